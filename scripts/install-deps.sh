@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian/Ubuntu packages that building (and, with "test", testing) needs.
+# Only what is missing is installed; apt runs through sudo when not root.
+set -euo pipefail
+
+build_pkgs=(build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
+  iso-flags-svg fonts-liberation fonts-dejavu-core)
+test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-tidy cppcheck
+  libclang-rt-dev python3 xvfb xauth xdotool xclip x11-utils imagemagick poppler-utils
+  desktop-file-utils appstream dpkg-dev file)
+
+pkgs=("${build_pkgs[@]}")
+[ "${1:-}" = "test" ] && pkgs+=("${test_pkgs[@]}")
+
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
