@@ -1,0 +1,38 @@
+// The program's pictures: flag palette entries and the project's own artwork, drawn from SVG.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace varnotel {
+
+enum class Artwork {
+  ProgramIcon,  // a euro sign drawn several times over in red, green, blue and yellow
+  EuroFlag,     // the European Union flag of row 0 (27 x 19 px)
+  EuroSign,     // a black euro sign on cream (16 x 21 px), row 0's name column
+  EuroSignDialog,  // the same euro sign on the dialog's light yellow (255, 255, 128)
+  Copy,         // two overlapping pages
+  Paste,        // a clipboard with a page
+  Print,        // a printer
+  Quit,         // a red cross
+  Calculator,   // a pocket calculator
+  MakerLogo,    // a row of red and yellow diamonds (145 x 50 px)
+};
+
+// The natural size of a piece of artwork, in device-independent pixels.
+QSize artworkSize(Artwork which);
+
+// The artwork rendered from vector at `logicalSize` for a screen of `devicePixelRatio`
+// (the pixmap carries that ratio, so it is sharp on high-density screens).
+QPixmap artworkPixmap(Artwork which, QSize logicalSize, qreal devicePixelRatio);
+
+// Palette entry 0..41 at its natural 32 x 20 px; a null pixmap for any other index.
+QPixmap flagPixmap(int paletteIndex, qreal devicePixelRatio);
+
+inline constexpr QSize kFlagSize{32, 20};
+
+// The program icon at the usual sizes.
+QIcon programIcon();
+
+}  // namespace varnotel
