@@ -1,0 +1,39 @@
+#include "ui/clipboard_commands.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QString>
+#include <variant>
+
+#include "core/number_text.hpp"
+
+namespace varnotel {
+namespace {
+
+// activeRow is always a row index; a value outside the table would be a fault elsewhere,
+// and the commands then do nothing rather than read past the table.
+bool isRowIndex(std::int16_t row) { return row >= 0 && row < kRowCount; }
+
+}  // namespace
+
+void copyAmount(const CALC& calc) {
+  if (!isRowIndex(calc.activeRow)) return;
+  const std::string& text = calc.table[static_cast<std::size_t>(calc.activeRow)].readoutText;
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
+}
+
+void pasteAmount(CALC& calc) {
+  if (!isRowIndex(calc.activeRow)) return;
+  const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+  calc.table[static_cast<std::size_t>(calc.activeRow)].readoutText =
+      pastedAmountText(text.toStdString(), calc.decimalSeparator);
+}
+
+std::string pastedAmountText(std::string_view clipboardText, std::string_view separator) {
+  const Value number = toNumberValue(Value{std::string(clipboardText)}, separator);
+  const double* x = std::get_if<double>(&number);
+  if (x == nullptr || !isReadable(*x)) return kNotComputable;
+  return numberText(*x, separator);
+}
+
+}  // namespace varnotel

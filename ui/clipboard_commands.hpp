@@ -1,0 +1,23 @@
+// The copy and paste commands: the active row's amount to and from the system clipboard.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/currency_table.hpp"
+
+namespace varnotel {
+
+// Puts the readoutText of row activeRow on the system clipboard as plain text.
+void copyAmount(const CALC& calc);
+
+// Reads the clipboard's plain text and writes pastedAmountText of it into row activeRow's
+// readoutText. Touches nothing else: the caller shows the new text and moves the focus.
+void pasteAmount(CALC& calc);
+
+// The amount text a pasted clipboard text becomes: its leading number (commas read as points)
+// written by numberText; "0" for a text without a number, "########" for a number beyond the
+// range of a double.
+std::string pastedAmountText(std::string_view clipboardText, std::string_view separator);
+
+}  // namespace varnotel

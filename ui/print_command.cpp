@@ -1,0 +1,83 @@
+#include "ui/print_command.hpp"
+
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QString>
+#include <algorithm>
+
+namespace varnotel {
+namespace {
+
+constexpr const char* kEuroName = "Euro";
+constexpr double kPointSize = 11.0;
+constexpr double kTabGapEms = 2.0;  // space between the widest name and the amounts
+
+// The x position of the tab stop: the widest name plus a gap, so every amount starts there.
+double tabStop(const std::vector<PrintedLine>& lines, const QFontMetricsF& metrics) {
+  double widest = 0.0;
+  for (const PrintedLine& line : lines) {
+    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line.name)));
+  }
+  return widest + kTabGapEms * metrics.horizontalAdvance(QLatin1Char('M'));
+}
+
+}  // namespace
+
+std::vector<PrintedLine> printedLines(const CALC& calc) {
+  std::vector<PrintedLine> lines{{kEuroName, calc.table[0].readoutText}};
+  for (int row = 1; row < kRowCount; ++row) {
+    if (!calc.isUsed(row)) continue;
+    const auto index = static_cast<std::size_t>(row);
+    lines.push_back({calc.shown[index].shownName, calc.table[index].readoutText});
+  }
+  return lines;
+}
+
+bool printLines(const std::vector<PrintedLine>& lines, QPrinter& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  QFont font = painter.font();
+  font.setPointSizeF(kPointSize);
+  painter.setFont(font);
+  const QFontMetricsF metrics(font, &printer);
+  const double amountX = tabStop(lines, metrics);
+  const double pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+
+  double baseline = metrics.ascent();
+  for (const PrintedLine& line : lines) {
+    if (baseline + metrics.descent() > pageHeight && baseline > metrics.ascent()) {
+      if (!printer.newPage()) return false;
+      baseline = metrics.ascent();
+    }
+    painter.drawText(QPointF(0.0, baseline), QString::fromStdString(line.name));
+    painter.drawText(QPointF(amountX, baseline), QString::fromStdString(line.amount));
+    baseline += metrics.lineSpacing();
+  }
+  return painter.end();
+}
+
+void printAmounts(const CALC& calc, QWidget* parent) {
+  const std::vector<PrintedLine> lines = printedLines(calc);
+  QPrinter printer(QPrinter::HighResolution);
+  const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+  if (defaultPrinter.isNull()) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Imprimer"));
+    if (dialog.exec() != QDialog::Accepted) return;
+  } else {
+    printer.setPrinterName(defaultPrinter.printerName());
+  }
+  if (!printLines(lines, printer)) {
+    QMessageBox::warning(parent, QStringLiteral("Imprimer"),
+                         QStringLiteral("L'impression a échoué : l'imprimante « %1 » n'a pas pu "
+                                        "imprimer la liste des montants.")
+                             .arg(printer.printerName().isEmpty() ? printer.outputFileName()
+                                                                  : printer.printerName()));
+  }
+}
+
+}  // namespace varnotel

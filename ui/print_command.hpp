@@ -1,0 +1,34 @@
+// The print command: the Euro line and one line per used row, name TAB amount, on a printer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/currency_table.hpp"
+
+class QPrinter;
+class QWidget;
+
+namespace varnotel {
+
+// One printed line: the text before the TAB and the amount after it.
+struct PrintedLine {
+  std::string name;
+  std::string amount;
+
+  bool operator==(const PrintedLine&) const = default;
+};
+
+// "Euro" with row 0's readoutText, then shownName and readoutText of every used row 1..19 in row
+// order, the active row included, as the window shows them.
+std::vector<PrintedLine> printedLines(const CALC& calc);
+
+// Draws the lines on the printer, one below the other, the amounts aligned on a tab stop just
+// after the widest name. False when the printer cannot be opened or the document cannot be sent.
+bool printLines(const std::vector<PrintedLine>& lines, QPrinter& printer);
+
+// Prints the amounts on the default printer; with no default printer, the print dialog lets the
+// user choose one (or a PDF file). A failure is reported in a message box over parent.
+void printAmounts(const CALC& calc, QWidget* parent);
+
+}  // namespace varnotel
