@@ -1,1 +1,263 @@
 #include "core/number_text.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <system_error>
+#include <variant>
+
+namespace varnotel {
+
+namespace {
+
+// Significant digits the scan keeps. The nearest double to a decimal number is decided by
+// its first 768 significant digits and whether any later digit is non-zero, so 800 kept
+// digits plus one sticky digit give the same double as the whole text.
+constexpr std::size_t kKeptDigits = 800;
+
+// An explicit exponent saturates here; anything beyond already overflows or underflows.
+constexpr std::int64_t kExponentLimit = 100000;
+
+// Decimal exponents (of 0.DDD... × 10^e) beyond which the result is certainly infinite or 0.
+constexpr std::int64_t kOverflowExponent = 310;
+constexpr std::int64_t kUnderflowExponent = -330;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The optional exponent at p: "E" or "e", an optional sign and digits, blanks skipped.
+// Without a digit there is no exponent and the scan ends before the "E".
+std::int64_t readExponent(const char* p, const char* end) {
+  if (p == end || (*p != 'E' && *p != 'e')) return 0;
+  ++p;
+  while (p != end && isBlank(*p)) ++p;
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
+  }
+  bool anyDigit = false;
+  std::int64_t exponent = 0;
+  for (; p != end; ++p) {
+    if (isBlank(*p)) continue;
+    if (!isDigit(*p)) break;
+    anyDigit = true;
+    exponent = std::min(exponent * 10 + (*p - '0'), kExponentLimit);
+  }
+  if (!anyDigit) return 0;
+  return negative ? -exponent : exponent;
+}
+
+// The leading-number scan; with commaIsPoint a "," counts as "." (as after commasToDots).
+double scan(std::string_view text, bool commaIsPoint) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end && isBlank(*p)) ++p;
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
+  }
+
+  // The kept digits are written as "0.DDD...e<exponent>" for from_chars.
+  std::array<char, kKeptDigits + 32> buffer;
+  buffer[0] = '0';
+  buffer[1] = '.';
+  std::size_t length = 2;
+  bool anyDigit = false;
+  bool point = false;
+  bool sticky = false;           // a non-zero digit was dropped
+  std::int64_t exponent = 0;     // the point's place relative to the first significant digit
+  for (; p != end; ++p) {
+    const char c = *p;
+    if (isBlank(c)) continue;
+    if (c == '.' || (commaIsPoint && c == ',')) {
+      if (point) break;
+      point = true;
+      continue;
+    }
+    if (!isDigit(c)) break;
+    anyDigit = true;
+    if (c == '0' && length == 2) {  // a leading zero
+      if (point) --exponent;
+      continue;
+    }
+    if (!point) ++exponent;
+    if (length < kKeptDigits + 2) {
+      buffer[length++] = c;
+    } else if (c != '0') {
+      sticky = true;
+    }
+  }
+  if (!anyDigit) return 0.0;
+  const double sign = negative ? -1.0 : 1.0;
+  if (length == 2) return sign * 0.0;
+
+  exponent += readExponent(p, end);
+  if (exponent > kOverflowExponent) return sign * kInfinity;
+  if (exponent < kUnderflowExponent) return sign * 0.0;
+  if (sticky) buffer[length++] = '1';
+  buffer[length++] = 'e';
+  char* const bufferEnd = buffer.data() + buffer.size();
+  const auto written = std::to_chars(buffer.data() + length, bufferEnd, exponent);
+  double magnitude = 0.0;
+  const auto read = std::from_chars(buffer.data(), written.ptr, magnitude);
+  if (read.ec == std::errc::result_out_of_range) magnitude = exponent > 0 ? kInfinity : 0.0;
+  return sign * magnitude;
+}
+
+// A finite non-zero number rounded to 15 significant digits, as std::to_chars writes it
+// ("-d.ddddddddddddddde+XX"); the rounding is correct, exact ties going to the even digit.
+struct Rounded15 {
+  std::array<char, 32> chars;
+  bool negative;
+  const char* digits;  // 15 digits, the point left out
+  int significant;     // digits without the trailing zeros
+  int exponent;        // 10^exponent <= magnitude < 10^(exponent + 1)
+};
+
+Rounded15 round15(double x) {
+  Rounded15 r{};
+  const auto result = std::to_chars(r.chars.data(), r.chars.data() + r.chars.size(), x,
+                                    std::chars_format::scientific, 14);
+  r.negative = r.chars[0] == '-';
+  char* const lead = r.chars.data() + (r.negative ? 1 : 0);
+  // Close the gap of the point so that the 15 digits stand together.
+  lead[1] = lead[0];
+  r.digits = lead + 1;
+  const char* const e = lead + 16;  // the 'e'
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, r.exponent);
+  r.significant = 15;
+  while (r.significant > 1 && r.digits[r.significant - 1] == '0') --r.significant;
+  return r;
+}
+
+void appendExponent(std::string& out, int exponent) {
+  out += 'E';
+  out += exponent < 0 ? '-' : '+';
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude < 10) out += '0';
+  std::array<char, 8> digits;
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
+  out.append(digits.data(), end);
+}
+
+std::string writeNumber(const Rounded15& r, std::string_view separator) {
+  std::string out;
+  if (r.negative) out += '-';
+  const int k = r.significant;
+  const int e = r.exponent;
+  if (e >= -4 && e <= 14) {
+    if (e >= 0) {
+      const int whole = std::min(k, e + 1);
+      out.append(r.digits, static_cast<std::size_t>(whole));
+      out.append(static_cast<std::size_t>(e + 1 - whole), '0');
+      if (k > e + 1) {
+        out += separator;
+        out.append(r.digits + e + 1, static_cast<std::size_t>(k - e - 1));
+      }
+    } else {
+      out += '0';
+      out += separator;
+      out.append(static_cast<std::size_t>(-e - 1), '0');
+      out.append(r.digits, static_cast<std::size_t>(k));
+    }
+  } else {
+    out += r.digits[0];
+    if (k > 1) {
+      out += separator;
+      out.append(r.digits + 1, static_cast<std::size_t>(k - 1));
+    }
+    appendExponent(out, e);
+  }
+  return out;
+}
+
+// A number read back from its own text: rounded to 15 significant digits where the
+// separator is "." or ",", cut at the separator (or worse) where it is anything else.
+double readBack(double x, std::string_view separator) {
+  if (x == 0) return x;
+  if (!std::isfinite(x)) return 0.0;  // its text is "########", which holds no number
+  if (separator == "." || separator == ",") {
+    // The text would hold exactly these 15 digits, so read them without writing it.
+    std::array<char, 32> chars;
+    const auto written = std::to_chars(chars.data(), chars.data() + chars.size(), x,
+                                       std::chars_format::scientific, 14);
+    double value = 0.0;
+    const auto read = std::from_chars(chars.data(), written.ptr, value, std::chars_format::scientific);
+    if (read.ec == std::errc::result_out_of_range) value = x < 0 ? -kInfinity : kInfinity;
+    return value;
+  }
+  return scan(numberText(x, separator), true);
+}
+
+}  // namespace
+
+std::string commasToDots(std::string_view text) {
+  std::string out(text);
+  std::replace(out.begin(), out.end(), ',', '.');
+  return out;
+}
+
+double scanLeadingNumber(std::string_view text) { return scan(text, false); }
+
+bool isReadable(double number) { return std::isfinite(number); }
+
+double parseNumber(const Value& value, std::string_view separator) {
+  if (const auto* text = std::get_if<std::string>(&value)) return scan(*text, true);
+  if (const auto* number = std::get_if<double>(&value)) return readBack(*number, separator);
+  return 0.0;
+}
+
+Value toNumberValue(const Value& value, std::string_view separator) {
+  return Value{parseNumber(value, separator)};
+}
+
+std::string numberText(double number, std::string_view separator) {
+  if (number == 0) return "0";
+  if (!std::isfinite(number)) return kNotComputable;
+  return writeNumber(round15(number), separator);
+}
+
+std::string valueText(const Value& value, std::string_view separator) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* number = std::get_if<double>(&value)) return numberText(*number, separator);
+  return {};
+}
+
+std::string formatConverted(const Value& source, const Value& divisor, std::int16_t decimals,
+                            std::string_view separator) {
+  // 10 to the power decimals; decimals outside 0..4 are held to that range, since the scale
+  // must fit 16 bits and a scale of 0 would make the rounding meaningless.
+  static constexpr std::array<double, 5> kScales = {1, 10, 100, 1000, 10000};
+  const int places = std::clamp<int>(decimals, 0, 4);
+  const double scale = kScales[static_cast<std::size_t>(places)];
+
+  const double d = parseNumber(divisor, separator);
+  if (d == 0 || !isReadable(d)) return kNotComputable;
+  const double s = parseNumber(source, separator);
+  if (!isReadable(s)) return kNotComputable;
+  // Half-up rounding in exactly this order: 0.125 gives 0.13 and -0.125 gives -0.12.
+  const double r = std::floor((s / d) * scale + 0.5) / scale;
+  if (!std::isfinite(r)) return kNotComputable;
+  if (r == 0) return kZeroAmount;
+
+  std::string t = numberText(r, separator);
+  // Complete with zeros so that exactly `places` digits follow a ".". Only a "." counts, so
+  // a "," locale gets none; an exponent text such as "1.5E+15" would need a negative count
+  // and gets none either.
+  const std::size_t point = t.find('.');
+  if (places != 0 && point != std::string::npos) {
+    const auto after = static_cast<std::ptrdiff_t>(t.size() - point - 1);
+    const std::ptrdiff_t zeros = places - after;
+    if (zeros > 0) t.append(static_cast<std::size_t>(zeros), '0');
+  }
+  return t;
+}
+
+}  // namespace varnotel
