@@ -18,8 +18,9 @@ namespace {
 // digits plus one sticky digit give the same double as the whole text.
 constexpr std::size_t kKeptDigits = 800;
 
-// An explicit exponent saturates here; anything beyond already overflows or underflows.
-constexpr std::int64_t kExponentLimit = 100000;
+// An explicit exponent saturates here: far beyond any text's length, so that digits and
+// exponent still cancel ("1000...0E-1000000"), and far from overflowing the counter.
+constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;
 
 // Decimal exponents (of 0.DDD... × 10^e) beyond which the result is certainly infinite or 0.
 constexpr std::int64_t kOverflowExponent = 310;
