@@ -1,0 +1,248 @@
+#include "ui/configuration_dialog.hpp"
+
+#include <qdrawutil.h>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "core/number_text.hpp"
+#include "core/settings_file.hpp"
+#include "ui/artwork.hpp"
+#include "ui/code_page_validator.hpp"
+#include "ui/decimals_box.hpp"
+#include "ui/palette_grid.hpp"
+#include "ui/twips.hpp"
+
+namespace varnotel {
+namespace {
+
+constexpr int kClientWidth = 3945;
+constexpr int kClientHeight = 3600;
+constexpr int kBorderPixels = 3;  // a fixed dialog frame: two bevels and a ring of button face
+constexpr int kRateLength = 20;
+constexpr int kNameLength = 4;
+constexpr int kHighlightMargin = 60;  // fond frames its flag by this much, left, right and above
+const QColor kDialogColour(255, 255, 128);
+const QColor kHighlightColour(192, 0, 192);
+
+// The magenta rounded rectangle that sits behind the chosen flag.
+class Highlight : public QWidget {
+ public:
+  explicit Highlight(QWidget* parent) : QWidget(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kHighlightColour);
+    const qreal radius = height() / 5.0;
+    painter.drawRoundedRect(QRectF(rect()), radius, radius);
+  }
+};
+
+QFont dialogFont(qreal points) {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPointSizeF(points);
+  font.setBold(true);
+  return font;
+}
+
+QLabel* makeSignLabel(const QString& text, QRect geometry, const QString& name, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(dialogFont(18));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setGeometry(geometry);
+  return label;
+}
+
+QLineEdit* makeTextBox(const QString& name, QRect geometry, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setGeometry(geometry);
+  box->setValidator(new CodePageValidator(box));
+  return box;
+}
+
+QPushButton* makeButton(const QString& caption, const QString& name, QRect geometry, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  // Neither button is a default button: Enter in a text box presses nothing.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+// The box's limit applies to typing; a longer text from the file is shown whole, so that OK
+// without a change writes it back unchanged.
+void showText(QLineEdit* box, const QString& text, int limit) {
+  box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+  box->setText(text);
+}
+
+void centreOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = window.frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window.move(frame.topLeft());
+}
+
+}  // namespace
+
+Configuration::Configuration(CALC& calc, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), calc_(calc) {
+  setObjectName(QStringLiteral("Configuration"));
+  setFont(dialogFont(8.25));
+  const QSize client = twipsSize(kClientWidth, kClientHeight);
+  setFixedSize(client + QSize(2 * kBorderPixels, 2 * kBorderPixels));
+  buildControls();
+  load();
+}
+
+void Configuration::buildControls() {
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  client_->setGeometry(QRect(QPoint(kBorderPixels, kBorderPixels), twipsSize(kClientWidth, kClientHeight)));
+  QPalette yellow = client_->palette();
+  yellow.setColor(QPalette::Window, kDialogColour);
+  client_->setPalette(yellow);
+  client_->setAutoFillBackground(true);
+
+  // fond is created first, so that every flag is drawn in front of it.
+  fond_ = new Highlight(client_);
+  fond_->setObjectName(QStringLiteral("fond"));
+  fond_->setGeometry(twipsRect(60, 960, 600, 405));
+
+  makeSignLabel(QStringLiteral("1"), twipsRect(60, 60, 255, 375), QStringLiteral("Label1_0"), client_);
+  auto* euro = new QLabel(client_);
+  euro->setObjectName(QStringLiteral("Image1"));
+  euro->setGeometry(twipsRect(360, 120, 240, 315));
+  euro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  euro->setPixmap(
+      artworkPixmap(Artwork::EuroSignDialog, artworkSize(Artwork::EuroSignDialog), devicePixelRatioF()));
+  makeSignLabel(QStringLiteral("="), twipsRect(780, 120, 315, 375), QStringLiteral("Label1_1"), client_);
+
+  taux_ = makeTextBox(QStringLiteral("taux"), twipsRect(1140, 180, 1275, 285), client_);
+  taux_->setMaxLength(kRateLength);
+  nom_ = makeTextBox(QStringLiteral("nom"), twipsRect(2460, 180, 675, 285), client_);
+  nom_->setMaxLength(kNameLength);
+
+  Nbdecimal_ = new DecimalsBox(client_);
+  Nbdecimal_->setObjectName(QStringLiteral("Nbdecimal"));
+  Nbdecimal_->setGeometry(twipsRect(1080, 600, 1335, 315));
+
+  for (std::int16_t i = 0; i < kPaletteSize; ++i) {
+    auto* cell = new FlagCell(i, client_);
+    connect(cell, &FlagCell::clicked, this,
+            [this](int index) { chooseFlag(static_cast<std::int16_t>(index)); });
+    flag_[static_cast<std::size_t>(i)] = cell;
+  }
+
+  valider_ =
+      makeButton(QStringLiteral("&Ok"), QStringLiteral("valider"), twipsRect(120, 3240, 1395, 315), client_);
+  supprimer_ = makeButton(QStringLiteral("&Suppr."), QStringLiteral("supprimer"),
+                          twipsRect(2460, 3240, 1395, 315), client_);
+  connect(valider_, &QPushButton::clicked, this, [this] { ok(); });
+  connect(supprimer_, &QPushButton::clicked, this, &Configuration::remove);
+
+  setTabOrder(taux_, nom_);
+  setTabOrder(nom_, valider_);
+  setTabOrder(valider_, supprimer_);
+  setTabOrder(supprimer_, Nbdecimal_);
+}
+
+void Configuration::load() {
+  // An entry's position in the list is its number of decimals.
+  Nbdecimal_->addItems(
+      {QStringLiteral("0"), QStringLiteral("0.0"), QStringLiteral("0.00"), QStringLiteral("0.000")});
+}
+
+void Configuration::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  activate();
+  taux_->setFocus();
+}
+
+void Configuration::activate() {
+  const CurrencyRow& row = calc_.table[static_cast<std::size_t>(calc_.configRow)];
+  showText(taux_, QString::fromStdString(valueText(row.rate, calc_.decimalSeparator)), kRateLength);
+  showText(nom_, QString::fromStdString(row.currencyName), kNameLength);
+  Nbdecimal_->showDecimals(row.decimals);
+  chooseFlag(row.flagIndex == kUnusedFlag ? kDefaultFlag : row.flagIndex);
+}
+
+void Configuration::chooseFlag(std::int16_t index) {
+  selectedFlag_ = index;
+  // A flag index from an edited file that the palette does not have frames nothing; OK then
+  // keeps that index unless the user picks a flag.
+  const std::optional<QPoint> cell = paletteCellTwips(index);
+  fond_->setVisible(cell.has_value());
+  if (cell)
+    fond_->move(twipsRect(cell->x() - kHighlightMargin, cell->y() - kHighlightMargin, 0, 0).topLeft());
+}
+
+bool Configuration::ok() {
+  CurrencyRow& row = calc_.table[static_cast<std::size_t>(calc_.configRow)];
+  const CurrencyRow before = row;
+  row.currencyName = nom_->text().toStdString();
+  row.rate = Value(taux_->text().toStdString());
+  row.decimals = Nbdecimal_->chosenDecimals();
+  row.flagIndex = selectedFlag_;
+  const WriteResult saved = saveSettings(calc_);
+  if (!saved.ok) {
+    // The file kept its old content; so does the row, and the dialog stays open as typed.
+    row = before;
+    reportFailedSave(saved.reason);
+    return false;
+  }
+  accept();
+  return true;
+}
+
+void Configuration::remove() {
+  const std::int16_t chosen = selectedFlag_;
+  selectedFlag_ = kUnusedFlag;
+  // After a failed save the framed flag is still the one OK would store.
+  if (!ok()) selectedFlag_ = chosen;
+}
+
+void Configuration::reportFailedSave(const std::string& reason) {
+  QString text =
+      QString::fromUtf8("Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB")
+          .arg(QString::fromStdString(calc_.settingsPath));
+  if (!reason.empty()) text += QString::fromUtf8("\u00A0: ") + QString::fromStdString(reason);
+  QMessageBox::warning(this, QStringLiteral("Varnotel"), text);
+}
+
+void Configuration::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  QPalette frame;
+  frame.setColor(QPalette::Light, QColor(255, 255, 255));
+  frame.setColor(QPalette::Midlight, QColor(223, 223, 223));
+  frame.setColor(QPalette::Dark, QColor(128, 128, 128));
+  frame.setColor(QPalette::Shadow, QColor(0, 0, 0));
+  const QBrush face(QColor(192, 192, 192));
+  painter.fillRect(rect(), face);
+  qDrawWinPanel(&painter, rect(), frame, false);
+}
+
+void runConfiguration(CALC& calc, QWidget* parent) {
+  Configuration dialog(calc, parent);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  centreOnScreen(dialog);
+  dialog.exec();
+}
+
+}  // namespace varnotel
