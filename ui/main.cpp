@@ -1,6 +1,40 @@
+// Start-up: the settings path from the command line, then the main window, centred.
 #include <QApplication>
+#include <QScreen>
+#include <string>
+
+#include "core/currency_table.hpp"
+#include "core/settings_file.hpp"
+#include "ui/calculator_window.hpp"
+#include "ui/fonts.hpp"
+#include "ui/platform/decimal_separator.hpp"
+
+namespace {
+
+// The arguments Qt left (it takes its own options such as -platform), joined by single blanks
+// as the user wrote them.
+std::string commandLineText(int argc, char** argv) {
+  std::string text;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) text += ' ';
+    text += argv[i];
+  }
+  return text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  varnotel::installFontSubstitutions();
+
+  varnotel::CALC calc;
+  calc.decimalSeparator = varnotel::userDecimalSeparator();
+  calc.settingsPath = varnotel::settingsPathFrom(commandLineText(argc, argv));
+
+  varnotel::Calculator window(calc);
+  if (const QScreen* screen = window.screen())
+    window.move(screen->availableGeometry().center() - window.rect().center());
+  window.show();
+  return app.exec();
 }

@@ -1,0 +1,258 @@
+#include "ui/calculator_window.hpp"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWindow>
+#include <string>
+
+#include "core/conversion.hpp"
+#include "core/settings_file.hpp"
+#include "engine/key_mapping.hpp"
+#include "ui/artwork.hpp"
+#include "ui/layout_font.hpp"
+#include "ui/maker_info.hpp"
+#include "ui/twips.hpp"
+
+namespace varnotel {
+
+namespace {
+
+constexpr QSize kClientSize = twipsSize(5580, 7470);
+
+// Readout heights in units of the load step's 512-unit vertical scale.
+constexpr double kSelectedReadoutUnits = 33.5958;
+constexpr double kReadoutUnits = 28.22047;
+
+QString versionText() {
+  return QStringLiteral("v. %1.%2.%3")
+      .arg(VARNOTEL_VERSION_MAJOR)
+      .arg(VARNOTEL_VERSION_MINOR)
+      .arg(VARNOTEL_VERSION_PATCH);
+}
+
+QLabel* makeTextLabel(QWidget* window, const char* name, QRect geometry, const QFont& font,
+                      const QColor& colour) {
+  auto* label = new QLabel(window);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(geometry);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+// The character codes a key press types; Enter types a carriage return whatever text it carries.
+std::u16string typedCodes(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return u"\r";
+  return key.text().toStdU16String();
+}
+
+}  // namespace
+
+Calculator::Calculator(CALC& calc, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      calc_(calc),
+      engine_(calc, KeypadHooks{[&calc] { refreshConversions(calc); }, [this] { load(); },
+                                [this] { requestFocus(); }}) {
+  setWindowTitle(QStringLiteral("Varnotel"));
+  setWindowIcon(programIcon());
+  setFixedSize(kClientSize);
+  setFont(layoutFont(QStringLiteral("System"), 9.75, true));
+  // The background image covers the whole client area, so Qt need not erase it first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+
+  // Creation order is stacking order: the panel at the back, the buttons in front.
+  createPanel();
+  createRows();
+  createLabels();
+  createButtons();
+  connectRows();
+  connectKeypad();
+  connectToolButtons();
+
+  load();
+  keypad_.operators[kEqualsOperator]->setFocus(Qt::OtherFocusReason);
+}
+
+void Calculator::createPanel() {
+  panel_.shape = new QWidget(this);
+  panel_.shape->setObjectName(QStringLiteral("Shape1"));
+  panel_.shape->setGeometry(twipsRect(4140, -60, 1455, 7755));
+  panel_.shape->setAutoFillBackground(true);
+  QPalette palette = panel_.shape->palette();
+  palette.setColor(QPalette::Window, QColor(128, 0, 128));
+  panel_.shape->setPalette(palette);
+}
+
+void Calculator::createRows() {
+  rows_.reserve(kRowCount);
+  for (int row = 0; row < kRowCount; ++row) rows_.emplace_back(this, row);
+  // The readout of a lower row lies in front of the one above it, and row 0's in front of row 1's.
+  rows_[0].readout()->raise();
+}
+
+void Calculator::createLabels() {
+  panel_.version = makeTextLabel(this, "nover", twipsRect(4320, 6180, 1155, 255),
+                                 layoutFont(QStringLiteral("Arial"), 8.25), QColor(255, 255, 192));
+  panel_.version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  panel_.notice = new ClickableLabel(this);
+  panel_.notice->setObjectName(QStringLiteral("Label1"));
+  panel_.notice->setGeometry(twipsRect(4180, 7140, 1395, 255));
+  panel_.notice->setTextFormat(Qt::PlainText);
+  panel_.notice->setFont(layoutFont(kSansSerif, 8.25, false, true));
+  QPalette palette = panel_.notice->palette();
+  palette.setColor(QPalette::WindowText, QColor(255, 255, 224));
+  panel_.notice->setPalette(palette);
+  panel_.notice->setCursor(Qt::UpArrowCursor);
+  panel_.notice->setText(makerInfo().copyright);
+}
+
+void Calculator::createButtons() {
+  keypad_ = buildKeypad(this);
+  tools_ = buildToolButtons(this, devicePixelRatioF());
+  setKeypadTabOrder(keypad_, tools_);
+}
+
+void Calculator::connectRows() {
+  for (const CurrencyRowView& view : rows_) {
+    const int row = view.row();
+    connect(view.readout(), &ClickableLabel::clicked, this, [this, row] { selectRow(row); });
+    connect(view.flag(), &FlagBox::hovered, this, [this, row] { showFlagTip(row); });
+    connect(view.flag(), &FlagBox::doubleClicked, this, [this, row] { configureRow(row); });
+  }
+  connect(panel_.notice, &ClickableLabel::clicked, this, &Calculator::showAbout);
+}
+
+void Calculator::connectKeypad() {
+  for (std::size_t digit = 0; digit < keypad_.number.size(); ++digit) {
+    const char d = static_cast<char>('0' + digit);
+    connect(keypad_.number[digit], &QPushButton::clicked, this,
+            [this, d] { runKey([&] { engine_.digit(d); }); });
+  }
+  for (std::size_t i = 0; i < keypad_.operators.size(); ++i) {
+    const char op = kOperatorSymbols[i];
+    connect(keypad_.operators[i], &QPushButton::clicked, this,
+            [this, op] { runKey([&] { engine_.operatorKey(op); }); });
+  }
+  connect(keypad_.decimal, &QPushButton::clicked, this, [this] { runKey([&] { engine_.decimalPoint(); }); });
+  connect(keypad_.percent, &QPushButton::clicked, this, [this] { runKey([&] { engine_.percent(); }); });
+  connect(keypad_.cancel, &QPushButton::clicked, this, [this] { runKey([&] { engine_.clear(); }); });
+  connect(keypad_.cancelEntry, &QPushButton::clicked, this,
+          [this] { runKey([&] { engine_.clearEntry(); }); });
+}
+
+void Calculator::connectToolButtons() {
+  connect(tools_.copier, &QPushButton::clicked, this, &Calculator::copyAmount);
+  connect(tools_.coller, &QPushButton::clicked, this, &Calculator::pasteAmount);
+  connect(tools_.imprimer, &QPushButton::clicked, this, &Calculator::printAmounts);
+  connect(tools_.calculatrice, &QPushButton::clicked, this, &Calculator::bringUpCalculator);
+  connect(tools_.arret, &QPushButton::clicked, this, &Calculator::quitProgram);
+}
+
+void Calculator::load() {
+  background_.draw(kClientSize, devicePixelRatioF());
+  update();
+  panel_.version->setText(versionText());
+  engine_.reset();
+  loadSettings(calc_);
+  drawRows();
+}
+
+void Calculator::drawRows() {
+  const qreal ratio = devicePixelRatioF();
+  rows_[0].drawEuro(ratio);
+  for (int row = 1; row < kRowCount; ++row)
+    rows_[static_cast<std::size_t>(row)].draw(calc_.shown[static_cast<std::size_t>(row)], ratio);
+}
+
+void Calculator::drawReadouts() {
+  for (CurrencyRowView& view : rows_)
+    view.drawReadoutText(calc_.table[static_cast<std::size_t>(view.row())].readoutText);
+}
+
+void Calculator::selectRow(int row) {
+  calc_.activeRow = static_cast<std::int16_t>(row);
+  const int selectedHeight = scaleUnitsToPixels(kSelectedReadoutUnits, kClientSize.height());
+  const int otherHeight = scaleUnitsToPixels(kReadoutUnits, kClientSize.height());
+  for (CurrencyRowView& view : rows_) {
+    const bool selected = view.row() == row;
+    view.drawSelection(selected, selected ? selectedHeight : otherHeight);
+  }
+}
+
+// The tag becomes the tool tip; an empty tag leaves the tool tip as it was.
+void Calculator::showFlagTip(int row) {
+  const std::string& tag = calc_.shown[static_cast<std::size_t>(row)].flagTag;
+  if (row != 0 && !tag.empty())
+    rows_[static_cast<std::size_t>(row)].flag()->setToolTip(QString::fromStdString(tag));
+}
+
+void Calculator::configureRow(int row) {
+  calc_.configRow = static_cast<std::int16_t>(row);
+  runConfigurationDialog();
+  loadSettings(calc_);
+  drawRows();
+}
+
+void Calculator::runConfigurationDialog() {}
+void Calculator::showAbout() {}
+void Calculator::copyAmount() {}
+void Calculator::pasteAmount() {}
+void Calculator::printAmounts() {}
+void Calculator::bringUpCalculator() {}
+
+void Calculator::requestFocus() { keypad_.operators[kEqualsOperator]->setFocus(Qt::OtherFocusReason); }
+
+// Quitting ends the program at once, every window with it; nothing is saved.
+void Calculator::quitProgram() { QCoreApplication::quit(); }
+
+void Calculator::closeEvent(QCloseEvent* event) {
+  event->accept();
+  quitProgram();
+}
+
+void Calculator::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, background_.image());
+}
+
+// The key preview watches the window's native window, which receives every key before the
+// widget that has the focus (dialogs have windows of their own and are not watched).
+void Calculator::showEvent(QShowEvent* event) {
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  QWidget::showEvent(event);
+}
+
+bool Calculator::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == windowHandle())
+    return previewKey(*static_cast<QKeyEvent*>(event));
+  return QWidget::eventFilter(watched, event);
+}
+
+bool Calculator::previewKey(const QKeyEvent& key) {
+  if (key.modifiers() & Qt::AltModifier) {
+    // Alt+F4 closes the window where no window manager does it; other Alt keys are access keys.
+    if (key.key() != Qt::Key_F4) return false;
+    close();
+    return true;
+  }
+  if (key.key() == Qt::Key_Escape) {  // the cancel button's key
+    keypad_.cancel->click();
+    return true;
+  }
+  bool discard = false;
+  for (const char16_t code : typedCodes(key)) {
+    const KeyMapping mapping = mapKey(code);
+    if (mapping.operation != KeyOperation::None) runKey([&] { applyKey(engine_, mapping); });
+    discard = discard || mapping.discard;
+  }
+  return discard;
+}
+
+}  // namespace varnotel

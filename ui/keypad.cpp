@@ -1,0 +1,141 @@
+#include "ui/keypad.hpp"
+
+#include <QPalette>
+#include <vector>
+
+#include "ui/artwork.hpp"
+#include "ui/layout_font.hpp"
+#include "ui/twips.hpp"
+
+namespace varnotel {
+
+namespace {
+
+constexpr int kKeySize = 420;
+
+QPushButton* makeButton(QWidget* window, const char* name, const QString& caption,
+                        const QString& accessibleName, QRect geometry) {
+  auto* button = new QPushButton(caption, window);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(geometry);
+  button->setAccessibleName(accessibleName);
+  button->setCursor(Qt::UpArrowCursor);
+  button->setFocusPolicy(Qt::StrongFocus);
+  return button;
+}
+
+QPushButton* makeKey(QWidget* window, const char* name, const char* caption, const QString& accessibleName,
+                     int left, int top) {
+  return makeButton(window, name, QString::fromLatin1(caption), accessibleName,
+                    twipsRect(left, top, kKeySize, kKeySize));
+}
+
+struct ToolSpec {
+  const char* name;
+  const char* toolTip;
+  int left, top, width, height;
+  bool grey;  // face (192, 192, 192); otherwise the system's button face
+  Artwork picture;
+};
+
+QPushButton* makeTool(QWidget* window, const ToolSpec& spec, qreal devicePixelRatio) {
+  const QString tip = QString::fromUtf8(spec.toolTip);
+  QPushButton* button =
+      makeButton(window, spec.name, QString(), tip, twipsRect(spec.left, spec.top, spec.width, spec.height));
+  button->setToolTip(tip);
+  const QSize pictureSize = artworkSize(spec.picture);
+  button->setIcon(QIcon(artworkPixmap(spec.picture, pictureSize, devicePixelRatio)));
+  button->setIconSize(pictureSize);
+  if (spec.grey) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, QColor(192, 192, 192));
+    button->setPalette(palette);
+  }
+  return button;
+}
+
+}  // namespace
+
+Keypad buildKeypad(QWidget* window) {
+  Keypad keypad;
+  struct DigitSpec {
+    int left, top;
+  };
+  static constexpr std::array<DigitSpec, 10> kDigits = {{
+      {4260, 1320},  // 0, twice as wide
+      {4260, 900},
+      {4680, 900},
+      {5100, 900},  // 1 2 3
+      {4260, 480},
+      {4680, 480},
+      {5100, 480},  // 4 5 6
+      {4260, 60},
+      {4680, 60},
+      {5100, 60},  // 7 8 9
+  }};
+  for (int digit = 0; digit < 10; ++digit) {
+    const QString caption = QString::number(digit);
+    const QByteArray name = "Number_" + caption.toLatin1();
+    const DigitSpec& at = kDigits[static_cast<std::size_t>(digit)];
+    keypad.number[static_cast<std::size_t>(digit)] =
+        makeButton(window, name.constData(), caption, caption,
+                   twipsRect(at.left, at.top, digit == 0 ? 840 : kKeySize, kKeySize));
+  }
+  keypad.decimal = makeKey(window, "Decimal", ".", QStringLiteral("Point décimal"), 5100, 1320);
+  keypad.cancel = makeKey(window, "Cancel", "&C", QStringLiteral("Effacer tout"), 4440, 1860);
+  keypad.cancelEntry = makeKey(window, "CancelEntry", "C&E", QStringLiteral("Effacer l'entrée"), 4920, 1860);
+
+  struct OperatorSpec {
+    const char* caption;
+    const char* accessibleName;
+    int left, top;
+  };
+  static constexpr std::array<OperatorSpec, 5> kOperators = {{
+      {"/", "Diviser", 4920, 2820},
+      {"+", "Plus", 4440, 2340},
+      {"X", "Multiplier", 4440, 2820},
+      {"-", "Moins", 4920, 2340},
+      {"=", "Égal", 4320, 3780},
+  }};
+  for (std::size_t i = 0; i < kOperators.size(); ++i) {
+    const OperatorSpec& op = kOperators[i];
+    const QByteArray name = "Operator_" + QByteArray::number(static_cast<int>(i));
+    keypad.operators[i] =
+        makeKey(window, name.constData(), op.caption, QString::fromUtf8(op.accessibleName), op.left, op.top);
+  }
+  QPushButton* equals = keypad.operators[kEqualsOperator];
+  equals->setGeometry(twipsRect(4320, 3780, 1155, 675));
+  equals->setFont(layoutFont(kSansSerif, 24.0, true));
+  equals->setDefault(true);
+
+  keypad.percent = makeKey(window, "Percent", "%", QStringLiteral("Pour cent"), 4680, 3300);
+  return keypad;
+}
+
+ToolButtons buildToolButtons(QWidget* window, qreal devicePixelRatio) {
+  static constexpr std::array<ToolSpec, 5> kTools = {{
+      {"copier", "Copier", 4260, 5400, 315, 315, true, Artwork::Copy},
+      {"coller", "Coller", 4680, 5400, 315, 315, true, Artwork::Paste},
+      {"Imprimer", "Imprimer", 5100, 5400, 315, 315, true, Artwork::Print},
+      {"arret", "Quitter", 4980, 5760, 435, 375, true, Artwork::Quit},
+      {"calculatrice", "Calculatrice", 4260, 5820, 495, 340, false, Artwork::Calculator},
+  }};
+  ToolButtons tools;
+  tools.copier = makeTool(window, kTools[0], devicePixelRatio);
+  tools.coller = makeTool(window, kTools[1], devicePixelRatio);
+  tools.imprimer = makeTool(window, kTools[2], devicePixelRatio);
+  tools.arret = makeTool(window, kTools[3], devicePixelRatio);
+  tools.calculatrice = makeTool(window, kTools[4], devicePixelRatio);
+  return tools;
+}
+
+void setKeypadTabOrder(const Keypad& keypad, const ToolButtons& tools) {
+  std::vector<QWidget*> order(keypad.number.begin(), keypad.number.end());
+  order.insert(order.end(),
+               {keypad.cancel, keypad.cancelEntry, keypad.operators[1], keypad.operators[3],
+                keypad.operators[2], keypad.operators[0], keypad.operators[kEqualsOperator], keypad.percent,
+                keypad.decimal, tools.arret, tools.copier, tools.coller, tools.imprimer, tools.calculatrice});
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+}  // namespace varnotel
