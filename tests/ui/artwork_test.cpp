@@ -1,0 +1,159 @@
+// The pictures, fonts and maker texts the windows use, read from the embedded resources.
+#include "ui/artwork.hpp"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QtTest>
+
+#include "core/flag_palette.hpp"
+#include "resources/resource_paths.hpp"
+#include "resources/svg_picture.hpp"
+#include "ui/fonts.hpp"
+#include "ui/maker_info.hpp"
+
+using namespace varnotel;
+
+namespace {
+
+enum class Hue { Red, White, Blue };
+
+Hue hueAt(const QImage& image, int y) {
+  const QColor c = image.pixelColor(image.width() / 2, y);
+  if (c.red() > 200 && c.green() > 200 && c.blue() > 200) return Hue::White;
+  return c.red() > c.blue() ? Hue::Red : Hue::Blue;
+}
+
+}  // namespace
+
+class ArtworkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyPaletteEntryRendersAtItsSize() {
+    for (const qreal ratio : {1.0, 2.0}) {
+      for (int i = 0; i < kPaletteSize; ++i) {
+        const QPixmap flag = flagPixmap(i, ratio);
+        const QByteArray what =
+            QByteArray("entry ") + QByteArray::number(i) + " at ratio " + QByteArray::number(ratio);
+        QVERIFY2(!flag.isNull(), what);
+        QCOMPARE(flag.deviceIndependentSize(), QSizeF(kFlagSize));
+        QCOMPARE(flag.devicePixelRatio(), ratio);
+        QCOMPARE(flag.size(), kFlagSize * ratio);
+      }
+    }
+  }
+
+  // The pictures pre-rendered by the build are the ones the SVGs give at that size.
+  void prerenderedFlagsMatchTheirVectorPictures() {
+    for (const int ratio : {1, 2}) {
+      for (int i = 0; i < kPaletteSize; ++i) {
+        const QString tag = QString::fromLatin1(kFlagTags[static_cast<std::size_t>(i)].data(), 2);
+        const QImage live = renderFlag(flagResourcePath(tag), kFlagSize * ratio);
+        QVERIFY2(flagPixmap(i, ratio).toImage().convertToFormat(live.format()) == live, qPrintable(tag));
+      }
+    }
+  }
+
+  // The 4:3 flags fill the 32 x 20 box: their edge colours reach the edges, and a ratio the build
+  // did not pre-render is drawn from the SVG at its own pixel size.
+  void flagsFillTheirBox() {
+    struct Case {
+      const char* name;
+      int index;
+      QPoint at;  // in device-independent pixels
+      QColor near;
+    };
+    const Case cases[] = {
+        {"FR blue at the left edge", 11, {0, 10}, QColor(0, 38, 127)},
+        {"FR red at the right edge", 11, {31, 10}, QColor(243, 24, 48)},
+        {"DE black at the top", 5, {16, 0}, QColor(0, 0, 0)},
+        {"DE gold at the bottom", 5, {16, 19}, QColor(255, 230, 0)},
+    };
+    for (const qreal ratio : {1.0, 1.5}) {
+      for (const Case& c : cases) {
+        const QImage image = flagPixmap(c.index, ratio).toImage();
+        QCOMPARE(image.size(), (QSizeF(kFlagSize) * ratio).toSize());
+        const QColor got = image.pixelColor((QPointF(c.at) * ratio).toPoint());
+        const int distance = std::abs(got.red() - c.near.red()) + std::abs(got.green() - c.near.green()) +
+                             std::abs(got.blue() - c.near.blue());
+        QVERIFY2(distance < 60, c.name);
+      }
+    }
+  }
+
+  void indicesOutsideThePaletteGiveNoPicture() {
+    for (const int index : {-1, int{kPaletteSize}, 1000}) QVERIFY(flagPixmap(index, 1.0).isNull());
+  }
+
+  void ukAndGbShareOnePicture() { QCOMPARE(flagPixmap(25, 1.0).toImage(), flagPixmap(40, 1.0).toImage()); }
+
+  void tricoloursShowTheirStripesInOrder() {
+    struct Case {
+      const char* name;
+      int index;
+      Hue top, middle, bottom;
+    };
+    const Case cases[] = {{"CS red, blue, white", 2, Hue::Red, Hue::Blue, Hue::White},
+                          {"YU blue, white, red", 39, Hue::Blue, Hue::White, Hue::Red}};
+    for (const Case& c : cases) {
+      const QImage image = flagPixmap(c.index, 1.0).toImage();
+      QVERIFY2(hueAt(image, 3) == c.top, c.name);
+      QVERIFY2(hueAt(image, 10) == c.middle, c.name);
+      QVERIFY2(hueAt(image, 16) == c.bottom, c.name);
+    }
+  }
+
+  void everyArtworkRendersSharp() {
+    for (int n = 0; n <= static_cast<int>(Artwork::MakerLogo); ++n) {
+      const auto which = static_cast<Artwork>(n);
+      const QSize size = artworkSize(which);
+      const QPixmap pixmap = artworkPixmap(which, size, 2.0);
+      const QByteArray what = "artwork " + QByteArray::number(n);
+      QVERIFY2(!pixmap.isNull(), what);
+      QCOMPARE(pixmap.size(), size * 2);
+      QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+      // Something is drawn: not every pixel is transparent.
+      const QImage image = pixmap.toImage();
+      bool drawn = false;
+      for (int y = 0; y < image.height() && !drawn; ++y) {
+        for (int x = 0; x < image.width() && !drawn; ++x) drawn = image.pixelColor(x, y).alpha() > 0;
+      }
+      QVERIFY2(drawn, what);
+    }
+    QVERIFY(artworkPixmap(Artwork::Copy, QSize(), 1.0).isNull());
+  }
+
+  void euroSignsHaveTheirBackgrounds() {
+    QCOMPARE(artworkPixmap(Artwork::EuroSignDialog, {16, 21}, 1.0).toImage().pixelColor(0, 0),
+             QColor(255, 255, 128));
+    QVERIFY(artworkPixmap(Artwork::EuroSign, {16, 21}, 1.0).toImage().pixelColor(0, 0) !=
+            QColor(255, 255, 128));
+  }
+
+  void programIconHasTheUsualSizes() {
+    const QIcon icon = programIcon();
+    for (const int side : {16, 32, 64}) QCOMPARE(icon.actualSize(QSize(side, side)), QSize(side, side));
+  }
+
+  void repeatedRequestsReuseTheRendering() {
+    QCOMPARE(flagPixmap(11, 2.0).cacheKey(), flagPixmap(11, 2.0).cacheKey());
+  }
+
+  void makerTextsAreFilled() {
+    const MakerInfo info = makerInfo();
+    QCOMPARE(info.name, QStringLiteral("VELDAN"));
+    for (const QString& text : {info.street, info.town, info.country, info.copyright})
+      QVERIFY(!text.isEmpty());
+  }
+
+  void windowsFacesUseMetricCompatibleSans() {
+    installFontSubstitutions();
+    for (const char* face : {"MS Sans Serif", "Arial", "System"}) {
+      QCOMPARE(QFontInfo(QFont(QString::fromLatin1(face), 12)).family(), QStringLiteral("Liberation Sans"));
+    }
+  }
+};
+
+QTEST_MAIN(ArtworkTest)
+#include "artwork_test.moc"
