@@ -1,0 +1,42 @@
+// Checks shared by the fuzz targets: a failed property aborts with a message libFuzzer reports.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace varnotel::fuzz {
+
+// Aborts (a crash for libFuzzer, which then saves the input) when the property does not hold.
+inline void require(bool holds, const char* property, std::string_view detail = {}) {
+  if (holds) return;
+  std::fprintf(stderr, "property broken: %s [%.*s]\n", property, static_cast<int>(detail.size()),
+               detail.data());
+  std::abort();
+}
+
+// True when a text shows what a non-finite double prints as ("inf", "nan", in any case).
+inline bool showsNonFinite(std::string_view text) {
+  for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+    char word[3];
+    for (std::size_t k = 0; k < 3; ++k) {
+      const char c = text[i + k];
+      word[k] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    const std::string_view w(word, 3);
+    if (w == "inf" || w == "nan") return true;
+  }
+  return false;
+}
+
+// The user's decimal separator a fuzz input asks for: point, comma, or one that is neither
+// (the Arabic decimal separator, two bytes of UTF-8).
+inline std::string_view separatorFor(unsigned char choice) {
+  switch (choice % 3) {
+    case 0: return ".";
+    case 1: return ",";
+    default: return "\xD9\xAB";
+  }
+}
+
+}  // namespace varnotel::fuzz
