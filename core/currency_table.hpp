@@ -42,7 +42,9 @@ struct CALC {
   std::string settingsPath;
   std::string decimalSeparator = ".";  // the user's, taken once from the platform
 
-  bool isUsed(int row) const { return row >= 1 && row < kRowCount && table[row].flagIndex != kUnusedFlag; }
+  bool isUsed(int row) const {
+    return row >= 1 && row < kRowCount && table[static_cast<std::size_t>(row)].flagIndex != kUnusedFlag;
+  }
 };
 
 }  // namespace varnotel
