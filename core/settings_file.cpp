@@ -1,1 +1,261 @@
 #include "core/settings_file.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <variant>
+
+#include "core/code_page.hpp"
+#include "core/flag_palette.hpp"
+#include "core/number_text.hpp"
+
+namespace varnotel {
+
+namespace {
+
+constexpr std::int16_t kFirstUserRow = 1;
+constexpr const char* kLineEnd = "\r\n";
+
+// Lines of a file that may end in CR LF, LF or CR, read in chunks. At most
+// kSettingsReadLimit bytes are read, and a line keeps at most kSettingsLineLimit bytes, so a
+// hostile file costs bounded time and memory whatever its size.
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in) : in_(in) {}
+
+  // The next line without its end, as the file's bytes; false at the end of the file.
+  // `cut` tells whether the line was longer than the limit.
+  bool next(std::string& line, bool& cut) {
+    int c = get();
+    if (c < 0) return false;
+    line.clear();
+    cut = false;
+    for (; c >= 0 && c != '\r' && c != '\n'; c = get()) {
+      if (line.size() < kSettingsLineLimit) {
+        line += static_cast<char>(c);
+      } else {
+        cut = true;
+      }
+    }
+    if (c == '\r' && peek() == '\n') get();
+    return true;
+  }
+
+ private:
+  int peek() {
+    if (at_ == size_ && !fill()) return -1;
+    return static_cast<unsigned char>(chunk_[at_]);
+  }
+
+  int get() {
+    const int c = peek();
+    if (c >= 0) ++at_;
+    return c;
+  }
+
+  bool fill() {
+    const std::size_t room = std::min(chunk_.size(), kSettingsReadLimit - total_);
+    if (room == 0) return false;
+    in_.read(chunk_.data(), static_cast<std::streamsize>(room));
+    size_ = static_cast<std::size_t>(in_.gcount());
+    at_ = 0;
+    total_ += size_;
+    return size_ > 0;
+  }
+
+  std::istream& in_;
+  std::array<char, 4096> chunk_{};
+  std::size_t at_ = 0;
+  std::size_t size_ = 0;
+  std::size_t total_ = 0;
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A plain whole number: blanks, an optional sign, digits, blanks, and nothing else; nothing
+// when the line holds anything else or the number does not fit 16 bits.
+std::optional<std::int16_t> plainWholeNumber(std::string_view line) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  while (p != end && isBlank(*p)) ++p;
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  // Unsigned, so that from_chars takes no second sign; too many digits are out of range.
+  std::uint32_t magnitude = 0;
+  const auto [digitsEnd, error] = std::from_chars(p, end, magnitude);
+  if (error != std::errc{}) return std::nullopt;
+  for (p = digitsEnd; p != end; ++p) {
+    if (!isBlank(*p)) return std::nullopt;
+  }
+  const std::int64_t value = negative ? -std::int64_t{magnitude} : std::int64_t{magnitude};
+  if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(value);
+}
+
+// The nearest whole number, halves to the even one (1.5 and 2.5 both give 2), when it fits
+// 16 bits; nothing for a number that does not or could not be read.
+std::optional<std::int16_t> roundedToInt16(double x) {
+  if (!isReadable(x)) return std::nullopt;
+  const double below = std::floor(x);
+  const double fraction = x - below;
+  double rounded = below;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0)) rounded = below + 1;
+  if (rounded < std::numeric_limits<std::int16_t>::min() || rounded > std::numeric_limits<std::int16_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(rounded);
+}
+
+// One call of the load: the file's lines, the failure mark and the line buffer. Every step
+// that fails sets the mark and leaves what it would have set as it was.
+class Loader {
+ public:
+  Loader(CALC& calc, std::istream& in) : calc_(calc), lines_(in) {}
+
+  // Fills rows 1..19 until a flag index cannot be read or a row has failed; returns the first
+  // row to reset (kRowCount when none).
+  std::int16_t readRows() {
+    for (std::int16_t r = kFirstUserRow; r < kRowCount; ++r) {
+      readFlagIndex(calc_.table[r]);
+      if (failed_) return r;
+      readRestOfRecord(calc_.table[r], calc_.shown[r]);
+    }
+    return kRowCount;
+  }
+
+ private:
+  // A line as program text (UTF-8); false at the end of the file.
+  bool readLine(std::string& text) {
+    if (!lines_.next(raw_, cut_)) return fail();
+    text = windows1252ToUtf8(raw_);
+    return true;
+  }
+
+  bool fail() {
+    failed_ = true;
+    return false;
+  }
+
+  void readFlagIndex(CurrencyRow& row) {
+    if (!lines_.next(raw_, cut_)) return void(fail());
+    const std::optional<std::int16_t> index = cut_ ? std::nullopt : plainWholeNumber(raw_);
+    if (!index) return void(fail());
+    row.flagIndex = *index;
+  }
+
+  void readRestOfRecord(CurrencyRow& row, ShownState& shown) {
+    const std::optional<std::string_view> tag = flagTag(row.flagIndex);
+    if (tag) {
+      shown.shownFlag = row.flagIndex;
+      shown.flagTag = std::string(*tag);
+    } else {
+      fail();
+    }
+    readLine(row.currencyName);
+    shown.shownName = row.currencyName;
+    readLine(buffer_);
+    if (const auto decimals = roundedToInt16(parseNumber(buffer_, calc_.decimalSeparator))) {
+      row.decimals = *decimals;
+    } else {
+      fail();
+    }
+    readLine(buffer_);
+    const Value rate = toNumberValue(buffer_, calc_.decimalSeparator);
+    if (isReadable(std::get<double>(rate))) {
+      row.rate = rate;
+    } else {
+      fail();
+    }
+    shown.readoutVisible = true;
+  }
+
+  CALC& calc_;
+  LineReader lines_;
+  std::string raw_;
+  bool cut_ = false;
+  std::string buffer_;
+  bool failed_ = false;
+};
+
+// An unused row; its name, flag tag and amount text stay as they were.
+void resetRow(CurrencyRow& row, ShownState& shown) {
+  row.flagIndex = kUnusedFlag;
+  shown.shownFlag.reset();
+  shown.flagBordered = true;
+  shown.shownName.clear();
+  row.decimals = 2;
+  row.rate = 1.0;
+  shown.readoutVisible = false;
+}
+
+// A 16-bit value or a number's text between blanks; a minus sign takes the leading blank.
+std::string numberForm(const std::string& digits) {
+  if (!digits.empty() && digits.front() == '-') return digits + " ";
+  return " " + digits + " ";
+}
+
+std::string numberForm(std::int16_t value) { return numberForm(std::to_string(value)); }
+
+// A text as one line of the file: Windows-1252, with no line end inside it.
+std::string lineText(std::string_view utf8) {
+  std::string bytes = utf8ToWindows1252(utf8);
+  for (char& c : bytes) {
+    if (c == '\r' || c == '\n') c = '?';
+  }
+  return bytes;
+}
+
+// A rate read by a load is a number, written in number form; a rate typed in the dialog is
+// its text as typed; an empty rate is an empty line.
+std::string rateLine(const Value& rate, std::string_view separator) {
+  if (const auto* number = std::get_if<double>(&rate)) return lineText(numberForm(numberText(*number, separator)));
+  if (const auto* text = std::get_if<std::string>(&rate)) return lineText(*text);
+  return {};
+}
+
+std::filesystem::path filePath(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace
+
+std::string settingsPathFrom(std::string_view commandLine) {
+  return std::string(commandLine) + kSettingsFileName;
+}
+
+void loadSettings(CALC& calc) {
+  std::ifstream in(filePath(calc.settingsPath), std::ios::binary);
+  // A file that cannot be opened resets every row; a directory opens but reads nothing.
+  std::int16_t firstReset = kFirstUserRow;
+  if (in.is_open()) firstReset = Loader(calc, in).readRows();
+  for (std::int16_t r = firstReset; r < kRowCount; ++r) resetRow(calc.table[r], calc.shown[r]);
+}
+
+std::string settingsFileContent(const CALC& calc) {
+  std::string out;
+  for (std::int16_t r = kFirstUserRow; r < kRowCount; ++r) {
+    if (!calc.isUsed(r)) continue;
+    const CurrencyRow& row = calc.table[r];
+    for (const std::string& line : {numberForm(row.flagIndex), lineText(row.currencyName),
+                                    numberForm(row.decimals), rateLine(row.rate, calc.decimalSeparator)}) {
+      out += line;
+      out += kLineEnd;
+    }
+  }
+  return out;
+}
+
+WriteResult saveSettings(const CALC& calc) {
+  return replaceFileContent(calc.settingsPath, settingsFileContent(calc));
+}
+
+}  // namespace varnotel

@@ -1,6 +1,7 @@
 // The settings file "varnotel.cnf": four lines per used row (flag index, name, decimals, rate).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,14 +12,25 @@ namespace varnotel {
 
 inline constexpr const char* kSettingsFileName = "varnotel.cnf";
 
+// A load reads at most this many bytes of the file and treats what lies beyond as the end of
+// the file; a legitimate file of 19 records is a few hundred bytes.
+inline constexpr std::size_t kSettingsReadLimit = std::size_t{1} << 20;
+
+// A line keeps at most this many bytes; the rest of a longer line is skipped. A legitimate
+// line is a name of 4 characters or a number of about 20.
+inline constexpr std::size_t kSettingsLineLimit = 1024;
+
 // The command-line text followed directly by "varnotel.cnf"; nothing added or taken away.
 std::string settingsPathFrom(std::string_view commandLine);
 
 // Reads the file at calc.settingsPath into rows 1..19 and their shown state. Never fails:
-// a missing, short or damaged file resets the rows it could not read.
+// a missing, short or damaged file resets the rows it could not read. Lines may end in
+// CR LF, LF or CR; a flag-index line that is not a plain whole number (blanks, an optional
+// sign, digits, blanks) fails like the end of the file. Names are read as Windows-1252.
 void loadSettings(CALC& calc);
 
-// The file content for rows 1..19 as they stand (Windows-1252, CR LF).
+// The file content for rows 1..19 as they stand (Windows-1252, CR LF). A character the code
+// page cannot hold, and a CR or LF inside a name or a typed rate, is written as "?".
 std::string settingsFileContent(const CALC& calc);
 
 // Writes that content atomically; on failure the old file stays and the reason is returned.
