@@ -1,0 +1,118 @@
+// In-process timings of the main window: artwork, background, settings load, building the
+// window, and a typed key to the repainted readouts (one 60 Hz frame is 16.7 ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPixmapCache>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include "core/currency_table.hpp"
+#include "core/flag_palette.hpp"
+#include "core/settings_file.hpp"
+#include "ui/artwork.hpp"
+#include "ui/background.hpp"
+#include "ui/calculator_window.hpp"
+#include "ui/fonts.hpp"
+
+namespace {
+
+using namespace varnotel;
+
+// The legacy Euro currencies: 11 records.
+const char* const kSettings =
+    " 11 \r\nFRF\r\n 2 \r\n 6.55957 \r\n 5 \r\nDEM\r\n 2 \r\n 1.95583 \r\n 8 \r\nESP\r\n 0 \r\n 166.386 \r\n"
+    " 36 \r\nITL\r\n 0 \r\n 1936.27 \r\n 6 \r\nBEF\r\n 0 \r\n 40.3399 \r\n 14 \r\nNLG\r\n 2 \r\n 2.20371 \r\n"
+    " 1 \r\nATS\r\n 2 \r\n 13.7603 \r\n 33 \r\nPTE\r\n 0 \r\n 200.482 \r\n 9 \r\nFIM\r\n 2 \r\n 5.94573 \r\n"
+    " 19 \r\nIEP\r\n 2 \r\n 0.787564 \r\n 29 \r\nGRD\r\n 0 \r\n 340.75 \r\n";
+
+struct SettingsFolder {
+  QTemporaryDir dir;
+  SettingsFolder() {
+    QFile file(dir.filePath(QString::fromLatin1(kSettingsFileName)));
+    if (file.open(QIODevice::WriteOnly)) file.write(kSettings);
+  }
+  CALC calc() const {
+    CALC state;
+    state.settingsPath = dir.filePath(QString::fromLatin1(kSettingsFileName)).toStdString();
+    return state;
+  }
+};
+
+// Every picture the window can show, rendered from vector with an empty cache.
+void BM_ArtworkCold(benchmark::State& state) {
+  for (auto _ : state) {
+    QPixmapCache::clear();
+    for (int i = 0; i < kPaletteSize; ++i) benchmark::DoNotOptimize(flagPixmap(i, 1.0));
+    for (Artwork art : {Artwork::EuroFlag, Artwork::EuroSign, Artwork::Copy, Artwork::Paste, Artwork::Print,
+                        Artwork::Quit, Artwork::Calculator}) {
+      benchmark::DoNotOptimize(artworkPixmap(art, artworkSize(art), 1.0));
+    }
+    benchmark::DoNotOptimize(programIcon());
+  }
+}
+BENCHMARK(BM_ArtworkCold)->Unit(benchmark::kMillisecond);
+
+void BM_Background(benchmark::State& state) {
+  Background background;
+  for (auto _ : state) background.draw(QSize(372, 498), 1.0);
+}
+BENCHMARK(BM_Background)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadSettings(benchmark::State& state) {
+  SettingsFolder folder;
+  CALC calc = folder.calc();
+  for (auto _ : state) loadSettings(calc);
+}
+BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMicrosecond);
+
+// The window built and loaded, first with the pictures still to render, then from the cache.
+void BM_BuildWindow(benchmark::State& state) {
+  SettingsFolder folder;
+  const bool cold = state.range(0) != 0;
+  for (auto _ : state) {
+    if (cold) QPixmapCache::clear();
+    CALC calc = folder.calc();
+    Calculator window(calc);
+    benchmark::DoNotOptimize(&window);
+  }
+}
+BENCHMARK(BM_BuildWindow)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void sendKey(QWindow* window, Qt::Key key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(window, &press);
+}
+
+// "5" and "+" typed in turn: each "+" adds and converts into every row; the window is repainted
+// and flushed to the screen after each key.
+void BM_KeyToRepaintedReadouts(benchmark::State& state) {
+  SettingsFolder folder;
+  CALC calc = folder.calc();
+  Calculator window(calc);
+  window.show();
+  QApplication::processEvents();
+  QWindow* handle = window.windowHandle();
+  for (auto _ : state) {
+    sendKey(handle, Qt::Key_5, QStringLiteral("5"));
+    window.repaint();
+    sendKey(handle, Qt::Key_Plus, QStringLiteral("+"));
+    window.repaint();
+  }
+  state.counters["per_key"] =
+      benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_KeyToRepaintedReadouts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  installFontSubstitutions();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,341 @@
+// Widget tests of the main window: layout, rows drawn from the settings, selection, keys, focus.
+#include "ui/calculator_window.hpp"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "core/currency_table.hpp"
+
+using varnotel::CALC;
+using varnotel::Calculator;
+
+namespace {
+
+// Settings records (flag index, name, decimals, rate), each line ended by CR LF.
+QByteArray records(std::initializer_list<const char*> lines) {
+  QByteArray file;
+  for (const char* line : lines) file += QByteArray(line) + "\r\n";
+  return file;
+}
+
+const QByteArray kTwoRecords = records({" 11 ", "FRF", " 2 ", " 6.55957 ", " 5 ", "DEM", " 2 ", " 1.95583 "});
+
+// Counts the key presses that reach widgets it watches.
+class KeyCounter : public QObject {
+ public:
+  int presses = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) ++presses;
+    return false;
+  }
+};
+
+}  // namespace
+
+class CalculatorWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  CALC calc_;
+  std::unique_ptr<Calculator> window_;
+
+  void writeSettings(const QByteArray& content) {
+    QFile file(dir_.filePath("varnotel.cnf"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+  }
+
+  // A fresh window on a settings file with `content` (none when null).
+  void start(const QByteArray& content) {
+    QFile::remove(dir_.filePath("varnotel.cnf"));
+    if (!content.isNull()) writeSettings(content);
+    calc_ = CALC{};
+    calc_.settingsPath = dir_.filePath("varnotel.cnf").toStdString();
+    window_ = std::make_unique<Calculator>(calc_);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  template <typename T = QWidget>
+  T* control(const QString& name) {
+    T* widget = window_->findChild<T*>(name);
+    if (!widget) qFatal("no control %s", qPrintable(name));
+    return widget;
+  }
+  QLabel* readout(int row) { return control<QLabel>(QStringLiteral("readout_%1").arg(row)); }
+  QLabel* flag(int row) { return control<QLabel>(QStringLiteral("flag_%1").arg(row)); }
+  QLabel* name(int row) { return control<QLabel>(QStringLiteral("monnaie_%1").arg(row)); }
+
+  // Types through the window, as the keyboard does: the key reaches the window before its controls.
+  void type(const char* keys) {
+    for (const char* key = keys; *key; ++key) {
+      if (*key == '\n')
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+      else
+        QTest::keyClick(window_->windowHandle(), *key);
+    }
+  }
+
+ private slots:
+  void initTestCase() { QVERIFY(dir_.isValid()); }
+  void cleanup() {
+    QVERIFY2(!QApplication::activeModalWidget(), "an unexpected modal dialog is open");
+    window_.reset();
+  }
+
+  void windowIsFixedWithCloseBoxOnly() {
+    start(kTwoRecords);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Varnotel"));
+    QCOMPARE(window_->size(), QSize(372, 498));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    const Qt::WindowFlags flags = window_->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window_->windowIcon().isNull());
+    QCOMPARE(control<QLabel>("nover")->text(), QStringLiteral("v. 1.0.0"));
+    QVERIFY(!control<QLabel>("Label1")->text().isEmpty());
+  }
+
+  // Every control at its place, in pixels at 96 dpi (15 twips to a pixel).
+  void controlsStandWhereTheLayoutPutsThem() {
+    start(kTwoRecords);  // rows 1 and 2 show 32 x 20 pictures, rows 3..19 empty bordered boxes
+    struct Place {
+      const char* name;
+      QRect geometry;
+    };
+    const Place fixed[] = {
+        {"Number_7", {284, 4, 28, 28}},      {"Number_8", {312, 4, 28, 28}},
+        {"Number_9", {340, 4, 28, 28}},      {"Number_4", {284, 32, 28, 28}},
+        {"Number_5", {312, 32, 28, 28}},     {"Number_6", {340, 32, 28, 28}},
+        {"Number_1", {284, 60, 28, 28}},     {"Number_2", {312, 60, 28, 28}},
+        {"Number_3", {340, 60, 28, 28}},     {"Number_0", {284, 88, 56, 28}},
+        {"Decimal", {340, 88, 28, 28}},      {"Cancel", {296, 124, 28, 28}},
+        {"CancelEntry", {328, 124, 28, 28}}, {"Operator_1", {296, 156, 28, 28}},
+        {"Operator_3", {328, 156, 28, 28}},  {"Operator_2", {296, 188, 28, 28}},
+        {"Operator_0", {328, 188, 28, 28}},  {"Percent", {312, 220, 28, 28}},
+        {"Operator_4", {288, 252, 77, 45}},  {"copier", {284, 360, 21, 21}},
+        {"coller", {312, 360, 21, 21}},      {"Imprimer", {340, 360, 21, 21}},
+        {"arret", {332, 384, 29, 25}},       {"calculatrice", {284, 388, 33, 23}},
+        {"Shape1", {276, -4, 97, 517}},      {"nover", {288, 412, 77, 17}},
+        {"Label1", {279, 476, 93, 17}},      {"Image1", {40, 8, 16, 21}},
+        {"flag_0", {4, 8, 27, 19}},          {"readout_0", {80, 8, 192, 25}},
+        {"flag_1", {4, 40, 32, 20}},         {"flag_2", {4, 64, 32, 20}},
+    };
+    for (const Place& place : fixed) QCOMPARE(control(place.name)->geometry(), place.geometry);
+    for (int row = 1; row < varnotel::kRowCount; ++row) {
+      const int top = 40 + 24 * (row - 1);
+      QCOMPARE(readout(row)->geometry(), QRect(80, top, 192, 21));
+      QCOMPARE(name(row)->geometry(), QRect(34, top, 45, 21));
+      if (row >= 3) QCOMPARE(flag(row)->geometry(), QRect(4, top, 27, 19));
+    }
+  }
+
+  void buttonsCarryCaptionsRolesAndPointers() {
+    start(kTwoRecords);
+    QCOMPARE(control<QPushButton>("Cancel")->text(), QStringLiteral("&C"));
+    QCOMPARE(control<QPushButton>("CancelEntry")->text(), QStringLiteral("C&E"));
+    QCOMPARE(control<QPushButton>("Operator_2")->text(), QStringLiteral("X"));
+    QVERIFY(control<QPushButton>("Operator_4")->isDefault());
+    const char* tips[][2] = {{"copier", "Copier"},
+                             {"coller", "Coller"},
+                             {"Imprimer", "Imprimer"},
+                             {"arret", "Quitter"},
+                             {"calculatrice", "Calculatrice"}};
+    for (const auto& [name, tip] : tips) QCOMPARE(control(name)->toolTip(), QString::fromUtf8(tip));
+    for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+      QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+      QCOMPARE(button->cursor().shape(), Qt::UpArrowCursor);
+    }
+    QCOMPARE(flag(0)->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(flag(1)->cursor().shape(), Qt::UpArrowCursor);
+    QCOMPARE(readout(0)->accessibleName(), QStringLiteral("Montant Euro"));
+    QCOMPARE(readout(1)->accessibleName(), QStringLiteral("Montant FRF"));
+  }
+
+  void rowsShowTheirLoadedState_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("filledRows");  // rows 1..n show picture, name and readout
+    QTest::addColumn<int>("firstReset");  // rows from here on: empty bordered box, no name, no readout
+    QTest::newRow("missing file") << QByteArray() << 0 << 1;
+    QTest::newRow("empty file") << QByteArray("") << 0 << 1;
+    QTest::newRow("two records") << kTwoRecords << 2 << 3;
+    // Record 3's flag index is outside the palette: its name and readout show, its box stays as
+    // it was at start (no picture, no border), and the rows after it are reset.
+    QTest::newRow("flag index 50 in record 3")
+        << kTwoRecords + records({" 50 ", "XXX", " 2 ", " 3 "}) << 2 << 4;
+  }
+  void rowsShowTheirLoadedState() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, filledRows);
+    QFETCH(int, firstReset);
+    start(settings);
+    QVERIFY(readout(0)->isVisible());
+    QVERIFY(!flag(0)->pixmap().isNull());
+    for (int row = 1; row < varnotel::kRowCount; ++row) {
+      const QString at = QStringLiteral("row %1").arg(row);
+      if (row <= filledRows) {
+        QVERIFY2(!flag(row)->pixmap().isNull(), qPrintable(at));
+        QCOMPARE(flag(row)->frameShape(), QFrame::NoFrame);
+        QVERIFY2(!name(row)->text().isEmpty() && readout(row)->isVisible(), qPrintable(at));
+      } else if (row < firstReset) {
+        QVERIFY2(flag(row)->pixmap().isNull(), qPrintable(at));
+        QCOMPARE(flag(row)->frameShape(), QFrame::NoFrame);
+        QCOMPARE(name(row)->text(), QStringLiteral("XXX"));
+        QVERIFY2(readout(row)->isVisible(), qPrintable(at));
+      } else {
+        QVERIFY2(flag(row)->pixmap().isNull(), qPrintable(at));
+        QCOMPARE(flag(row)->frameShape(), QFrame::Box);
+        QVERIFY2(name(row)->text().isEmpty() && !readout(row)->isVisible(), qPrintable(at));
+      }
+    }
+  }
+
+  // "&C" reruns the load step: a row reset once keeps its border when it is filled again.
+  void clearReloadsAndTheBorderStays() {
+    start(records({" 11 ", "FRF", " 2 ", " 6.55957 "}));
+    QCOMPARE(flag(2)->frameShape(), QFrame::Box);
+    writeSettings(kTwoRecords);
+    QTest::mouseClick(control("Cancel"), Qt::LeftButton);
+    QCOMPARE(name(2)->text(), QStringLiteral("DEM"));
+    QVERIFY(readout(2)->isVisible());
+    QCOMPARE(flag(2)->frameShape(), QFrame::Box);
+    QCOMPARE(flag(2)->size(), QSize(34, 22));  // the 32 x 20 picture inside its border
+    QCOMPARE(flag(1)->frameShape(), QFrame::NoFrame);
+  }
+
+  void selectingARowHighlightsItsReadout() {
+    start(kTwoRecords);
+    QWidget* focused = window_->focusWidget();
+    QTest::mouseClick(readout(1), Qt::LeftButton);
+    QCOMPARE(calc_.activeRow, 1);
+    for (int row = 0; row < varnotel::kRowCount; ++row) {
+      const bool selected = row == 1;
+      QLabel* label = readout(row);
+      QCOMPARE(label->palette().color(QPalette::Window),
+               selected ? QColor(255, 255, 0) : QColor(128, 255, 255));
+      QCOMPARE(label->font().pointSizeF(), selected ? 13.5 : 12.0);
+      QCOMPARE(label->height(), selected ? 33 : 27);
+      QCOMPARE(label->text(), QStringLiteral("0."));
+    }
+    QCOMPARE(window_->focusWidget(), focused);
+    // Taller than the row pitch, each readout hides under the next one; row 0's lies over row 1's.
+    QCOMPARE(window_->childAt(150, 68), readout(2));
+    QTest::mouseClick(readout(0), Qt::LeftButton);
+    QCOMPARE(window_->childAt(150, 40), readout(0));
+  }
+
+  void flagToolTipIsTheTagAndStays() {
+    start(kTwoRecords);
+    auto hover = [&](int row) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), flag(row)->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(flag(row), &move);
+    };
+    hover(0);
+    hover(1);
+    QCOMPARE(flag(0)->toolTip(), QString());
+    QCOMPARE(flag(1)->toolTip(), QStringLiteral("FR"));
+    writeSettings(QByteArray(""));  // row 1 becomes unused but keeps its tag
+    QTest::mouseClick(control("Cancel"), Qt::LeftButton);
+    hover(1);
+    QCOMPARE(flag(1)->toolTip(), QStringLiteral("FR"));
+  }
+
+  // Typed keys reach the keyboard mapping first, whichever button has the focus; Enter does "="
+  // once and goes no further, so neither the focused control nor the default button sees it.
+  void keyPreviewAndEnter() {
+    start(kTwoRecords);
+    QTest::mouseClick(readout(1), Qt::LeftButton);
+    auto* seven = control<QPushButton>("Number_7");
+    seven->setFocus();
+    type("12");
+    QCOMPARE(readout(1)->text(), QStringLiteral("12."));
+    type("+3");
+    QCOMPARE(readout(1)->text(), QStringLiteral("3."));
+
+    QSignalSpy equalsClicks(control<QPushButton>("Operator_4"), &QPushButton::clicked);
+    KeyCounter anyWidget;
+    qApp->installEventFilter(&anyWidget);
+    seven->setFocus();
+    type("\n");
+    qApp->removeEventFilter(&anyWidget);
+    QCOMPARE(anyWidget.presses, 0);
+    QCOMPARE(equalsClicks.count(), 0);
+    QCOMPARE(readout(1)->text(), QStringLiteral("15"));
+    QCOMPARE(readout(0)->text(), QStringLiteral("2.29"));  // every readout shows its new text at once
+    QCOMPARE(readout(2)->text(), QStringLiteral("4.48"));
+
+    KeyCounter atSeven;  // a key other than Enter goes on to the focused control
+    seven->setFocus();
+    seven->installEventFilter(&atSeven);
+    type(".");
+    QCOMPARE(atSeven.presses, 1);
+  }
+
+  void keysReachTheirOperations_data() {
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("star multiplies") << QByteArray("4*5\n") << "20";
+    QTest::newRow("x is no key") << QByteArray("4x5") << "45.";
+    QTest::newRow("comma is no key") << QByteArray("1,5") << "15.";
+    QTest::newRow("c clears") << QByteArray("5+3c") << "0.";
+    QTest::newRow("E clears the entry") << QByteArray("5+3E4\n") << "9";
+    QTest::newRow("percent") << QByteArray("200+5%") << "0.05";
+  }
+  void keysReachTheirOperations() {
+    QFETCH(QByteArray, keys);
+    QFETCH(QString, shown);
+    start(kTwoRecords);
+    type(keys.constData());
+    QCOMPARE(readout(0)->text(), shown);
+  }
+
+  // Escape is the cancel button's key; Alt+C and Alt+E are the access keys of "&C" and "C&E".
+  void cancelRoleAndAccessKeys() {
+    start(kTwoRecords);
+    QSignalSpy clears(control<QPushButton>("Cancel"), &QPushButton::clicked);
+    QSignalSpy entryClears(control<QPushButton>("CancelEntry"), &QPushButton::clicked);
+    type("5+3");
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(clears.count(), 1);
+    QCOMPARE(readout(0)->text(), QStringLiteral("0."));
+    type("7");
+    QTest::keyClick(window_->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(entryClears.count(), 1);
+    QTest::keyClick(window_->windowHandle(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(clears.count(), 2);
+    QCOMPARE(entryClears.count(), 1);
+  }
+
+  void operationsMoveTheFocusToEquals_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("focusOnEquals");
+    QTest::newRow("digit") << "Number_5" << true;
+    QTest::newRow("operator") << "Operator_1" << true;
+    QTest::newRow("clear entry") << "CancelEntry" << true;
+    QTest::newRow("decimal point keeps the focus") << "Decimal" << false;
+  }
+  void operationsMoveTheFocusToEquals() {
+    QFETCH(QString, button);
+    QFETCH(bool, focusOnEquals);
+    start(kTwoRecords);
+    auto* pressed = control<QPushButton>(button);
+    pressed->setFocus();
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    QCOMPARE(window_->focusWidget(), focusOnEquals ? control("Operator_4") : pressed);
+  }
+};
+
+QTEST_MAIN(CalculatorWindowTest)
+#include "calculator_window_test.moc"
