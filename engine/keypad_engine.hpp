@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/currency_table.hpp"
 #include "core/value.hpp"
@@ -26,18 +27,26 @@ struct KeypadState {
   Value accumulator = 0.0;
   Value operand = 0.0;
   bool decimalEntered = false;
-  std::int16_t operandCount = 0;
+  std::int16_t operandCount = 0;  // stops at 32767: arithmetic stays stopped, nothing wraps
   InputState inputState = InputState::NONE;
   char pendingOperator = ' ';  // ' ', '/', '+', 'X', '-', '=' or '%'
 };
 
+// Edits calc.table[calc.activeRow].readoutText. A digit or operator symbol outside the keypad's
+// set is ignored. Amounts beyond the range of a double show "########".
+//
+// A digit on a text that the keys did not type (a paste, a switch of row) continues what the
+// user sees: a whole number «12» grows its integer part («125.»), a number with the user's
+// decimal separator «12,5» grows its fraction («12,55»), and any other text («########»,
+// «1E+15») gives way to a new number («5.»). The decimal point treats such texts alike: «12»
+// becomes «12.», «12,5» keeps its separator, any other text becomes "0.".
 class KeypadEngine {
  public:
   KeypadEngine(CALC& calc, KeypadHooks hooks);
 
-  void digit(char d);          // '0'..'9'
+  void digit(char d);  // '0'..'9'
   void decimalPoint();
-  void operatorKey(char op);   // '/', '+', 'X', '-', '='
+  void operatorKey(char op);  // '/', '+', 'X', '-', '='
   void percent();
   void clear();
   void clearEntry();
@@ -47,10 +56,16 @@ class KeypadEngine {
 
  private:
   std::string& activeText();
+  void setAllTexts(const char* text);
+  void countOperand();
+  void combine();
+  void refresh() const;
+  void requestFocus() const;
 
   CALC& calc_;
   KeypadHooks hooks_;
   KeypadState state_;
+  std::string detached_;  // stands in for the active text while activeRow names no row
 };
 
 }  // namespace varnotel
