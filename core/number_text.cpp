@@ -72,8 +72,8 @@ double scan(std::string_view text, bool commaIsPoint) {
   std::size_t length = 2;
   bool anyDigit = false;
   bool point = false;
-  bool sticky = false;           // a non-zero digit was dropped
-  std::int64_t exponent = 0;     // the point's place relative to the first significant digit
+  bool sticky = false;        // a non-zero digit was dropped
+  std::int64_t exponent = 0;  // the point's place relative to the first significant digit
   for (; p != end; ++p) {
     const char c = *p;
     if (isBlank(c)) continue;
@@ -112,29 +112,38 @@ double scan(std::string_view text, bool commaIsPoint) {
   return sign * magnitude;
 }
 
-// A finite non-zero number rounded to 15 significant digits, as std::to_chars writes it
-// ("-d.ddddddddddddddde+XX"); the rounding is correct, exact ties going to the even digit.
+// A finite non-zero number rounded to 15 significant digits (correctly, exact decimal ties
+// going to the even digit), as the scientific text of std::to_chars and taken apart.
 struct Rounded15 {
-  std::array<char, 32> chars;
+  std::array<char, 32> text;    // "[-]d[.ddd]e+XX"
+  std::size_t length;           // of text
+  std::array<char, 15> digits;  // the significant digits, the point left out
+  int significant;              // how many, without trailing zeros
+  int exponent;                 // 10^exponent <= magnitude < 10^(exponent + 1)
   bool negative;
-  const char* digits;  // 15 digits, the point left out
-  int significant;     // digits without the trailing zeros
-  int exponent;        // 10^exponent <= magnitude < 10^(exponent + 1)
 };
+
+void splitScientific(Rounded15& r) {
+  const char* p = r.text.data();
+  const char* const end = p + r.length;
+  r.negative = *p == '-';
+  if (r.negative) ++p;
+  r.significant = 0;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.' && r.significant < 15) r.digits[static_cast<std::size_t>(r.significant++)] = *p;
+  }
+  ++p;
+  if (*p == '+') ++p;
+  std::from_chars(p, end, r.exponent);
+  while (r.significant > 1 && r.digits[static_cast<std::size_t>(r.significant - 1)] == '0') --r.significant;
+}
 
 Rounded15 round15(double x) {
   Rounded15 r{};
-  const auto result = std::to_chars(r.chars.data(), r.chars.data() + r.chars.size(), x,
-                                    std::chars_format::scientific, 14);
-  r.negative = r.chars[0] == '-';
-  char* const lead = r.chars.data() + (r.negative ? 1 : 0);
-  // Close the gap of the point so that the 15 digits stand together.
-  lead[1] = lead[0];
-  r.digits = lead + 1;
-  const char* const e = lead + 16;  // the 'e'
-  std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, r.exponent);
-  r.significant = 15;
-  while (r.significant > 1 && r.digits[r.significant - 1] == '0') --r.significant;
+  char* const first = r.text.data();
+  const auto written = std::to_chars(first, first + r.text.size(), x, std::chars_format::scientific, 14);
+  r.length = static_cast<std::size_t>(written.ptr - first);
+  splitScientific(r);
   return r;
 }
 
@@ -156,23 +165,23 @@ std::string writeNumber(const Rounded15& r, std::string_view separator) {
   if (e >= -4 && e <= 14) {
     if (e >= 0) {
       const int whole = std::min(k, e + 1);
-      out.append(r.digits, static_cast<std::size_t>(whole));
+      out.append(r.digits.data(), static_cast<std::size_t>(whole));
       out.append(static_cast<std::size_t>(e + 1 - whole), '0');
       if (k > e + 1) {
         out += separator;
-        out.append(r.digits + e + 1, static_cast<std::size_t>(k - e - 1));
+        out.append(r.digits.data() + e + 1, static_cast<std::size_t>(k - e - 1));
       }
     } else {
       out += '0';
       out += separator;
       out.append(static_cast<std::size_t>(-e - 1), '0');
-      out.append(r.digits, static_cast<std::size_t>(k));
+      out.append(r.digits.data(), static_cast<std::size_t>(k));
     }
   } else {
     out += r.digits[0];
     if (k > 1) {
       out += separator;
-      out.append(r.digits + 1, static_cast<std::size_t>(k - 1));
+      out.append(r.digits.data() + 1, static_cast<std::size_t>(k - 1));
     }
     appendExponent(out, e);
   }
@@ -186,15 +195,42 @@ double readBack(double x, std::string_view separator) {
   if (!std::isfinite(x)) return 0.0;  // its text is "########", which holds no number
   if (separator == "." || separator == ",") {
     // The text would hold exactly these 15 digits, so read them without writing it.
-    std::array<char, 32> chars;
-    const auto written = std::to_chars(chars.data(), chars.data() + chars.size(), x,
-                                       std::chars_format::scientific, 14);
+    const Rounded15 r = round15(x);
     double value = 0.0;
-    const auto read = std::from_chars(chars.data(), written.ptr, value, std::chars_format::scientific);
-    if (read.ec == std::errc::result_out_of_range) value = x < 0 ? -kInfinity : kInfinity;
+    const auto read =
+        std::from_chars(r.text.data(), r.text.data() + r.length, value, std::chars_format::scientific);
+    if (read.ec == std::errc::result_out_of_range) value = r.negative ? -kInfinity : kInfinity;
     return value;
   }
   return scan(numberText(x, separator), true);
+}
+
+// Below this many units the quotient has at most 15 significant digits.
+constexpr double kFixedLimit = 1e15;
+
+// numberText of units ÷ 10^places, written straight from the whole number of units.
+// Exact: units ÷ 10^places has at most 15 significant digits, so the double nearest to it
+// rounds back to those very digits (neighbouring 15-digit values lie more than 4 units in
+// the last place apart), and the plain notation applies since 1E-4 <= |r| < 1E15.
+std::string fixedText(double units, int places, std::string_view separator) {
+  std::array<char, 24> buffer;
+  const auto whole = static_cast<std::int64_t>(std::fabs(units));
+  char* const first = buffer.data() + 4;  // room for leading zeros
+  char* const end = std::to_chars(first, buffer.data() + buffer.size(), whole).ptr;
+  char* begin = first;
+  while (end - begin <= places) *--begin = '0';
+  char* const point = end - places;
+  char* fractionEnd = end;
+  while (fractionEnd != point && fractionEnd[-1] == '0') --fractionEnd;
+
+  std::string out;
+  if (units < 0) out += '-';
+  out.append(begin, point);
+  if (fractionEnd != point) {
+    out += separator;
+    out.append(point, fractionEnd);
+  }
+  return out;
 }
 
 }  // namespace
@@ -244,11 +280,13 @@ std::string formatConverted(const Value& source, const Value& divisor, std::int1
   const double s = parseNumber(source, separator);
   if (!isReadable(s)) return kNotComputable;
   // Half-up rounding in exactly this order: 0.125 gives 0.13 and -0.125 gives -0.12.
-  const double r = std::floor((s / d) * scale + 0.5) / scale;
+  const double units = std::floor((s / d) * scale + 0.5);  // whole multiples of 1 / scale
+  const double r = units / scale;
   if (!std::isfinite(r)) return kNotComputable;
   if (r == 0) return kZeroAmount;
 
-  std::string t = numberText(r, separator);
+  std::string t =
+      std::fabs(units) < kFixedLimit ? fixedText(units, places, separator) : numberText(r, separator);
   // Complete with zeros so that exactly `places` digits follow a ".". Only a "." counts, so
   // a "," locale gets none; an exponent text such as "1.5E+15" would need a negative count
   // and gets none either.

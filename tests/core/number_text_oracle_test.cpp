@@ -1,6 +1,7 @@
 // numberText against the C library's "%.14E" over every magnitude of a double.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -79,12 +80,13 @@ double fromBits(std::uint64_t bits) {
   return x;
 }
 
-// At least a million doubles: random bit patterns over 1E-300..1E300, subnormals, powers of
-// ten and their neighbours, and exact decimal ties at the 16th digit; each of either sign.
+// At least a million doubles: random bit patterns over 1E-300..1E300, subnormals, short
+// decimals, powers of ten and their neighbours, and exact decimal ties at the 16th digit; each of either
+// sign.
 std::vector<double> sampleNumbers() {
   std::mt19937_64 random(20240601);
   std::vector<double> numbers;
-  numbers.reserve(1'200'000);
+  numbers.reserve(1'400'000);
   std::uniform_int_distribution<std::uint64_t> mantissa(0, (std::uint64_t{1} << 52) - 1);
   std::uniform_int_distribution<int> binaryExponent(-996, 996);  // 2^±996 ≈ 1E±300
   for (int i = 0; i < 1'000'000; ++i) {
@@ -92,6 +94,16 @@ std::vector<double> sampleNumbers() {
     numbers.push_back(fromBits((biased << 52) | mantissa(random)));
   }
   for (int i = 0; i < 50'000; ++i) numbers.push_back(fromBits(mantissa(random) | 1));
+  // Short decimals (1 to 15 digits), like typed amounts and rates, whose shortest text is
+  // already their 15-digit rounding.
+  std::uniform_int_distribution<int> decimalExponent(-300, 285);
+  for (int i = 0; i < 200'000; ++i) {
+    const int k = 1 + i % 15;
+    const auto top = static_cast<std::uint64_t>(std::pow(10.0, k));
+    const auto digits = std::uniform_int_distribution<std::uint64_t>(top / 10, top - 1)(random);
+    const std::string text = std::to_string(digits) + "E" + std::to_string(decimalExponent(random));
+    numbers.push_back(std::strtod(text.c_str(), nullptr));
+  }
   for (int e = -300; e <= 300; ++e) {
     const double power = std::strtod(("1E" + std::to_string(e)).c_str(), nullptr);
     numbers.push_back(power);
@@ -103,7 +115,8 @@ std::vector<double> sampleNumbers() {
   for (int i = 0; i < 100'000; ++i) {
     const int k = i % 5;
     if (k == 0) {  // a whole number below 2^53 ending in 5
-      const auto w = std::uniform_int_distribution<std::uint64_t>(100'000'000'000'000, 900'719'925'474'098)(random);
+      const auto w =
+          std::uniform_int_distribution<std::uint64_t>(100'000'000'000'000, 900'719'925'474'098)(random);
       numbers.push_back(static_cast<double>(w * 10 + 5));
       continue;
     }
@@ -140,6 +153,40 @@ TEST(NumberTextOracle, AgreesWithPrintfAndReadsBackTheRoundedValue) {
       if (!ok && ++failures <= 10) {
         ADD_FAILURE() << "x=" << reference << " separator " << separator << " gave " << text
                       << " reading back " << parseNumber(text, separator);
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+// formatConverted writes its text straight from the rounded units; it must be the text that
+// numberText gives for the rounded quotient, completed with zeros, at every magnitude.
+TEST(FormatConvertedOracle, TextIsNumberTextOfTheRoundedQuotient) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> magnitude(-6, 17);
+  std::uniform_int_distribution<int> places(-1, 5);
+  int failures = 0;
+  for (int i = 0; i < 200'000; ++i) {
+    const double amount = (i % 3 == 0 ? -1 : 1) * std::pow(10.0, magnitude(random));
+    const double divisor = std::pow(10.0, magnitude(random) - 5);
+    const auto decimals = static_cast<std::int16_t>(places(random));
+    const int kept = std::clamp<int>(decimals, 0, 4);
+    for (const std::string separator : {".", ","}) {
+      const std::string source = numberText(amount, separator);
+      const double s = parseNumber(source, separator);
+      const double d = parseNumber(divisor, separator);
+      const double scale = std::pow(10.0, kept);
+      const double r = std::floor((s / d) * scale + 0.5) / scale;
+      std::string expected = r == 0 ? "0." : numberText(r, separator);
+      const std::size_t point = expected.find('.');
+      if (r != 0 && kept > 0 && point != std::string::npos) {
+        const auto zeros = kept - static_cast<int>(expected.size() - point - 1);
+        if (zeros > 0) expected.append(static_cast<std::size_t>(zeros), '0');
+      }
+      const std::string got = formatConverted(source, divisor, decimals, separator);
+      if (got != expected && ++failures <= 10) {
+        ADD_FAILURE() << source << " / " << divisor << " at " << decimals << " gave " << got << ", not "
+                      << expected;
       }
     }
   }

@@ -134,8 +134,12 @@ TEST(NumberText, WritesFifteenSignificantDigits) {
     EXPECT_EQ(numberText(c.number, "."), c.point);
     EXPECT_EQ(numberText(c.number, ","), c.comma);
   }
-  EXPECT_EQ(numberText(-2.5, kArabicSeparator), "-2\xD9\xAB" "5");
-  EXPECT_EQ(numberText(1234567890123456, kArabicSeparator), "1\xD9\xAB" "23456789012346E+15");
+  EXPECT_EQ(numberText(-2.5, kArabicSeparator),
+            "-2\xD9\xAB"
+            "5");
+  EXPECT_EQ(numberText(1234567890123456, kArabicSeparator),
+            "1\xD9\xAB"
+            "23456789012346E+15");
 }
 
 TEST(ToNumberValue, NumbersComeBackRoundedThroughTheirText) {
@@ -207,8 +211,8 @@ TEST(FormatConverted, ConvertsAndCompletesWithZeros) {
       {"unreadable source", std::string("1E400"), 1.0, 2, "########", "########"},
       {"unreadable divisor", std::string("100"), std::string("-1E400"), 2, "########", "########"},
       {"result beyond the range", std::string("1E300"), 1e-300, 2, "########", "########"},
-      {"divisor rounds beyond the range", std::string("1"), std::numeric_limits<double>::max(), 2,
-       "########", "########"},
+      {"divisor rounds beyond the range", std::string("1"), std::numeric_limits<double>::max(), 2, "########",
+       "########"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,8 +226,12 @@ TEST(FormatConverted, OtherSeparatorReadsFractionsAsCut) {
   EXPECT_EQ(formatConverted(std::string("100"), 1 / 6.55957, 2, kArabicSeparator), "########");
   EXPECT_EQ(formatConverted(std::string("100"), 0.5, 2, kArabicSeparator), "########");
   // 6.55957 reads as 6; the result's text has no "." and gets no zeros.
-  EXPECT_EQ(formatConverted(std::string("100"), 6.55957, 2, kArabicSeparator), "16\xD9\xAB" "67");
-  EXPECT_EQ(formatConverted(std::string("10"), 4.0, 2, kArabicSeparator), "2\xD9\xAB" "5");
+  EXPECT_EQ(formatConverted(std::string("100"), 6.55957, 2, kArabicSeparator),
+            "16\xD9\xAB"
+            "67");
+  EXPECT_EQ(formatConverted(std::string("10"), 4.0, 2, kArabicSeparator),
+            "2\xD9\xAB"
+            "5");
 }
 
 }  // namespace
