@@ -4,15 +4,15 @@ namespace varnotel {
 
 QString flagResourcePath(QStringView tag) { return QStringLiteral(":/flags/%1.svg").arg(tag); }
 
-QString bakedFlagFileName(QStringView tag, int ratio) {
-  return QStringLiteral("%1@%2x.argb32").arg(tag).arg(ratio);
-}
-
-QString bakedFlagResourcePath(QStringView tag, int ratio) {
-  return QStringLiteral(":/flags/") + bakedFlagFileName(tag, ratio);
-}
-
 QString artResourcePath(QStringView name) { return QStringLiteral(":/art/%1.svg").arg(name); }
+
+QString bakedPictureFileName(QStringView stem, QSize pixels) {
+  return QStringLiteral("%1@%2x%3.argb32").arg(stem).arg(pixels.width()).arg(pixels.height());
+}
+
+QString bakedPictureResourcePath(QStringView stem, QSize pixels) {
+  return QStringLiteral(":/baked/") + bakedPictureFileName(stem, pixels);
+}
 
 QString makerTextResourcePath() { return QStringLiteral(":/text/maker.txt"); }
 

@@ -66,44 +66,49 @@ QPixmap cachedPixmap(const QString& path, QSize logicalSize, qreal devicePixelRa
   return pixmap;
 }
 
-// The flag as the build pre-rendered it for this ratio when there is one of the right size,
-// otherwise rendered from its SVG.
-QImage flagImage(const QString& tag, QSize pixels, qreal devicePixelRatio) {
-  const int wholeRatio = qRound(devicePixelRatio);
-  if (qFuzzyCompare(devicePixelRatio, qreal(wholeRatio))) {
-    const QResource baked(bakedFlagResourcePath(tag, wholeRatio));
-    const QByteArray bytes = baked.isValid() ? baked.uncompressedData() : QByteArray();
-    if (bytes.size() == qsizetype{pixels.width()} * pixels.height() * 4) {
-      return QImage(reinterpret_cast<const uchar*>(bytes.constData()), pixels.width(), pixels.height(),
-                    pixels.width() * 4, QImage::Format_ARGB32_Premultiplied)
-          .copy();
-    }
-  }
-  return renderFlag(flagResourcePath(tag), pixels);
+// The picture as the build pre-rendered it at this pixel size, or a null image when it did not.
+QImage bakedImage(const QString& stem, QSize pixels) {
+  const QResource baked(bakedPictureResourcePath(stem, pixels));
+  if (!baked.isValid()) return {};
+  const QByteArray bytes = baked.uncompressedData();
+  if (bytes.size() != qsizetype{pixels.width()} * pixels.height() * 4) return {};
+  return QImage(reinterpret_cast<const uchar*>(bytes.constData()), pixels.width(), pixels.height(),
+                pixels.width() * 4, QImage::Format_ARGB32_Premultiplied)
+      .copy();
 }
 
 }  // namespace
 
 QSize artworkSize(Artwork which) { return artworkEntry(which).size; }
 
+QString artworkResourcePath(Artwork which) {
+  return artResourcePath(QString::fromLatin1(artworkEntry(which).name));
+}
+
 QPixmap artworkPixmap(Artwork which, QSize logicalSize, qreal devicePixelRatio) {
-  const QString path = artResourcePath(QString::fromLatin1(artworkEntry(which).name));
-  return cachedPixmap(path, logicalSize, devicePixelRatio,
-                      [&path](QSize pixels) { return renderPicture(path, pixels); });
+  const QString stem = QString::fromLatin1(artworkEntry(which).name);
+  const QString path = artResourcePath(stem);
+  return cachedPixmap(path, logicalSize, devicePixelRatio, [&](QSize pixels) {
+    const QImage baked = bakedImage(stem, pixels);
+    return baked.isNull() ? renderPicture(path, pixels) : baked;
+  });
 }
 
 QPixmap flagPixmap(int paletteIndex, qreal devicePixelRatio) {
   const std::optional<std::string_view> tag = flagTag(paletteIndex);
   if (!tag) return {};
   const QString tagText = QString::fromLatin1(tag->data(), static_cast<qsizetype>(tag->size()));
-  return cachedPixmap(flagResourcePath(tagText), kFlagSize, devicePixelRatio,
-                      [&](QSize pixels) { return flagImage(tagText, pixels, devicePixelRatio); });
+  const QString path = flagResourcePath(tagText);
+  return cachedPixmap(path, kFlagSize, devicePixelRatio, [&](QSize pixels) {
+    const QImage baked = bakedImage(tagText, pixels);
+    return baked.isNull() ? renderFlag(path, pixels) : baked;
+  });
 }
 
 QIcon programIcon() {
   QIcon icon;
-  // The window-icon sizes at pixel ratios 1 and 2; larger icons for menus and launchers are the
-  // installed SVG's job, and each size here is rendered when the window first shows.
+  // The window-icon sizes at pixel ratios 1 and 2 (the build pre-renders each of them); larger
+  // icons for menus and launchers are the installed SVG's job.
   for (const int side : {16, 24, 32, 48, 64}) {
     icon.addPixmap(artworkPixmap(Artwork::ProgramIcon, QSize(side, side), 1.0));
   }

@@ -4,27 +4,33 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 namespace varnotel {
 
 enum class Artwork {
-  ProgramIcon,  // a euro sign drawn several times over in red, green, blue and yellow
-  EuroFlag,     // the European Union flag of row 0 (27 x 19 px)
-  EuroSign,     // a black euro sign on cream (16 x 21 px), row 0's name column
+  ProgramIcon,     // a euro sign drawn several times over in red, green, blue and yellow
+  EuroFlag,        // the European Union flag of row 0 (27 x 19 px)
+  EuroSign,        // a black euro sign on cream (16 x 21 px), row 0's name column
   EuroSignDialog,  // the same euro sign on the dialog's light yellow (255, 255, 128)
-  Copy,         // two overlapping pages
-  Paste,        // a clipboard with a page
-  Print,        // a printer
-  Quit,         // a red cross
-  Calculator,   // a pocket calculator
-  MakerLogo,    // a row of red and yellow diamonds (145 x 50 px)
+  Copy,            // two overlapping pages
+  Paste,           // a clipboard with a page
+  Print,           // a printer
+  Quit,            // a red cross
+  Calculator,      // a pocket calculator
+  MakerLogo,       // a row of red and yellow diamonds (145 x 50 px)
 };
 
 // The natural size of a piece of artwork, in device-independent pixels.
 QSize artworkSize(Artwork which);
 
+// The SVG resource the artwork is drawn from.
+QString artworkResourcePath(Artwork which);
+
 // The artwork rendered from vector at `logicalSize` for a screen of `devicePixelRatio`
-// (the pixmap carries that ratio, so it is sharp on high-density screens).
+// (the pixmap carries that ratio, so it is sharp on high-density screens). The sizes the windows
+// use at ratios 1 and 2 come pre-rendered by the build; each rendering is cached, so asking again
+// for the same picture, size and ratio costs a cache look-up.
 QPixmap artworkPixmap(Artwork which, QSize logicalSize, qreal devicePixelRatio);
 
 // Palette entry 0..41 at its natural 32 x 20 px; a null pixmap for any other index.

@@ -2,8 +2,10 @@
 #include "ui/artwork.hpp"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
+#include <QResource>
 #include <QtTest>
 
 #include "core/flag_palette.hpp"
@@ -44,14 +46,37 @@ class ArtworkTest : public QObject {
     }
   }
 
-  // The pictures pre-rendered by the build are the ones the SVGs give at that size.
-  void prerenderedFlagsMatchTheirVectorPictures() {
-    for (const int ratio : {1, 2}) {
+  // Every picture the windows show comes pre-rendered by the build at ratios 1 and 2 (so start-up
+  // draws no SVG), and is exactly what its SVG gives at that size.
+  void prerenderedPicturesMatchTheirSvgs() {
+    struct Shown {
+      QString svg;
+      bool flag;
+      QPixmap pixmap;
+    };
+    QList<Shown> shown;
+    for (const qreal ratio : {1.0, 2.0}) {
       for (int i = 0; i < kPaletteSize; ++i) {
         const QString tag = QString::fromLatin1(kFlagTags[static_cast<std::size_t>(i)].data(), 2);
-        const QImage live = renderFlag(flagResourcePath(tag), kFlagSize * ratio);
-        QVERIFY2(flagPixmap(i, ratio).toImage().convertToFormat(live.format()) == live, qPrintable(tag));
+        shown.append({flagResourcePath(tag), true, flagPixmap(i, ratio)});
       }
+      for (int n = 0; n <= static_cast<int>(Artwork::MakerLogo); ++n) {
+        const auto which = static_cast<Artwork>(n);
+        shown.append({artworkResourcePath(which), false, artworkPixmap(which, artworkSize(which), ratio)});
+      }
+    }
+    for (const int side : {16, 24, 32, 48, 64}) {
+      shown.append({artworkResourcePath(Artwork::ProgramIcon), false,
+                    artworkPixmap(Artwork::ProgramIcon, QSize(side, side), 1.0)});
+    }
+    for (const Shown& s : shown) {
+      const QSize pixels = s.pixmap.size();
+      const QByteArray what = s.svg.toLatin1() + " at " + QByteArray::number(pixels.width()) + "x" +
+                              QByteArray::number(pixels.height());
+      const QString stem = QFileInfo(s.svg).completeBaseName();
+      QVERIFY2(QResource(bakedPictureResourcePath(stem, pixels)).isValid(), "not pre-rendered: " + what);
+      const QImage live = s.flag ? renderFlag(s.svg, pixels) : renderPicture(s.svg, pixels);
+      QVERIFY2(s.pixmap.toImage().convertToFormat(live.format()) == live, what);
     }
   }
 
