@@ -1,0 +1,47 @@
+# Install rules (GNUInstallDirs): the program and its launcher, the desktop entry, the AppStream
+# metainfo, the program icon in the hicolor theme (SVG, and PNGs rendered at build time with
+# rsvg-convert from the package librsvg2-bin), the sample settings file and the screenshot.
+include(GNUInstallDirs)
+if(NOT TARGET varnotel)
+  return()  # nothing to install without the program (VARNOTEL_BUILD_UI=OFF)
+endif()
+
+set(VARNOTEL_APP_ID io.github.varnotel.Varnotel)
+set(varnotel_packaging_out ${PROJECT_BINARY_DIR}/packaging)
+
+install(TARGETS varnotel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The launcher finds the sample table relative to itself, so the installed tree can move.
+file(RELATIVE_PATH VARNOTEL_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/varnotel-launcher.sh ${varnotel_packaging_out}/varnotel-launch @ONLY)
+install(PROGRAMS ${varnotel_packaging_out}/varnotel-launch DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/sample/varnotel.cnf DESTINATION ${CMAKE_INSTALL_DATADIR}/varnotel)
+
+set(desktop_dir ${PROJECT_SOURCE_DIR}/resources/desktop)
+install(FILES ${desktop_dir}/${VARNOTEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${desktop_dir}/${VARNOTEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png DESTINATION ${CMAKE_INSTALL_DOCDIR} OPTIONAL)
+
+# The icon: the SVG as the scalable size, and PNGs at the usual fixed sizes.
+set(icon_svg ${PROJECT_SOURCE_DIR}/resources/art/program_icon.svg)
+set(hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${icon_svg} DESTINATION ${hicolor}/scalable/apps RENAME ${VARNOTEL_APP_ID}.svg)
+
+find_program(VARNOTEL_RSVG_CONVERT rsvg-convert DOC "SVG renderer of the package librsvg2-bin")
+if(VARNOTEL_RSVG_CONVERT)
+  set(icon_pngs)
+  foreach(size 16 32 48 64 128 256)
+    set(png ${varnotel_packaging_out}/icons/${size}/${VARNOTEL_APP_ID}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${varnotel_packaging_out}/icons/${size}
+      COMMAND ${VARNOTEL_RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${icon_svg}
+      DEPENDS ${icon_svg}
+      COMMENT "Rendering the ${size}x${size} program icon"
+      VERBATIM)
+    list(APPEND icon_pngs ${png})
+    install(FILES ${png} DESTINATION ${hicolor}/${size}x${size}/apps)
+  endforeach()
+  add_custom_target(varnotel_icons ALL DEPENDS ${icon_pngs})
+else()
+  message(WARNING "rsvg-convert (package librsvg2-bin) not found: only the SVG icon is installed.")
+endif()

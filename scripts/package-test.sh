@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, unpacks it into a scratch root (dpkg -x) and checks it:
+# the declared dependencies, the files it installs, the desktop entry and the AppStream metainfo
+# (by their validators), the icon sizes, that every linked library resolves, and that the
+# launcher starts the program on the per-user settings folder with a copy of the sample table.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+src=$(pwd)
+build=build/package
+app=io.github.varnotel.Varnotel
+failures=0
+fail() { echo "package-test: $*" >&2; failures=$((failures + 1)); }
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNOTEL_BUILD_TESTS=OFF \
+  -DVARNOTEL_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+rm -f "$build"/varnotel_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/varnotel_*.deb)
+echo "package-test: built $deb"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root/tree"
+
+# Declared dependencies: the Qt libraries, the font, and what dpkg-shlibdeps found.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "package-test: Depends: $depends"
+depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/^ *//; s/ *$//')
+for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 fonts-liberation libc6 libstdc++6; do
+  grep -qxF "$pkg" <<<"$depends_names" || fail "Depends lacks $pkg"
+done
+
+# The files the package installs.
+usr="$root/tree/usr"
+expected=(bin/varnotel bin/varnotel-launch share/varnotel/varnotel.cnf
+  share/applications/$app.desktop share/metainfo/$app.metainfo.xml
+  share/icons/hicolor/scalable/apps/$app.svg)
+for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$app.png"); done
+for f in "${expected[@]}"; do [ -f "$usr/$f" ] || fail "missing /usr/$f"; done
+[ -x "$usr/bin/varnotel" ] && [ -x "$usr/bin/varnotel-launch" ] || fail "the program or the launcher is not executable"
+cmp -s "$usr/share/varnotel/varnotel.cnf" resources/sample/varnotel.cnf || fail "the sample table differs from resources/sample"
+if [ -f docs/screenshot.png ]; then
+  [ -f "$usr/share/doc/varnotel/screenshot.png" ] || fail "missing /usr/share/doc/varnotel/screenshot.png"
+fi
+
+# Icons: each PNG has the size its folder names.
+for size in 16 32 48 64 128 256; do
+  png="$usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
+  [ -f "$png" ] && { file "$png" | grep -q "PNG image data, $size x $size" || fail "$png is not ${size}x${size}"; }
+done
+
+# Desktop entry and metainfo, as installed.
+desktop-file-validate "$usr/share/applications/$app.desktop" || fail "desktop-file-validate failed"
+appstreamcli validate --no-net "$usr/share/metainfo/$app.metainfo.xml" >/dev/null ||
+  fail "appstreamcli validate failed"
+grep -qx 'Exec=varnotel-launch' "$usr/share/applications/$app.desktop" || fail "the desktop entry does not run the launcher"
+version=$(sed -n 's/^project(varnotel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+grep -q "<release version=\"$version\"" "$usr/share/metainfo/$app.metainfo.xml" ||
+  fail "the metainfo does not list release $version"
+
+# Every library the program links resolves on this system.
+if ldd "$usr/bin/varnotel" | grep -q 'not found'; then fail "unresolved libraries: $(ldd "$usr/bin/varnotel" | grep 'not found')"; fi
+
+# The launcher, on a private X server and a fresh home: it creates the settings folder with a
+# copy of the sample table and runs the program on that folder; a second start keeps the table.
+mkdir -p "$root/home"
+HOME="$root/home" XDG_CONFIG_HOME="" USR="$usr" SAMPLE="$src/resources/sample/varnotel.cnf" \
+  tests/with-xvfb.sh bash -c '
+    set -u
+    settings="$HOME/.config/varnotel/"
+    start() {
+      "$USR/bin/varnotel-launch" >/dev/null 2>&1 &
+      pid=$!
+      for _ in $(seq 50); do
+        [ "$(tr "\0" " " </proc/$pid/cmdline 2>/dev/null)" = "$USR/bin/varnotel $settings " ] && break
+        sleep 0.1
+      done
+      sleep 1
+      if ! kill -0 "$pid" 2>/dev/null; then echo "the program did not keep running"; return 1; fi
+      got=$(tr "\0" " " </proc/$pid/cmdline)
+      kill "$pid"; wait "$pid" 2>/dev/null || true
+      [ "$got" = "$USR/bin/varnotel $settings " ] || { echo "the program runs as: $got"; return 1; }
+    }
+    start || exit 1
+    cmp -s "${settings}varnotel.cnf" "$SAMPLE" || { echo "no copy of the sample table"; exit 1; }
+    printf " 5 \r\nDEM\r\n 2 \r\n 1.95583 \r\n" >"${settings}varnotel.cnf"
+    start || exit 1
+    grep -q DEM "${settings}varnotel.cnf" && ! cmp -s "${settings}varnotel.cnf" "$SAMPLE" ||
+      { echo "a second start replaced the table"; exit 1; }
+  ' || fail "the launcher check failed"
+
+if [ "$failures" -ne 0 ]; then
+  echo "package-test: $failures problem(s)" >&2
+  exit 1
+fi
+echo "package-test: $(basename "$deb") installs the program, launcher, desktop entry, metainfo, icons and sample table"
