@@ -189,7 +189,8 @@ std::string writeNumber(const Rounded15& r, std::string_view separator) {
 }
 
 // A number read back from its own text: rounded to 15 significant digits where the
-// separator is "." or ",", cut at the separator (or worse) where it is anything else.
+// separator is "." or ","; any other separator is not a decimal point to the scan, which
+// reads the text only as far as it gets (the text of 0.15 reads as 0).
 double readBack(double x, std::string_view separator) {
   if (x == 0) return x;
   if (!std::isfinite(x)) return 0.0;  // its text is "########", which holds no number
