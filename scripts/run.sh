@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --preset app >/dev/null
+cmake --build --preset app
 
 settings_dir="${XDG_CONFIG_HOME:-$HOME/.config}/varnotel/"
 mkdir -p "$settings_dir"
@@ -13,4 +13,4 @@ if [ ! -e "${settings_dir}varnotel.cnf" ]; then
   cp resources/sample/varnotel.cnf "${settings_dir}varnotel.cnf"
 fi
 # The program takes its whole argument as the prefix of the settings file's path, hence the final "/".
-exec build/release/ui/varnotel "$settings_dir"
+exec build/app/ui/varnotel "$settings_dir"
