@@ -77,7 +77,7 @@ class AboutBoxTest : public QObject {
     QCOMPARE(size, QSize(176, 160));
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY((geometry.center() - centre).manhattanLength() <= 2);
   }

@@ -225,6 +225,17 @@ const EditCase kEditCases[] = {
        f.open();
        QCOMPARE(f.Nbdecimal()->currentIndex(), -1);
      }},
+    {"typing an entry's own text and leaving the field still stores -1", kFRF, 1, ".",
+     [](Fixture& f) {
+       f.dialog->activateWindow();
+       QVERIFY(QTest::qWaitForWindowActive(f.dialog.get()));
+       f.Nbdecimal()->setFocus();
+       f.Nbdecimal()->lineEdit()->selectAll();
+       QTest::keyClicks(f.Nbdecimal(), "0.000");
+       QTest::keyClick(f.Nbdecimal(), Qt::Key_Tab);  // Qt matches the text to an entry on leaving
+       f.click("valider");
+     },
+     record(11, "FRF", -1, "6.55957")},
     {"an entry picked with the arrow keys after typing stores its position", kFRF, 1, ".",
      [](Fixture& f) {
        f.Nbdecimal()->lineEdit()->selectAll();
