@@ -49,6 +49,18 @@ TextForm formOf(std::string_view text, std::string_view separator) {
   return skipDigits(text, i) == text.size() ? form : TextForm::Other;
 }
 
+// A minus sign in front of the active text, for a number about to be typed: "0." becomes "-0.".
+// A text the keys did not type (another row's) is not made unreadable: one that is already
+// signed keeps its sign, and one that holds no number («########») becomes "-0.".
+void placeSign(std::string& text) {
+  if (text.starts_with('-')) return;
+  if (!text.empty() && (isDigit(text[0]) || text[0] == '.')) {
+    text.insert(0, 1, '-');
+  } else {
+    setText(text, "-0.");
+  }
+}
+
 }  // namespace
 
 KeypadEngine::KeypadEngine(CALC& calc, KeypadHooks hooks) : calc_(calc), hooks_(std::move(hooks)) {}
@@ -148,7 +160,7 @@ void KeypadEngine::operatorKey(char op) {
   switch (state_.operandCount) {
     case 0:
       if (op == '-' && pressed != InputState::NEG) {
-        text.insert(0, 1, '-');
+        placeSign(text);
         state_.inputState = InputState::NEG;
       }
       break;

@@ -39,7 +39,8 @@ struct KeypadState {
 // user sees: a whole number «12» grows its integer part («125.»), a number with the user's
 // decimal separator «12,5» grows its fraction («12,55»), and any other text («########»,
 // «1E+15») gives way to a new number («5.»). The decimal point treats such texts alike: «12»
-// becomes «12.», «12,5» keeps its separator, any other text becomes "0.".
+// becomes «12.», «12,5» keeps its separator, any other text becomes "0.". A leading minus sign
+// goes in front of a number («-15.24»), never doubles one, and replaces a text without a number.
 class KeypadEngine {
  public:
   KeypadEngine(CALC& calc, KeypadHooks hooks);
