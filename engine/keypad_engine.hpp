@@ -36,8 +36,8 @@ struct KeypadState {
 // set is ignored. Amounts beyond the range of a double show "########".
 //
 // A digit on a text that the keys did not type (a paste, a switch of row) continues what the
-// user sees: a whole number «12» grows its integer part («125.»), a number with the user's
-// decimal separator «12,5» grows its fraction («12,55»), and any other text («########»,
+// user sees: a whole number «12» grows its integer part («125.»), a number with a fraction
+// «12.5» or «12,5» grows its fraction («12.55», «12,55»), and any other text («########»,
 // «1E+15») gives way to a new number («5.»). The decimal point treats such texts alike: «12»
 // becomes «12.», «12,5» keeps its separator, any other text becomes "0.". A leading minus sign
 // goes in front of a number («-15.24»), never doubles one, and replaces a text without a number.

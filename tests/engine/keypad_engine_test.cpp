@@ -206,6 +206,7 @@ TEST_F(Keypad, KeysContinueAPastedText) {
       {"whole number takes a decimal point", ".", "9", "12", ". 5", "12.5"},
       {"negative whole number", ".", "9", "-12", "5", "-125."},
       {"whole number after a typed point", ".", "9 .", "615", "3 . 2", "6153.2"},
+      {"point number grows its fraction", ".", "9", "12.5", "5", "12.55"},
       {"comma number grows its fraction", ",", "9", "12,5", "5", "12,55"},
       {"comma number keeps its separator", ",", "9", "12,5", ". 5 + 1 =", "13,55"},
       {"not computable starts a new number", ".", "9", "########", "5", "5."},
