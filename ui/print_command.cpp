@@ -72,11 +72,11 @@ void printAmounts(const CALC& calc, QWidget* parent) {
     printer.setPrinterName(defaultPrinter.printerName());
   }
   if (!printLines(lines, printer)) {
-    QMessageBox::warning(parent, QStringLiteral("Imprimer"),
-                         QStringLiteral("L'impression a échoué : l'imprimante « %1 » n'a pas pu "
-                                        "imprimer la liste des montants.")
-                             .arg(printer.printerName().isEmpty() ? printer.outputFileName()
-                                                                  : printer.printerName()));
+    QMessageBox::warning(
+        parent, QStringLiteral("Imprimer"),
+        QStringLiteral("L'impression a échoué : l'imprimante « %1 » n'a pas pu "
+                       "imprimer la liste des montants.")
+            .arg(printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName()));
   }
 }
 

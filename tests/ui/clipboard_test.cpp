@@ -76,8 +76,7 @@ class ClipboardTest : public QObject {
       ran = true;
     };
     const QString window = QString::number(button_.winId());
-    QVERIFY(QProcess::execute("xdotool", {"mousemove", "--window", window, "10", "10",
-                                          "click", "1"}) == 0);
+    QVERIFY(QProcess::execute("xdotool", {"mousemove", "--window", window, "10", "10", "click", "1"}) == 0);
     QTRY_VERIFY(ran);
   }
 
@@ -94,12 +93,24 @@ class ClipboardTest : public QObject {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("pastedBack");
-    QTest::newRow("zero amount loses its point") << 1 << "." << "0." << "0";
-    QTest::newRow("trailing zero is lost") << 1 << "." << "12.50" << "12.5";
-    QTest::newRow("comma locale writes a comma") << 1 << "," << "12.50" << "12,5";
-    QTest::newRow("Euro row") << 0 << "." << "15.24" << "15.24";
-    QTest::newRow("unused hidden active row still used") << 5 << "." << "42." << "42";
-    QTest::newRow("not computable reads as zero") << 2 << "." << "########" << "0";
+    QTest::newRow("zero amount loses its point") << 1 << "."
+                                                 << "0."
+                                                 << "0";
+    QTest::newRow("trailing zero is lost") << 1 << "."
+                                           << "12.50"
+                                           << "12.5";
+    QTest::newRow("comma locale writes a comma") << 1 << ","
+                                                 << "12.50"
+                                                 << "12,5";
+    QTest::newRow("Euro row") << 0 << "."
+                              << "15.24"
+                              << "15.24";
+    QTest::newRow("unused hidden active row still used") << 5 << "."
+                                                         << "42."
+                                                         << "42";
+    QTest::newRow("not computable reads as zero") << 2 << "."
+                                                  << "########"
+                                                  << "0";
   }
   void copyThenPasteBack() {
     QFETCH(int, row);
@@ -123,14 +134,22 @@ class ClipboardTest : public QObject {
     QTest::addColumn<QByteArray>("clipboard");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("pasted");
-    QTest::newRow("comma is a decimal point") << QByteArray("1,5") << "." << "1.5";
-    QTest::newRow("comma in the comma locale") << QByteArray("1,5") << "," << "1,5";
-    QTest::newRow("leading number of a text") << QByteArray("12abc") << "." << "12";
-    QTest::newRow("no number is zero") << QByteArray("abc") << "." << "0";
-    QTest::newRow("empty text is zero") << QByteArray("") << "." << "0";
-    QTest::newRow("beyond a double") << QByteArray("1E400") << "." << "########";
-    QTest::newRow("beyond a double, negative") << QByteArray("-1E400") << "." << "########";
-    QTest::newRow("blanks and a line break") << QByteArray(" 1 234.5\n") << "." << "1234.5";
+    QTest::newRow("comma is a decimal point") << QByteArray("1,5") << "."
+                                              << "1.5";
+    QTest::newRow("comma in the comma locale") << QByteArray("1,5") << ","
+                                               << "1,5";
+    QTest::newRow("leading number of a text") << QByteArray("12abc") << "."
+                                              << "12";
+    QTest::newRow("no number is zero") << QByteArray("abc") << "."
+                                       << "0";
+    QTest::newRow("empty text is zero") << QByteArray("") << "."
+                                        << "0";
+    QTest::newRow("beyond a double") << QByteArray("1E400") << "."
+                                     << "########";
+    QTest::newRow("beyond a double, negative") << QByteArray("-1E400") << "."
+                                               << "########";
+    QTest::newRow("blanks and a line break") << QByteArray(" 1 234.5\n") << "."
+                                             << "1234.5";
   }
   void pasteFromOutside() {
     QFETCH(QByteArray, clipboard);

@@ -133,7 +133,8 @@ class PrintTest : public QObject {
          {{"Euro", "15.24"}, {"FRF", "100."}, {"USD", "16.76"}}},
         {"no used rows: the Euro line alone", table("0.", {}, 0), {{"Euro", "0."}}},
         {"texts as shown, not computable included",
-         table("########", {{2, "YEN", "########"}}, 0), {{"Euro", "########"}, {"YEN", "########"}}},
+         table("########", {{2, "YEN", "########"}}, 0),
+         {{"Euro", "########"}, {"YEN", "########"}}},
     };
     for (const Case& c : cases) QVERIFY2(printedLines(c.calc) == c.lines, c.what);
   }

@@ -1,15 +1,15 @@
 // The system-calculator command on a real X server, with xcalc as the installed calculator.
+#include "ui/platform/system_calculator.hpp"
+
+#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
 #include <cstdlib>
 #include <vector>
-
-#include "ui/platform/system_calculator.hpp"
 
 namespace varnotel {
 namespace {
@@ -22,7 +22,8 @@ xcb_window_t root() { return xcb_setup_roots_iterator(xcb_get_setup(connection()
 
 // The root's children from bottom to top of the stack.
 std::vector<xcb_window_t> stack() {
-  xcb_query_tree_reply_t* reply = xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr);
+  xcb_query_tree_reply_t* reply =
+      xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr);
   if (reply == nullptr) return {};
   const xcb_window_t* first = xcb_query_tree_children(reply);
   std::vector<xcb_window_t> windows(first, first + xcb_query_tree_children_length(reply));
@@ -86,14 +87,15 @@ class SystemCalculatorTest : public QObject {
   void recognisesCalculatorWindowClasses() {
     QFETCH(QByteArray, wmClass);
     QFETCH(bool, isCalculator);
-    QCOMPARE(isCalculatorWindowClass(std::string_view(wmClass.constData(), static_cast<std::size_t>(wmClass.size()))),
+    QCOMPARE(isCalculatorWindowClass(
+                 std::string_view(wmClass.constData(), static_cast<std::size_t>(wmClass.size()))),
              isCalculator);
   }
 
   void startsOnceThenRaises() {
     for (const DesktopCalculator& calculator : desktopCalculators()) {
-      const QString program = QString::fromLatin1(calculator.program.data(),
-                                                  static_cast<qsizetype>(calculator.program.size()));
+      const QString program =
+          QString::fromLatin1(calculator.program.data(), static_cast<qsizetype>(calculator.program.size()));
       if (program == "xcalc") break;
       if (!QStandardPaths::findExecutable(program).isEmpty()) {
         QSKIP(qPrintable(program + " is installed and is started before xcalc"));

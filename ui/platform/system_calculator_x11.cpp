@@ -1,13 +1,13 @@
 // Linux and other X11 or Wayland desktops: raise a running desktop calculator, else start one.
 #ifndef _WIN32
 
+#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
-#include <QtGui/qguiapplication_platform.h>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -90,8 +90,8 @@ std::vector<xcb_window_t> children(xcb_connection_t* connection, xcb_window_t wi
 std::optional<std::string> wmClass(xcb_connection_t* connection, xcb_window_t window) {
   constexpr std::uint32_t kMaxLongs = 64;  // 256 bytes: far more than any class name
   const auto reply = owned(xcb_get_property_reply(
-      connection,
-      xcb_get_property(connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, kMaxLongs), nullptr));
+      connection, xcb_get_property(connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, kMaxLongs),
+      nullptr));
   if (!reply || reply->format != 8 || reply->type == XCB_ATOM_NONE) return std::nullopt;
   const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
   return std::string(bytes, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
@@ -193,7 +193,9 @@ bool isCalculatorWindowClass(std::string_view wmClass) {
 CalculatorOutcome bringUpSystemCalculator() {
   // On Wayland no client can see another's windows; the calculators keep one instance themselves.
   xcb_connection_t* connection = qtX11Connection();
-  if (connection != nullptr && xcb_connection_has_error(connection) == 0 && raiseRunningCalculator(connection)) return CalculatorOutcome::Raised;
+  if (connection != nullptr && xcb_connection_has_error(connection) == 0 &&
+      raiseRunningCalculator(connection))
+    return CalculatorOutcome::Raised;
   return startCalculator() ? CalculatorOutcome::Started : CalculatorOutcome::NotFound;
 }
 
