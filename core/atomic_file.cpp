@@ -60,8 +60,8 @@ WriteResult replaceFileContent(const std::string& path, std::string_view content
   // GetTempFileNameW creates an empty file with a name no other file in the directory has.
   wchar_t temporary[MAX_PATH + 1];
   if (GetTempFileNameW(directory.c_str(), L"vnt", 0, temporary) == 0) return lastError();
-  const HANDLE file = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file =
+      CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const WriteResult result = lastError();
     DeleteFileW(temporary);

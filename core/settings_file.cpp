@@ -20,7 +20,8 @@ namespace varnotel {
 
 namespace {
 
-constexpr std::int16_t kFirstUserRow = 1;
+constexpr std::size_t kFirstUserRow = 1;
+constexpr auto kRows = static_cast<std::size_t>(kRowCount);
 constexpr const char* kLineEnd = "\r\n";
 
 // Lines of a file that may end in CR LF, LF or CR, read in chunks. At most
@@ -109,7 +110,8 @@ std::optional<std::int16_t> roundedToInt16(double x) {
   const double fraction = x - below;
   double rounded = below;
   if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0)) rounded = below + 1;
-  if (rounded < std::numeric_limits<std::int16_t>::min() || rounded > std::numeric_limits<std::int16_t>::max()) {
+  if (rounded < std::numeric_limits<std::int16_t>::min() ||
+      rounded > std::numeric_limits<std::int16_t>::max()) {
     return std::nullopt;
   }
   return static_cast<std::int16_t>(rounded);
@@ -122,14 +124,14 @@ class Loader {
   Loader(CALC& calc, std::istream& in) : calc_(calc), lines_(in) {}
 
   // Fills rows 1..19 until a flag index cannot be read or a row has failed; returns the first
-  // row to reset (kRowCount when none).
-  std::int16_t readRows() {
-    for (std::int16_t r = kFirstUserRow; r < kRowCount; ++r) {
+  // row to reset (kRows when none).
+  std::size_t readRows() {
+    for (std::size_t r = kFirstUserRow; r < kRows; ++r) {
       readFlagIndex(calc_.table[r]);
       if (failed_) return r;
       readRestOfRecord(calc_.table[r], calc_.shown[r]);
     }
-    return kRowCount;
+    return kRows;
   }
 
  private:
@@ -169,8 +171,10 @@ class Loader {
       fail();
     }
     readLine(buffer_);
+    // A number so near the largest double that its 15-digit text lies beyond it would be
+    // saved as a text that cannot be read back, so it fails like a text beyond the range.
     const Value rate = toNumberValue(buffer_, calc_.decimalSeparator);
-    if (isReadable(std::get<double>(rate))) {
+    if (isReadable(std::get<double>(rate)) && isReadable(parseNumber(rate, calc_.decimalSeparator))) {
       row.rate = rate;
     } else {
       fail();
@@ -217,7 +221,8 @@ std::string lineText(std::string_view utf8) {
 // A rate read by a load is a number, written in number form; a rate typed in the dialog is
 // its text as typed; an empty rate is an empty line.
 std::string rateLine(const Value& rate, std::string_view separator) {
-  if (const auto* number = std::get_if<double>(&rate)) return lineText(numberForm(numberText(*number, separator)));
+  if (const auto* number = std::get_if<double>(&rate))
+    return lineText(numberForm(numberText(*number, separator)));
   if (const auto* text = std::get_if<std::string>(&rate)) return lineText(*text);
   return {};
 }
@@ -235,15 +240,15 @@ std::string settingsPathFrom(std::string_view commandLine) {
 void loadSettings(CALC& calc) {
   std::ifstream in(filePath(calc.settingsPath), std::ios::binary);
   // A file that cannot be opened resets every row; a directory opens but reads nothing.
-  std::int16_t firstReset = kFirstUserRow;
+  std::size_t firstReset = kFirstUserRow;
   if (in.is_open()) firstReset = Loader(calc, in).readRows();
-  for (std::int16_t r = firstReset; r < kRowCount; ++r) resetRow(calc.table[r], calc.shown[r]);
+  for (std::size_t r = firstReset; r < kRows; ++r) resetRow(calc.table[r], calc.shown[r]);
 }
 
 std::string settingsFileContent(const CALC& calc) {
   std::string out;
-  for (std::int16_t r = kFirstUserRow; r < kRowCount; ++r) {
-    if (!calc.isUsed(r)) continue;
+  for (std::size_t r = kFirstUserRow; r < kRows; ++r) {
+    if (!calc.isUsed(static_cast<int>(r))) continue;
     const CurrencyRow& row = calc.table[r];
     for (const std::string& line : {numberForm(row.flagIndex), lineText(row.currencyName),
                                     numberForm(row.decimals), rateLine(row.rate, calc.decimalSeparator)}) {

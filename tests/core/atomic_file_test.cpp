@@ -70,8 +70,8 @@ TEST_F(AtomicFile, CreatesAMissingFileWithTheUsualPermissions) {
   umask(mask);
   EXPECT_TRUE(result.ok) << result.reason;
   EXPECT_EQ(contentOf(file), std::string("a\0b", 3));
-  EXPECT_EQ(permissionsOf(file), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                     fs::perms::others_read);
+  EXPECT_EQ(permissionsOf(file),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(AtomicFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
@@ -91,7 +91,7 @@ TEST_F(AtomicFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
 TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
   struct Case {
     const char* name;
-    bool needsNonRoot;  // permission bits do not stop root
+    bool needsNonRoot;                                     // permission bits do not stop root
     std::function<fs::path(const fs::path& dir)> prepare;  // returns the path to write
     const char* reason;
   };

@@ -15,11 +15,11 @@ TEST(CodePage, ConvertsBetweenWindows1252AndUtf8) {
   };
   const Case cases[] = {
       {"ASCII unchanged", "FRF 6.5", "FRF 6.5"},
-      {"Latin-1 letter", "\xE9", "\xC3\xA9"},                       // é
-      {"euro sign at 0x80", "\x80", "\xE2\x82\xAC"},                 // €
-      {"ligature at 0x9C", "\x9C", "\xC5\x93"},                      // œ
-      {"Y with diaeresis at 0x9F", "\x9F", "\xC5\xB8"},              // Ÿ
-      {"undefined byte as its C1 control", "\x81", "\xC2\x81"},      // U+0081
+      {"Latin-1 letter", "\xE9", "\xC3\xA9"},                    // é
+      {"euro sign at 0x80", "\x80", "\xE2\x82\xAC"},             // €
+      {"ligature at 0x9C", "\x9C", "\xC5\x93"},                  // œ
+      {"Y with diaeresis at 0x9F", "\x9F", "\xC5\xB8"},          // Ÿ
+      {"undefined byte as its C1 control", "\x81", "\xC2\x81"},  // U+0081
       {"NUL byte kept", std::string("a\0b", 3), std::string("a\0b", 3)},
   };
   for (const Case& c : cases) {
@@ -37,10 +37,10 @@ TEST(CodePage, WritesWhatTheCodePageCannotHoldAsQuestionMark) {
     std::string bytes;
   };
   const Case cases[] = {
-      {"CJK character", "\xE6\x97\xA5", "?"},                    // 日
-      {"ruble sign", "\xE2\x82\xBD", "?"},                       // ₽
-      {"four-byte character is one mark", "a\xF0\x9F\x98\x80" "b", "a?b"},
-      {"C1 control that 1252 replaces", "\xC2\x80", "?"},         // U+0080, whose byte is €
+      {"CJK character", "\xE6\x97\xA5", "?"},  // 日
+      {"ruble sign", "\xE2\x82\xBD", "?"},     // ₽
+      {"four-byte character is one mark", "a\U0001F600b", "a?b"},
+      {"C1 control that 1252 replaces", "\xC2\x80", "?"},  // U+0080, whose byte is €
       {"stray continuation byte", "\x80", "?"},
       {"cut sequence", "\xC3", "?"},
       {"overlong encoding", "\xC0\xAF", "??"},

@@ -29,16 +29,20 @@ void writeFile(const fs::path& path, const std::string& content) {
   std::ofstream(path, std::ios::binary) << content;
 }
 
-std::string fixture(const std::string& name) { return contentOf(fs::path(VARNOTEL_TEST_DATA) / "settings" / name); }
+std::string fixture(const std::string& name) {
+  return contentOf(fs::path(VARNOTEL_TEST_DATA) / "settings" / name);
+}
 
 // One record in the form a save writes.
 std::string record(int flag, const std::string& name, int decimals, const std::string& rate) {
-  return " " + std::to_string(flag) + " \r\n" + name + "\r\n " + std::to_string(decimals) + " \r\n" + rate + "\r\n";
+  return " " + std::to_string(flag) + " \r\n" + name + "\r\n " + std::to_string(decimals) + " \r\n" + rate +
+         "\r\n";
 }
 
 std::string records(int count) {
   std::string out;
-  for (int i = 1; i <= count; ++i) out += record(i, "C" + std::to_string(i), 2, " " + std::to_string(i) + ".5 ");
+  for (int i = 1; i <= count; ++i)
+    out += record(i, "C" + std::to_string(i), 2, " " + std::to_string(i) + ".5 ");
   return out;
 }
 
@@ -146,11 +150,17 @@ TEST_F(SettingsFile, LoadFillsTheRowsItCanReadAndResetsTheRest) {
       {"rate with a decimal comma", record(3, "A", 2, " 6,55957 "), {{3, "A", 2, 6.55957, 3}}, 2},
       {"rate without a number reads as 0", record(3, "A", 2, "abc"), {{3, "A", 2, 0.0, 3}}, 2},
       // A failing step keeps the value from before the load and ends the reading after its row.
-      {"flag index 50 in record 3", records(2) + record(50, "X", 1, " 3 ") + records(1),
-       {filledRecord(1), filledRecord(2), {50, "X", 1, 3.0, std::nullopt}}, 4},
+      {"flag index 50 in record 3",
+       records(2) + record(50, "X", 1, " 3 ") + records(1),
+       {filledRecord(1), filledRecord(2), {50, "X", 1, 3.0, std::nullopt}},
+       4},
       {"decimals beyond 16 bits", record(3, "A", 40000, " 2 ") + records(1), {{3, "A", 0, 2.0, 3}}, 2},
       {"decimals beyond a double", " 3 \r\nA\r\n1E400\r\n 2 \r\n" + records(1), {{3, "A", 0, 2.0, 3}}, 2},
       {"rate beyond a double", record(3, "A", 1, "1E400") + records(1), {{3, "A", 1, empty, 3}}, 2},
+      {"rate whose 15 digits overflow",
+       record(3, "A", 1, "1.7976931348623157E308") + records(1),
+       {{3, "A", 1, empty, 3}},
+       2},
       // Decimals and rate come from the line buffer as the last read line left it.
       {"file ends after a flag index", records(1) + " 4 ", {filledRecord(1), {4, "", 2, 1.5, 4}}, 3},
       {"file ends after a name", " 4 \r\nD", {{4, "D", 0, 0.0, 4}}, 2},
@@ -240,13 +250,19 @@ TEST_F(SettingsFile, SaveWritesEachFieldInItsLineForm) {
     std::string content;
   };
   const Case cases[] = {
-      {"negative decimals take the blank", {5, "DM", -1, 1.95583, ""}, ".", " 5 \r\nDM\r\n-1 \r\n 1.95583 \r\n"},
+      {"negative decimals take the blank",
+       {5, "DM", -1, 1.95583, ""},
+       ".",
+       " 5 \r\nDM\r\n-1 \r\n 1.95583 \r\n"},
       {"negative rate takes the blank", {5, "DM", 2, -2.5, ""}, ",", " 5 \r\nDM\r\n 2 \r\n-2,5 \r\n"},
       {"exponent rate", {5, "DM", 2, 1.5e-7, ""}, ".", " 5 \r\nDM\r\n 2 \r\n 1.5E-07 \r\n"},
-      {"typed rate kept as typed", {5, "DM", 2, std::string(" 1,5 x"), ""}, ".", " 5 \r\nDM\r\n 2 \r\n 1,5 x\r\n"},
+      {"typed rate kept as typed",
+       {5, "DM", 2, std::string(" 1,5 x"), ""},
+       ".",
+       " 5 \r\nDM\r\n 2 \r\n 1,5 x\r\n"},
       {"empty rate is an empty line", {5, "DM", 2, Value{}, ""}, ".", " 5 \r\nDM\r\n 2 \r\n\r\n"},
       {"euro sign in Windows-1252", {5, "\xE2\x82\xAC", 2, 1.0, ""}, ".", " 5 \r\n\x80\r\n 2 \r\n 1 \r\n"},
-      {"character outside the code page", {5, "\xE6\x97\xA5" "A", 2, 1.0, ""}, ".", " 5 \r\n?A\r\n 2 \r\n 1 \r\n"},
+      {"character outside the code page", {5, "\u65E5A", 2, 1.0, ""}, ".", " 5 \r\n?A\r\n 2 \r\n 1 \r\n"},
       {"line end inside a name", {5, "A\r\nB", 2, 1.0, ""}, ".", " 5 \r\nA??B\r\n 2 \r\n 1 \r\n"},
       {"out-of-palette flag is still written", {50, "X", 2, 1.0, ""}, ".", " 50 \r\nX\r\n 2 \r\n 1 \r\n"},
   };
@@ -337,9 +353,12 @@ TEST_F(SettingsFile, HostileFilesLoadInBoundedTimeAndMemory) {
        filledRecords(2), 3},
       {"one endless name line",
        [](const std::string& path) { writeFile(path, " 5 \r\n" + std::string(3 << 20, 'A')); },
-       {{5, endlessName, 0, 0.0, 5}}, 2},
-      {"one endless flag line of digits",
-       [](const std::string& path) { writeFile(path, std::string(3 << 20, '7')); }, {}, 1},
+       {{5, endlessName, 0, 0.0, 5}},
+       2},
+      {"text after the flag index beyond the line limit",
+       [](const std::string& path) { writeFile(path, " 5" + std::string(4000, ' ') + "x\r\nC5\r\n"); },
+       {},
+       1},
       {"binary garbage",
        [](const std::string& path) {
          std::mt19937 random(2024);
@@ -348,7 +367,8 @@ TEST_F(SettingsFile, HostileFilesLoadInBoundedTimeAndMemory) {
          bytes[0] = 'x';
          writeFile(path, bytes);
        },
-       {}, 1},
+       {},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
