@@ -33,9 +33,12 @@ inline bool showsNonFinite(std::string_view text) {
 // (the Arabic decimal separator, two bytes of UTF-8).
 inline std::string_view separatorFor(unsigned char choice) {
   switch (choice % 3) {
-    case 0: return ".";
-    case 1: return ",";
-    default: return "\xD9\xAB";
+    case 0:
+      return ".";
+    case 1:
+      return ",";
+    default:
+      return "\xD9\xAB";
   }
 }
 

@@ -43,9 +43,7 @@ const varnotel::fuzz::ScratchDir& scratch() {
 class Driver {
  public:
   Driver(std::string_view separator, std::uint8_t firstActiveRow)
-      : engine_(calc_, {[this] { varnotel::refreshConversions(calc_); },
-                        [this] { load(); },
-                        [] {}}) {
+      : engine_(calc_, {[this] { varnotel::refreshConversions(calc_); }, [this] { load(); }, [] {}}) {
     calc_.decimalSeparator = std::string(separator);
     calc_.settingsPath = varnotel::settingsPathFrom(scratch().path());
     calc_.activeRow = static_cast<std::int16_t>(firstActiveRow % varnotel::kRowCount);
@@ -99,7 +97,8 @@ class Driver {
   void check() const {
     require(engine_.state().operandCount >= 0, "operandCount never wraps below 0");
     for (const auto& row : calc_.table) {
-      require(!varnotel::fuzz::showsNonFinite(row.readoutText), "no inf or nan on the screen", row.readoutText);
+      require(!varnotel::fuzz::showsNonFinite(row.readoutText), "no inf or nan on the screen",
+              row.readoutText);
     }
   }
 

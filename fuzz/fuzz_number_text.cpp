@@ -40,8 +40,8 @@ void checkRoundTrip(double x, std::string_view separator) {
   // Only the largest doubles, whose 15-digit rounding passes the greatest double, cannot be
   // read back; their later arithmetic shows "########".
   require(varnotel::isReadable(back) || std::fabs(x) > kLargestReadable15, "numberText reads back", text);
-  require(!varnotel::isReadable(back) || varnotel::numberText(back, separator) == text, "numberText is stable",
-          text);
+  require(!varnotel::isReadable(back) || varnotel::numberText(back, separator) == text,
+          "numberText is stable", text);
   const Value rounded = varnotel::toNumberValue(Value{x}, separator);
   const double* r = std::get_if<double>(&rounded);
   require(r != nullptr && (*r == back || (*r == 0.0 && back == 0.0)), "toNumberValue = text read back", text);

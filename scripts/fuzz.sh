@@ -8,11 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${VARNOTEL_FUZZ_SECONDS:-20}
 targets=(fuzz_number_text fuzz_settings_load fuzz_keypad)
+# Key sequences of a few hundred keys reach every engine state; longer ones only run slower.
+declare -A options=([fuzz_keypad]=-max_len=256)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 
-work=$(mktemp -d)
+# Scratch space in memory where there is some: the settings target writes a file per input.
+work=$( { [ -w /dev/shm ] && mktemp -d -p /dev/shm; } || mktemp -d)
 trap 'rm -rf "$work"' EXIT
 artifacts=build/fuzz/artifacts
 mkdir -p "$artifacts"
@@ -25,7 +28,7 @@ for target in "${targets[@]}"; do
   log="$work/$target.log"
   rc=0
   TMPDIR="$work" "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$artifacts/$target-" \
+    -print_final_stats=1 -artifact_prefix="$artifacts/$target-" ${options[$target]:-} \
     "$work/$target" "fuzz/corpus/$target" >"$log" 2>&1 || rc=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   if [ "$rc" -ne 0 ] || grep -qE 'runtime error:|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|property broken' "$log"; then
