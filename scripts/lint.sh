@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Static checks over core/, engine/ and ui/: clang-tidy with the checks listed in .clang-tidy,
+# and cppcheck with its warning, performance and portability checks. Any finding fails.
+# clang-tidy reads the compile commands of a build of its own (build/lint), which also
+# generates the Qt meta-object code the widgets include.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc)
+status=0
+
+cmake -S . -B build/lint -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNOTEL_BUILD_TESTS=OFF \
+  -DVARNOTEL_BUILD_BENCH=OFF >/dev/null
+cmake --build build/lint -j "$jobs" >/dev/null
+
+mapfile -t sources < <(ls core/*.cpp engine/*.cpp ui/*.cpp ui/platform/*.cpp 2>/dev/null | grep -v '_win\.cpp$')
+
+echo "== clang-tidy (${#sources[@]} files)"
+# The project's -Wconversion is GCC's, which leaves sign conversions alone; clang's would add them.
+log=build/lint/clang-tidy.log
+if ! printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -n 1 clang-tidy -p build/lint --quiet \
+    --header-filter="^$root/(core|engine|ui)/" --extra-arg=-Wno-sign-conversion >"$log" 2>&1; then
+  grep -vE '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$log" >&2
+  echo "lint: clang-tidy found the problems above" >&2
+  status=1
+fi
+
+echo "== cppcheck"
+# Two findings cppcheck gets wrong here, suppressed where they arise:
+# - containerOutOfBounds in the number scan: its digit buffer has room well past the guarded
+#   index (cppcheck misreads the array's size expression);
+# - noCopyConstructor / noOperatorEq in ui/: widgets made with new belong to their Qt parent,
+#   so a class holding pointers to them owns nothing.
+suppressions=(--suppress=missingIncludeSystem
+  --suppress=containerOutOfBounds:core/number_text.cpp
+  --suppress='noCopyConstructor:ui/*' --suppress='noOperatorEq:ui/*')
+if ! cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --library=qt -j "$jobs" \
+    --enable=warning,performance,portability --inline-suppr "${suppressions[@]}" -I . core engine ui; then
+  echo "lint: cppcheck found the problems above" >&2
+  status=1
+fi
+[ "$status" -eq 0 ] && echo "lint: clang-tidy and cppcheck found nothing"
+exit "$status"
