@@ -1,5 +1,6 @@
 // Crash safety of saving: a child process saves in a loop and is killed at random moments; the
 // settings file must then hold, byte for byte, one complete save, never a mix or nothing.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,8 +13,6 @@
 #include <random>
 #include <string>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "core/currency_table.hpp"
 #include "core/settings_file.hpp"
