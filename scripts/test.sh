@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 jobs=$(nproc)
 
+echo "== Windows cross-build of the platform code"
+scripts/check-windows-build.sh
+
 echo "== sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer): core and engine tests"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
