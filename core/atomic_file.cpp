@@ -152,14 +152,14 @@ WriteResult replaceFileContent(const std::string& path, std::string_view content
   if (fd < 0) return lastError();
 
   if (!keepPermissions(fd, target) || !writeAll(fd, content) || fsync(fd) != 0) {
-    const WriteResult result = lastError();
+    WriteResult result = lastError();
     close(fd);
     unlink(temporary.c_str());
     return result;
   }
   // close can report a delayed write error (on a network file system, for one).
   if (close(fd) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
-    const WriteResult result = lastError();
+    WriteResult result = lastError();
     unlink(temporary.c_str());
     return result;
   }

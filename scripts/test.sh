@@ -14,7 +14,17 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
+echo "== fuzzing (libFuzzer, ASan + UBSan), about a minute"
+scripts/fuzz.sh
+
+echo "== static checks (clang-tidy, cppcheck)"
+scripts/lint.sh
+
 echo "== release build: every test"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
+
+echo "== Debian package"
+scripts/package-test.sh
+
 ctest --preset release -j "$jobs"

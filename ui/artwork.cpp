@@ -73,7 +73,7 @@ QImage bakedImage(const QString& stem, QSize pixels) {
   const QByteArray bytes = baked.uncompressedData();
   if (bytes.size() != qsizetype{pixels.width()} * pixels.height() * 4) return {};
   return QImage(reinterpret_cast<const uchar*>(bytes.constData()), pixels.width(), pixels.height(),
-                pixels.width() * 4, QImage::Format_ARGB32_Premultiplied)
+                static_cast<qsizetype>(pixels.width()) * 4, QImage::Format_ARGB32_Premultiplied)
       .copy();
 }
 

@@ -134,12 +134,15 @@ void Configuration::buildControls() {
 
   taux_ = makeTextBox(QStringLiteral("taux"), twipsRect(1140, 180, 1275, 285), client_);
   taux_->setMaxLength(kRateLength);
+  taux_->setAccessibleName(QStringLiteral("Taux"));
   nom_ = makeTextBox(QStringLiteral("nom"), twipsRect(2460, 180, 675, 285), client_);
   nom_->setMaxLength(kNameLength);
+  nom_->setAccessibleName(QStringLiteral("Nom"));
 
   Nbdecimal_ = new DecimalsBox(client_);
   Nbdecimal_->setObjectName(QStringLiteral("Nbdecimal"));
   Nbdecimal_->setGeometry(twipsRect(1080, 600, 1335, 315));
+  Nbdecimal_->setAccessibleName(QStringLiteral("Nombre de décimales"));
 
   for (std::int16_t i = 0; i < kPaletteSize; ++i) {
     auto* cell = new FlagCell(i, client_);

@@ -46,7 +46,10 @@ FlagCell::FlagCell(int index, QWidget* parent) : QLabel(parent), index_(index) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setPixmap(flagPixmap(index, devicePixelRatioF()));
   const std::optional<std::string_view> tag = flagTag(index);
-  if (tag) setToolTip(QString::fromUtf8(tag->data(), static_cast<qsizetype>(tag->size())));
+  if (tag) {
+    setToolTip(QString::fromUtf8(tag->data(), static_cast<qsizetype>(tag->size())));
+    setAccessibleName(toolTip());
+  }
 }
 
 void FlagCell::mouseReleaseEvent(QMouseEvent* event) {
