@@ -103,9 +103,7 @@ void KeypadEngine::digit(char d) {
   } else {
     // A text the keys did not type (pasted, or another row's): continue what the user sees.
     switch (formOf(text, calc_.decimalSeparator)) {
-      case TextForm::Pointed:  // digits after the point: a fraction, which the digit extends
-        if (!text.ends_with('.')) state_.decimalEntered = true;
-        break;
+      case TextForm::Pointed:  // the digit goes before the point, as while typing a whole number
       case TextForm::Whole:
         break;
       case TextForm::Separated:
