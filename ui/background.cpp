@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
-#include <QRectF>
+#include <algorithm>
 #include <cmath>
 
 namespace varnotel {
@@ -16,19 +16,27 @@ int scaleUnitsToPixels(double units, int clientHeight) {
   return static_cast<int>(std::lround(units * clientHeight / kScaleHeight));
 }
 
+// The bands are the same across the whole width, so the image holds one column of them and
+// painting stretches it sideways; filling it needs no painter and keeps the load step quick.
 void Background::draw(QSize clientSize, qreal devicePixelRatio) {
-  QPixmap image(clientSize * devicePixelRatio);
-  image.setDevicePixelRatio(devicePixelRatio);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  // The bands reach across the whole width; each one replaces what lies under it.
-  const double unit = clientSize.height() / kScaleHeight;
+  const int height = qRound(clientSize.height() * devicePixelRatio);
+  QImage image(1, height, QImage::Format_RGB32);
+  const double rowsPerUnit = height / kScaleHeight;
+  // Band i covers units 2i to 2i + 2; each band replaces what lies under it.
   for (int i = 0; i < kBandCount; ++i) {
-    const QRectF band(0.0, kBandUnits * i * unit, clientSize.width(), kBandUnits * unit);
-    painter.fillRect(band, QColor(255, 255, 255 - i));
+    const int top = static_cast<int>(std::lround(kBandUnits * i * rowsPerUnit));
+    const int bottom = std::min(height, static_cast<int>(std::lround(kBandUnits * (i + 1) * rowsPerUnit)));
+    for (int y = top; y < bottom; ++y) image.setPixel(0, y, qRgb(255, 255, 255 - i));
   }
-  painter.end();
   image_ = std::move(image);
+  size_ = clientSize;
+}
+
+void Background::paint(QPainter& painter, const QRect& area) const {
+  if (image_.isNull()) return;
+  const double rowsPerPixel = image_.height() / double(size_.height());
+  const QRectF source(0.0, area.top() * rowsPerPixel, 1.0, area.height() * rowsPerPixel);
+  painter.drawImage(QRectF(area), image_, source);
 }
 
 }  // namespace varnotel

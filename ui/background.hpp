@@ -1,8 +1,11 @@
 // The window's persistent background image (bands from white to yellow) and its drawing scale.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
+#include <QRect>
 #include <QSize>
+
+class QPainter;
 
 namespace varnotel {
 
@@ -21,10 +24,12 @@ class Background {
   // client area, at the screen's pixel ratio.
   void draw(QSize clientSize, qreal devicePixelRatio);
 
-  const QPixmap& image() const { return image_; }
+  // Paints the part `area` of the client area from the image.
+  void paint(QPainter& painter, const QRect& area) const;
 
  private:
-  QPixmap image_;
+  QImage image_;
+  QSize size_;
 };
 
 }  // namespace varnotel

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 #include <string>
@@ -11,7 +12,6 @@
 #include "core/settings_file.hpp"
 #include "engine/key_mapping.hpp"
 #include "ui/artwork.hpp"
-#include "ui/layout_font.hpp"
 #include "ui/maker_info.hpp"
 #include "ui/twips.hpp"
 
@@ -58,11 +58,12 @@ Calculator::Calculator(CALC& calc, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       calc_(calc),
       engine_(calc, KeypadHooks{[&calc] { refreshConversions(calc); }, [this] { load(); },
-                                [this] { requestFocus(); }}) {
+                                [this] { requestFocus(); }}),
+      fonts_(LayoutFonts::resolve()) {
   setWindowTitle(QStringLiteral("Varnotel"));
   setWindowIcon(programIcon());
   setFixedSize(kClientSize);
-  setFont(layoutFont(QStringLiteral("System"), 9.75, true));
+  setFont(fonts_.system);
   // The background image covers the whole client area, so Qt need not erase it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -91,21 +92,21 @@ void Calculator::createPanel() {
 
 void Calculator::createRows() {
   rows_.reserve(kRowCount);
-  for (int row = 0; row < kRowCount; ++row) rows_.emplace_back(this, row);
+  for (int row = 0; row < kRowCount; ++row) rows_.emplace_back(this, row, fonts_);
   // The readout of a lower row lies in front of the one above it, and row 0's in front of row 1's.
   rows_[0].readout()->raise();
 }
 
 void Calculator::createLabels() {
-  panel_.version = makeTextLabel(this, "nover", twipsRect(4320, 6180, 1155, 255),
-                                 layoutFont(QStringLiteral("Arial"), 8.25), QColor(255, 255, 192));
+  panel_.version =
+      makeTextLabel(this, "nover", twipsRect(4320, 6180, 1155, 255), fonts_.version, QColor(255, 255, 192));
   panel_.version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   panel_.notice = new ClickableLabel(this);
   panel_.notice->setObjectName(QStringLiteral("Label1"));
   panel_.notice->setGeometry(twipsRect(4180, 7140, 1395, 255));
   panel_.notice->setTextFormat(Qt::PlainText);
-  panel_.notice->setFont(layoutFont(kSansSerif, 8.25, false, true));
+  panel_.notice->setFont(fonts_.notice);
   QPalette palette = panel_.notice->palette();
   palette.setColor(QPalette::WindowText, QColor(255, 255, 224));
   panel_.notice->setPalette(palette);
@@ -114,7 +115,7 @@ void Calculator::createLabels() {
 }
 
 void Calculator::createButtons() {
-  keypad_ = buildKeypad(this);
+  keypad_ = buildKeypad(this, fonts_);
   tools_ = buildToolButtons(this, devicePixelRatioF());
   setKeypadTabOrder(keypad_, tools_);
 }
@@ -217,9 +218,9 @@ void Calculator::closeEvent(QCloseEvent* event) {
   quitProgram();
 }
 
-void Calculator::paintEvent(QPaintEvent*) {
+void Calculator::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawPixmap(0, 0, background_.image());
+  background_.paint(painter, event->rect());
 }
 
 // The key preview watches the window's native window, which receives every key before the

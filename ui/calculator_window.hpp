@@ -16,6 +16,7 @@
 #include "ui/clickable_label.hpp"
 #include "ui/currency_row.hpp"
 #include "ui/keypad.hpp"
+#include "ui/layout_font.hpp"
 
 class QKeyEvent;
 
@@ -90,6 +91,7 @@ class Calculator : public QWidget {
 
   CALC& calc_;
   KeypadEngine engine_;
+  LayoutFonts fonts_;
   Background background_;
   Panel panel_;
   std::vector<CurrencyRowView> rows_;

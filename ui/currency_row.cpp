@@ -4,7 +4,6 @@
 #include <QPalette>
 
 #include "ui/artwork.hpp"
-#include "ui/layout_font.hpp"
 #include "ui/twips.hpp"
 
 namespace varnotel {
@@ -20,8 +19,6 @@ constexpr int kEuroSignLeft = 600;
 constexpr int kReadoutLeft = 1200;
 constexpr QSize kEmptyFlagSize = twipsSize(405, 285);
 
-constexpr qreal kReadoutPoints = 12.0;
-constexpr qreal kSelectedReadoutPoints = 13.5;
 const QColor kReadoutColour(128, 255, 255);
 const QColor kSelectedColour(255, 255, 0);
 
@@ -45,8 +42,8 @@ void FlagBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QLabel::mouseDoubleClickEvent(event);
 }
 
-CurrencyRowView::CurrencyRowView(QWidget* window, int row)
-    : row_(row), flag_(new FlagBox(window)), readout_(nullptr) {
+CurrencyRowView::CurrencyRowView(QWidget* window, int row, const LayoutFonts& fonts)
+    : row_(row), fonts_(&fonts), flag_(new FlagBox(window)), readout_(nullptr) {
   const int top = rowTop(row);
   const QString index = QString::number(row);
 
@@ -64,7 +61,7 @@ CurrencyRowView::CurrencyRowView(QWidget* window, int row)
     name_->setGeometry(twipsRect(kNameLeft, top, 675, 315));
     name_->setTextFormat(Qt::PlainText);
     name_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    name_->setFont(layoutFont(kSansSerif, 12.0));
+    name_->setFont(fonts.name);
   }
 
   readout_ = new ClickableLabel(window);
@@ -79,7 +76,7 @@ CurrencyRowView::CurrencyRowView(QWidget* window, int row)
   palette.setColor(QPalette::Window, row == 0 ? kSelectedColour : kReadoutColour);
   palette.setColor(QPalette::WindowText, Qt::black);
   readout_->setPalette(palette);
-  readout_->setFont(layoutFont(kSansSerif, kReadoutPoints, true));
+  readout_->setFont(fonts.readout);
   readout_->setCursor(Qt::UpArrowCursor);
   readout_->setText(QString::fromLatin1(kZeroAmount));
   readout_->setAccessibleName(row == 0 ? QStringLiteral("Montant Euro") : QStringLiteral("Montant"));
@@ -133,7 +130,7 @@ void CurrencyRowView::drawReadoutText(const std::string& text) {
 
 void CurrencyRowView::drawSelection(bool selected, int readoutHeight) {
   setBackColour(readout_, selected ? kSelectedColour : kReadoutColour);
-  readout_->setFont(layoutFont(kSansSerif, selected ? kSelectedReadoutPoints : kReadoutPoints, true));
+  readout_->setFont(selected ? fonts_->selectedReadout : fonts_->readout);
   readout_->resize(readout_->width(), readoutHeight);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/currency_table.hpp"
 #include "ui/clickable_label.hpp"
+#include "ui/layout_font.hpp"
 
 namespace varnotel {
 
@@ -27,10 +28,10 @@ class FlagBox : public QLabel {
 };
 
 // The three controls of row `row`, created on the window at their layout positions. The
-// window owns the widgets; this object draws the row from the table's state.
+// window owns the widgets and the fonts; this object draws the row from the table's state.
 class CurrencyRowView {
  public:
-  CurrencyRowView(QWidget* window, int row);
+  CurrencyRowView(QWidget* window, int row, const LayoutFonts& fonts);
 
   // Row 0: the European Union flag, the euro sign in place of a name, the readout always shown.
   void drawEuro(qreal devicePixelRatio);
@@ -40,8 +41,8 @@ class CurrencyRowView {
 
   void drawReadoutText(const std::string& text);
 
-  // The selected look (yellow, 13.5 points) or the other one (light cyan, 12 points), with
-  // the readout's height in pixels.
+  // The selected look (yellow, the larger font) or the other one (light cyan), with the
+  // readout's height in pixels.
   void drawSelection(bool selected, int readoutHeight);
 
   int row() const { return row_; }
@@ -52,6 +53,7 @@ class CurrencyRowView {
   void drawFlagPicture(std::optional<std::int16_t> paletteIndex, bool bordered, qreal devicePixelRatio);
 
   int row_;
+  const LayoutFonts* fonts_;
   FlagBox* flag_;
   QLabel* name_ = nullptr;      // monnaie(i), rows 1..19
   QLabel* euroSign_ = nullptr;  // Image1, row 0

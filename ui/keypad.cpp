@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ui/artwork.hpp"
-#include "ui/layout_font.hpp"
 #include "ui/twips.hpp"
 
 namespace varnotel {
@@ -56,7 +55,7 @@ QPushButton* makeTool(QWidget* window, const ToolSpec& spec, qreal devicePixelRa
 
 }  // namespace
 
-Keypad buildKeypad(QWidget* window) {
+Keypad buildKeypad(QWidget* window, const LayoutFonts& fonts) {
   Keypad keypad;
   struct DigitSpec {
     int left, top;
@@ -105,7 +104,7 @@ Keypad buildKeypad(QWidget* window) {
   }
   QPushButton* equals = keypad.operators[kEqualsOperator];
   equals->setGeometry(twipsRect(4320, 3780, 1155, 675));
-  equals->setFont(layoutFont(kSansSerif, 24.0, true));
+  equals->setFont(fonts.equals);
   equals->setDefault(true);
 
   keypad.percent = makeKey(window, "Percent", "%", QStringLiteral("Pour cent"), 4680, 3300);

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <array>
 
+#include "ui/layout_font.hpp"
+
 namespace varnotel {
 
 // Operator symbols by the index of their button: "/", "+", "X", "-", "=".
@@ -27,7 +29,7 @@ struct ToolButtons {
   QPushButton* calculatrice = nullptr;
 };
 
-Keypad buildKeypad(QWidget* window);
+Keypad buildKeypad(QWidget* window, const LayoutFonts& fonts);
 
 // The tool buttons show pictures drawn for a screen of `devicePixelRatio`.
 ToolButtons buildToolButtons(QWidget* window, qreal devicePixelRatio);

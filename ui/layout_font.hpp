@@ -1,4 +1,4 @@
-// Fonts of the window layout, named by their family, size in points and style.
+// The fonts of the window layout, each named by its face, size in points and style.
 #pragma once
 
 #include <QFont>
@@ -6,14 +6,21 @@
 
 namespace varnotel {
 
-inline constexpr const char* kSansSerif = "MS Sans Serif";
+// A font by its face name; a face that is not installed is replaced by its substitutes
+// (installFontSubstitutions) when Qt first draws with it.
+QFont layoutFont(const QString& family, qreal points, bool bold = false, bool underline = false);
 
-inline QFont layoutFont(const QString& family, qreal points, bool bold = false, bool underline = false) {
-  QFont font(family);
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  font.setUnderline(underline);
-  return font;
-}
+// The fonts the main window uses, made once when it is built and shared by its controls.
+struct LayoutFonts {
+  QFont system;           // "System" 9.75 points bold: the window's, and so the keypad's
+  QFont name;             // "MS Sans Serif" 12 points: the currency names
+  QFont readout;          // "MS Sans Serif" 12 points bold
+  QFont selectedReadout;  // "MS Sans Serif" 13.5 points bold: the active row's readout
+  QFont equals;           // "MS Sans Serif" 24 points bold: the "=" key
+  QFont version;          // "Arial" 8.25 points
+  QFont notice;           // "MS Sans Serif" 8.25 points underlined
+
+  static LayoutFonts resolve();
+};
 
 }  // namespace varnotel

@@ -4,9 +4,12 @@
 Usage (on a private Xvfb; no window manager needed):
     tests/with-xvfb.sh python3 bench/startup/startup_bench.py <varnotel> <startup_floor> [runs]
 
+where <varnotel> is build/ui/varnotel and <startup_floor> build/bench/startup/startup_floor.
+
 Each run launches one program and waits, as an X client selecting SubstructureNotify on the root
 window, for the MapNotify of its first top-level window; resident memory is read one second later.
-The two programs run alternately, after one unmeasured warm-up run each. It measures and prints;
+The two programs run alternately (the first of each round swapped every round), after one
+unmeasured warm-up run each. It measures and prints;
 it never fails on a figure.
 """
 import ctypes
@@ -121,8 +124,10 @@ def main():
         results = {name: ([], []) for name in programs}
         for command in programs.values():
             run_once(watcher, command, env)  # warm-up: libraries and fonts into the page cache
-        for _ in range(runs):
-            for name, command in programs.items():
+        for run in range(runs):
+            # Each round swaps which program goes first, so that neither always follows the other.
+            order = list(programs.items()) if run % 2 == 0 else list(reversed(programs.items()))
+            for name, command in order:
                 elapsed, rss = run_once(watcher, command, env)
                 results[name][0].append(elapsed)
                 results[name][1].append(rss)
