@@ -9,8 +9,7 @@ where <varnotel> is build/ui/varnotel and <startup_floor> build/bench/startup/st
 Each run launches one program and waits, as an X client selecting SubstructureNotify on the root
 window, for the MapNotify of its first top-level window; resident memory is read one second later.
 The two programs run alternately (the first of each round swapped every round), after one
-unmeasured warm-up run each. It measures and prints;
-it never fails on a figure.
+unmeasured warm-up run each. It measures and prints; it never fails on a figure.
 """
 import ctypes
 import os
