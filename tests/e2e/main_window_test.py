@@ -123,6 +123,15 @@ class MainWindowTest(unittest.TestCase):
             time.sleep(0.02)
         self.fail("no window appeared")
 
+    def screenshot_when(self, name, ready):
+        """A screenshot once `ready(shot)` holds: the window draws after it is mapped and after input."""
+        deadline = time.monotonic() + 10
+        while True:
+            shot = Screenshot(self.window, name)
+            if ready(shot) or time.monotonic() > deadline:
+                return shot
+            time.sleep(0.05)
+
     def click(self, x, y):
         xdotool("mousemove", "--window", self.window, x, y, "click", "1")
 
@@ -135,7 +144,7 @@ class MainWindowTest(unittest.TestCase):
         geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", self.window).split())
         self.assertEqual((int(geometry["WIDTH"]), int(geometry["HEIGHT"])), CLIENT)
 
-        shot = Screenshot(self.window, "main_window_start.png")
+        shot = self.screenshot_when("main_window_start.png", lambda shot: shot.at(280, 240) == PURPLE)
         # Bands from white at the top to yellow at the bottom, 256 bands of 2 units of a 512-unit scale.
         for y in (0, 100, 249, 400, 497):
             red, green, blue = shot.at(1, y)
@@ -150,8 +159,8 @@ class MainWindowTest(unittest.TestCase):
         self.click(150, 70)  # row 2's readout (DEM)
         xdotool("type", "--delay", "30", "100")
         xdotool("key", "Return")
-        time.sleep(0.3)
-        shot = Screenshot(self.window, "main_window.png")
+        shot = self.screenshot_when("main_window.png",
+                                    lambda shot: shot.leftmost_dark(82, 10, 270, 31) < start_text - 15)
         self.assertEqual(shot.at(85, 68), YELLOW)  # row 2 selected
         self.assertEqual(shot.at(85, 86), YELLOW)  # ... and taller than its design height (y 64..84)
         self.assertEqual(shot.at(85, 92), CYAN)  # row 3's readout lies over its lower part
