@@ -11,8 +11,13 @@
 #include "core/conversion.hpp"
 #include "core/settings_file.hpp"
 #include "engine/key_mapping.hpp"
+#include "ui/about_box.hpp"
 #include "ui/artwork.hpp"
+#include "ui/clipboard_commands.hpp"
+#include "ui/configuration_dialog.hpp"
 #include "ui/maker_info.hpp"
+#include "ui/platform/system_calculator.hpp"
+#include "ui/print_command.hpp"
 #include "ui/twips.hpp"
 
 namespace varnotel {
@@ -194,19 +199,31 @@ void Calculator::showFlagTip(int row) {
     rows_[static_cast<std::size_t>(row)].flag()->setToolTip(QString::fromStdString(tag));
 }
 
+// The dialog saves the table; the reload then rebuilds the rows from the file, which also
+// restores them when the dialog was closed without saving.
 void Calculator::configureRow(int row) {
   calc_.configRow = static_cast<std::int16_t>(row);
-  runConfigurationDialog();
+  runConfiguration(calc_, this);
   loadSettings(calc_);
   drawRows();
 }
 
-void Calculator::runConfigurationDialog() {}
-void Calculator::showAbout() {}
-void Calculator::copyAmount() {}
-void Calculator::pasteAmount() {}
-void Calculator::printAmounts() {}
-void Calculator::bringUpCalculator() {}
+void Calculator::showAbout() { showAboutBox(this); }
+
+void Calculator::copyAmount() {
+  varnotel::copyAmount(calc_);
+  requestFocus();
+}
+
+void Calculator::pasteAmount() {
+  varnotel::pasteAmount(calc_);
+  drawReadouts();
+  requestFocus();
+}
+
+void Calculator::printAmounts() { varnotel::printAmounts(calc_, this); }
+
+void Calculator::bringUpCalculator() { bringUpSystemCalculator(); }
 
 void Calculator::requestFocus() { keypad_.operators[kEqualsOperator]->setFocus(Qt::OtherFocusReason); }
 

@@ -50,7 +50,7 @@ class Calculator : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private slots:
-  // Hooks served by the configuration dialog, the About box and the tool-button commands.
+  // The configuration dialog, the About box and the tool-button commands.
   void configureRow(int row);
   void showAbout();
   void copyAmount();
@@ -73,7 +73,6 @@ class Calculator : public QWidget {
   void connectKeypad();
   void connectToolButtons();
 
-  void runConfigurationDialog();
   void showFlagTip(int row);
   void requestFocus();
   void quitProgram();

@@ -22,8 +22,10 @@ namespace {
 // Two currencies in rows 1 and 2; the other rows are unused.
 const QByteArray kSettings = " 11 \r\nFRF\r\n 2 \r\n 6.55957 \r\n 5 \r\nDEM\r\n 2 \r\n 1.95583 \r\n";
 
-// The name a screen reader announces for the widget.
+// The name a screen reader announces for the widget. On Linux Qt announces a list by its
+// current text and gives its name through a relation, so a list's own name is read there.
 QString spokenName(QWidget* widget) {
+  if (qobject_cast<QComboBox*>(widget)) return widget->accessibleName().trimmed();
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
   return face ? face->text(QAccessible::Name).trimmed() : QString();
 }
