@@ -5,7 +5,10 @@
 
 namespace varnotel {
 
-// The decimal separator of the user's locale as UTF-8 ("." or "," for most locales).
+// The decimal separator the program writes numbers with: the user's locale's "," or ".".
 std::string userDecimalSeparator();
+
+// The locale's separator when amount texts can be read back with it ("," or "."), else ".".
+std::string usableDecimalSeparator(const std::string& localeSeparator);
 
 }  // namespace varnotel
