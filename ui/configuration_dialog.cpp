@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 #include "core/number_text.hpp"
 #include "core/settings_file.hpp"
@@ -87,6 +89,38 @@ QPushButton* makeButton(const QString& caption, const QString& name, QRect geome
 void showText(QLineEdit* box, const QString& text, int limit) {
   box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
   box->setText(text);
+}
+
+// The save reports the system's own text for its error. On Windows that text is in the user's
+// language already; elsewhere it is the C library's, English on a system without French
+// messages, so the common reasons for a failed save are given in French instead. Any other
+// reason is shown as the system wrote it.
+QString frenchReason(const std::string& reason) {
+#ifndef _WIN32
+  static const struct {
+    int code;
+    const char* text;
+  } kReasons[] = {
+      {EACCES, "permission refus\u00E9e"},
+      {EPERM, "op\u00E9ration non permise"},
+      {ENOENT, "le dossier n\u2019existe pas"},
+      {ENOTDIR, "un \u00E9l\u00E9ment du chemin n\u2019est pas un dossier"},
+      {EISDIR, "le fichier est un dossier"},
+      {ENAMETOOLONG, "nom de fichier trop long"},
+      {ELOOP, "trop de liens symboliques dans le chemin"},
+      {EROFS, "le disque est en lecture seule"},
+      {ENOSPC, "le disque est plein"},
+      {EDQUOT, "quota de disque d\u00E9pass\u00E9"},
+      {EFBIG, "fichier trop gros"},
+      {EIO, "erreur d\u2019entr\u00E9e-sortie sur le disque"},
+      {EMFILE, "trop de fichiers ouverts"},
+      {EBUSY, "fichier ou disque occup\u00E9"},
+  };
+  for (const auto& known : kReasons) {
+    if (reason == std::generic_category().message(known.code)) return QString::fromUtf8(known.text);
+  }
+#endif
+  return QString::fromStdString(reason);
 }
 
 void centreOnScreen(QWidget& window) {
@@ -224,7 +258,7 @@ void Configuration::reportFailedSave(const std::string& reason) {
   QString text =
       QString::fromUtf8("Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB")
           .arg(QString::fromStdString(calc_.settingsPath));
-  if (!reason.empty()) text += QString::fromUtf8("\u00A0: ") + QString::fromStdString(reason);
+  if (!reason.empty()) text += QString::fromUtf8("\u00A0: ") + frenchReason(reason);
   QMessageBox::warning(this, QStringLiteral("Varnotel"), text);
 }
 

@@ -442,15 +442,21 @@ class ConfigurationDialogTest : public QObject {
   }
 
   void failedSaveKeepsTheDialogAndTheFile_data() {
+    // The reason is given in French whatever the language of the system's own messages.
     QTest::addColumn<QString>("kind");
-    QTest::newRow("a folder that does not exist") << "missing";
-    QTest::newRow("a folder whose place a regular file takes") << "file";
-    QTest::newRow("a read-only folder") << "readonly";
-    QTest::newRow("a file name with no room for its temporary beside it") << "longname";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder that does not exist")
+        << "missing" << QString::fromUtf8("le dossier n\u2019existe pas");
+    QTest::newRow("a folder whose place a regular file takes")
+        << "file" << QString::fromUtf8("un \u00E9l\u00E9ment du chemin n\u2019est pas un dossier");
+    QTest::newRow("a read-only folder") << "readonly" << QString::fromUtf8("permission refus\u00E9e");
+    QTest::newRow("a file name with no room for its temporary beside it")
+        << "longname" << QStringLiteral("nom de fichier trop long");
   }
 
   void failedSaveKeepsTheDialogAndTheFile() {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     messageExpected_ = true;
     QTemporaryDir dir;
     QString folder = dir.filePath(QStringLiteral("settings"));
@@ -492,6 +498,8 @@ class ConfigurationDialogTest : public QObject {
     QTRY_COMPARE(messages_->texts.size(), 1);
     QVERIFY(messages_->texts[0].startsWith(QStringLiteral("Impossible d\u2019enregistrer les devises")));
     QVERIFY(messages_->texts[0].contains(path));
+    QVERIFY2(messages_->texts[0].endsWith(QString::fromUtf8("\u00A0: ") + reason),
+             qPrintable(messages_->texts[0]));
     QCOMPARE(messages_->icons[0], QMessageBox::Warning);
     QVERIFY(dialog.isVisible());
     QCOMPARE(nom->text(), QStringLiteral("NEW"));
