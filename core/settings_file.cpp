@@ -238,10 +238,15 @@ std::string settingsPathFrom(std::string_view commandLine) {
 }
 
 void loadSettings(CALC& calc) {
-  std::ifstream in(filePath(calc.settingsPath), std::ios::binary);
-  // A file that cannot be opened resets every row; a directory opens but reads nothing.
+  const std::filesystem::path path = filePath(calc.settingsPath);
+  // Anything but a regular file (a directory, a named pipe, a device) is not read, like a
+  // file that cannot be opened: opening a named pipe would wait for a writer for ever.
+  std::error_code error;
   std::size_t firstReset = kFirstUserRow;
-  if (in.is_open()) firstReset = Loader(calc, in).readRows();
+  if (std::filesystem::is_regular_file(path, error)) {
+    std::ifstream in(path, std::ios::binary);
+    if (in.is_open()) firstReset = Loader(calc, in).readRows();
+  }
   for (std::size_t r = firstReset; r < kRows; ++r) resetRow(calc.table[r], calc.shown[r]);
 }
 

@@ -24,7 +24,8 @@ inline constexpr std::size_t kSettingsLineLimit = 1024;
 std::string settingsPathFrom(std::string_view commandLine);
 
 // Reads the file at calc.settingsPath into rows 1..19 and their shown state. Never fails:
-// a missing, short or damaged file resets the rows it could not read. Lines may end in
+// a missing, short or damaged file resets the rows it could not read, and a path that is not
+// a regular file counts as missing. Lines may end in
 // CR LF, LF or CR; a flag-index line that is not a plain whole number (blanks, an optional
 // sign, digits, blanks) fails like the end of the file. Names are read as Windows-1252.
 void loadSettings(CALC& calc);

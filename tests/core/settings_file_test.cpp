@@ -1,6 +1,7 @@
 #include "core/settings_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -366,6 +367,14 @@ TEST_F(SettingsFile, HostileFilesLoadInBoundedTimeAndMemory) {
          for (char& b : bytes) b = static_cast<char>(random() % 256);
          bytes[0] = 'x';
          writeFile(path, bytes);
+       },
+       {},
+       1},
+      // Opening a named pipe for reading waits for a writer that never comes.
+      {"named pipe",
+       [](const std::string& path) {
+         fs::remove(path);
+         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
        },
        {},
        1},
