@@ -36,10 +36,13 @@ struct KeypadState {
 // set is ignored. Amounts beyond the range of a double show "########".
 //
 // A digit on a text that the keys did not type (a paste, a switch of row) continues what the
-// user sees: a whole number «12» grows its integer part («125.»), a number with a fraction
-// «12.5» or «12,5» grows its fraction («12.55», «12,55»), and any other text («########»,
-// «1E+15») gives way to a new number («5.»). The decimal point treats such texts alike: «12»
-// becomes «12.», «12,5» keeps its separator, any other text becomes "0.". A leading minus sign
+// user sees: a text with a "." takes the digit as a typed one does, before the point until the
+// point has been typed («12.5» becomes «125.») and after it once it has («12.55»); a whole
+// number «12» grows its integer part («125.», or «125» once the point has been typed, which
+// the next "." then adds); a number with the user's separator «12,5» grows its fraction
+// («12,55»); any other text («########», «1E+15») gives way to a new number («5.»). The
+// decimal point treats such texts alike: «12» becomes «12.», «12,5» keeps its separator, any
+// other text becomes "0.". A leading minus sign
 // goes in front of a number («-15.24»), never doubles one, and replaces a text without a number.
 class KeypadEngine {
  public:
