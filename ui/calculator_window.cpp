@@ -111,6 +111,7 @@ void Calculator::createLabels() {
   panel_.notice->setObjectName(QStringLiteral("Label1"));
   panel_.notice->setGeometry(twipsRect(4180, 7140, 1395, 255));
   panel_.notice->setTextFormat(Qt::PlainText);
+  panel_.notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   panel_.notice->setFont(fonts_.notice);
   QPalette palette = panel_.notice->palette();
   palette.setColor(QPalette::WindowText, QColor(255, 255, 224));

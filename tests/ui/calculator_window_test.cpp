@@ -9,7 +9,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 #include "core/currency_table.hpp"
@@ -64,6 +66,22 @@ class CalculatorWindowTest : public QObject {
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  // Runs `open`, which shows a modal dialog and waits for it; closes that dialog unconfirmed as
+  // soon as it is up and returns its name.
+  static QString dialogOpenedBy(const std::function<void()>& open) {
+    QString opened;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        opened = modal->objectName();
+        modal->close();
+      }
+    });
+    poll.start(10);
+    open();
+    return opened;
   }
 
   template <typename T = QWidget>
@@ -318,12 +336,30 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(entryClears.count(), 1);
   }
 
+  // The notice opens the About box. A double-click on any flag, the Euro row's and an unused
+  // row's included, opens the configuration dialog on that row; the reload after it was closed
+  // unconfirmed shows the rows as the file has them.
+  void noticeAndFlagsOpenTheirDialogs() {
+    start(kTwoRecords);
+    QCOMPARE(dialogOpenedBy([&] { QTest::mouseClick(control("Label1"), Qt::LeftButton); }),
+             QStringLiteral("FrmVELDAN"));
+    for (const int row : {0, 2, 5}) {
+      QCOMPARE(dialogOpenedBy([&] { QTest::mouseDClick(flag(row), Qt::LeftButton); }),
+               QStringLiteral("Configuration"));
+      QCOMPARE(calc_.configRow, row);
+    }
+    QCOMPARE(name(2)->text(), QStringLiteral("DEM"));
+    QVERIFY(!readout(3)->isVisible());
+  }
+
   void operationsMoveTheFocusToEquals_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("focusOnEquals");
     QTest::newRow("digit") << "Number_5" << true;
     QTest::newRow("operator") << "Operator_1" << true;
     QTest::newRow("clear entry") << "CancelEntry" << true;
+    QTest::newRow("copy") << "copier" << true;
+    QTest::newRow("paste") << "coller" << true;
     QTest::newRow("decimal point keeps the focus") << "Decimal" << false;
   }
   void operationsMoveTheFocusToEquals() {
