@@ -24,7 +24,7 @@ namespace varnotel {
 namespace {
 
 WriteResult failure(int error, const std::error_category& category) {
-  return WriteResult{false, category.message(error)};
+  return WriteResult{false, std::error_code(error, category), category.message(error)};
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace varnotel {
 
 struct WriteResult {
   bool ok = true;
-  std::string reason;  // why the write failed, for the user (empty on success)
+  std::error_code error;  // why the write failed (empty on success), for the caller to word
+  std::string reason;     // the system's own message for it
 };
 
 // Writes `content` to `path` so that the file holds either its old content or the new one,

@@ -91,36 +91,35 @@ void showText(QLineEdit* box, const QString& text, int limit) {
   box->setText(text);
 }
 
-// The save reports the system's own text for its error. On Windows that text is in the user's
-// language already; elsewhere it is the C library's, English on a system without French
-// messages, so the common reasons for a failed save are given in French instead. Any other
-// reason is shown as the system wrote it.
-QString frenchReason(const std::string& reason) {
-#ifndef _WIN32
+// The common reasons for a failed save, in French like every text of the program; any other
+// reason is shown as the system words it.
+QString frenchReason(const WriteResult& result) {
   static const struct {
-    int code;
+    std::errc code;
     const char* text;
   } kReasons[] = {
-      {EACCES, "permission refus\u00E9e"},
-      {EPERM, "op\u00E9ration non permise"},
-      {ENOENT, "le dossier n\u2019existe pas"},
-      {ENOTDIR, "un \u00E9l\u00E9ment du chemin n\u2019est pas un dossier"},
-      {EISDIR, "le fichier est un dossier"},
-      {ENAMETOOLONG, "nom de fichier trop long"},
-      {ELOOP, "trop de liens symboliques dans le chemin"},
-      {EROFS, "le disque est en lecture seule"},
-      {ENOSPC, "le disque est plein"},
-      {EDQUOT, "quota de disque d\u00E9pass\u00E9"},
-      {EFBIG, "fichier trop gros"},
-      {EIO, "erreur d\u2019entr\u00E9e-sortie sur le disque"},
-      {EMFILE, "trop de fichiers ouverts"},
-      {EBUSY, "fichier ou disque occup\u00E9"},
+      {std::errc::permission_denied, "permission refus\u00E9e"},
+      {std::errc::operation_not_permitted, "op\u00E9ration non permise"},
+      {std::errc::no_such_file_or_directory, "le dossier n\u2019existe pas"},
+      {std::errc::not_a_directory, "un \u00E9l\u00E9ment du chemin n\u2019est pas un dossier"},
+      {std::errc::is_a_directory, "le fichier est un dossier"},
+      {std::errc::filename_too_long, "nom de fichier trop long"},
+      {std::errc::too_many_symbolic_link_levels, "trop de liens symboliques dans le chemin"},
+      {std::errc::read_only_file_system, "le disque est en lecture seule"},
+      {std::errc::no_space_on_device, "le disque est plein"},
+      {std::errc::file_too_large, "fichier trop gros"},
+      {std::errc::io_error, "erreur d\u2019entr\u00E9e-sortie sur le disque"},
+      {std::errc::too_many_files_open, "trop de fichiers ouverts"},
+      {std::errc::device_or_resource_busy, "fichier ou disque occup\u00E9"},
   };
   for (const auto& known : kReasons) {
-    if (reason == std::generic_category().message(known.code)) return QString::fromUtf8(known.text);
+    if (result.error == known.code) return QString::fromUtf8(known.text);
   }
+#ifdef EDQUOT
+  if (result.error == std::error_code(EDQUOT, std::generic_category()))
+    return QString::fromUtf8("quota de disque d\u00E9pass\u00E9");
 #endif
-  return QString::fromStdString(reason);
+  return QString::fromStdString(result.reason);
 }
 
 void centreOnScreen(QWidget& window) {
@@ -240,7 +239,7 @@ bool Configuration::ok() {
   if (!saved.ok) {
     // The file kept its old content; so does the row, and the dialog stays open as typed.
     row = before;
-    reportFailedSave(saved.reason);
+    reportFailedSave(saved);
     return false;
   }
   accept();
@@ -254,11 +253,11 @@ void Configuration::remove() {
   if (!ok()) selectedFlag_ = chosen;
 }
 
-void Configuration::reportFailedSave(const std::string& reason) {
+void Configuration::reportFailedSave(const WriteResult& result) {
   QString text =
       QString::fromUtf8("Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB")
           .arg(QString::fromStdString(calc_.settingsPath));
-  if (!reason.empty()) text += QString::fromUtf8("\u00A0: ") + frenchReason(reason);
+  if (!result.ok) text += QString::fromUtf8("\u00A0: ") + frenchReason(result);
   QMessageBox::warning(this, QStringLiteral("Varnotel"), text);
 }
 

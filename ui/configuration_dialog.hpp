@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/atomic_file.hpp"
 #include "core/currency_table.hpp"
 #include "core/flag_palette.hpp"
 
@@ -36,7 +37,7 @@ class Configuration : public QDialog {
   void chooseFlag(std::int16_t index);
   bool ok();
   void remove();
-  void reportFailedSave(const std::string& reason);
+  void reportFailedSave(const WriteResult& result);
 
   CALC& calc_;
   std::int16_t selectedFlag_ = kDefaultFlag;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace varnotel {
@@ -93,24 +94,24 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
     const char* name;
     bool needsNonRoot;                                     // permission bits do not stop root
     std::function<fs::path(const fs::path& dir)> prepare;  // returns the path to write
-    const char* reason;
+    std::errc error;
   };
   const Case cases[] = {
       {"missing directory", false, [](const fs::path& dir) { return dir / "missing" / "varnotel.cnf"; },
-       "No such file or directory"},
+       std::errc::no_such_file_or_directory},
       {"parent is a regular file", false,
        [](const fs::path& dir) {
          writeFile(dir / "plain", "x");
          return dir / "plain" / "varnotel.cnf";
        },
-       "Not a directory"},
+       std::errc::not_a_directory},
       {"read-only directory", true,
        [](const fs::path& dir) {
          writeFile(dir / "varnotel.cnf", "old");
          fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
          return dir / "varnotel.cnf";
        },
-       "Permission denied"},
+       std::errc::permission_denied},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,7 +124,8 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
 
     const WriteResult result = replaceFileContent(path.string(), "new content\r\n");
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, c.reason);
+    EXPECT_EQ(result.error, std::make_error_code(c.error));
+    EXPECT_EQ(result.reason, result.error.message());
     EXPECT_EQ(entries(), before);
     if (fs::exists(path)) EXPECT_EQ(contentOf(path), old);
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
