@@ -15,19 +15,15 @@
 #include <system_error>
 #include <vector>
 
+#include "tests/core/file_contents.hpp"
+
 namespace varnotel {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contentOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary) << content;
-}
+using test_files::contentOf;
+using test_files::writeFile;
 
 fs::perms permissionsOf(const fs::path& path) { return fs::status(path).permissions(); }
 

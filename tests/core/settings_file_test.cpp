@@ -15,20 +15,15 @@
 #include <vector>
 
 #include "core/flag_palette.hpp"
+#include "tests/core/file_contents.hpp"
 
 namespace varnotel {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contentOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary) << content;
-}
+using test_files::contentOf;
+using test_files::writeFile;
 
 std::string fixture(const std::string& name) {
   return contentOf(fs::path(VARNOTEL_TEST_DATA) / "settings" / name);
