@@ -6,15 +6,12 @@ Screenshots go to $VARNOTEL_ARTIFACTS (main_window.png is the one the README sho
 """
 import ctypes
 import os
-import subprocess
 import sys
-import tempfile
-import time
-import unittest
 
-BINARY = ""
-ARTIFACTS = os.environ.get("VARNOTEL_ARTIFACTS") or tempfile.gettempdir()
-CLIENT = (372, 498)
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_support import (MAIN_WINDOW, ProgramTest, Screenshot, geometry, poll,  # noqa: E402
+                         unittest_main, xdotool)
 
 # Six currencies (flag index, name, decimals, rate), CR LF line ends as the program writes them.
 SETTINGS = "".join(
@@ -35,32 +32,12 @@ CYAN = (128, 255, 255)
 PURPLE = (128, 0, 128)
 
 
-def xdotool(*args):
-    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True, text=True).stdout
-
-
-class Screenshot:
-    """The window's client area as RGB pixels, read back through ImageMagick."""
-
-    def __init__(self, window, name):
-        self.path = os.path.join(ARTIFACTS, name)
-        subprocess.run(["import", "-window", str(window), self.path], check=True)
-        self.width, self.height = map(int, subprocess.run(
-            ["identify", "-format", "%w %h", self.path], check=True, capture_output=True, text=True
-        ).stdout.split())
-        self.rgb = subprocess.run(["convert", self.path, "-depth", "8", "rgb:-"], check=True,
-                                  capture_output=True).stdout
-
-    def at(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.rgb[i:i + 3])
-
-    def leftmost_dark(self, left, top, right, bottom):
-        """The first column inside the box that holds a dark (text) pixel, or None."""
-        for x in range(left, right):
-            if any(sum(self.at(x, y)) < 250 for y in range(top, bottom)):
-                return x
-        return None
+def leftmost_dark(shot, left, top, right, bottom):
+    """The first column inside the box that holds a dark (text) pixel, or None."""
+    for x in range(left, right):
+        if any(sum(shot.at(x, y)) < 250 for y in range(top, bottom)):
+            return x
+    return None
 
 
 def send_close_request(window):
@@ -94,82 +71,46 @@ def send_close_request(window):
     x11.XCloseDisplay(display)
 
 
-class MainWindowTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = tempfile.TemporaryDirectory()
-        self.settings = os.path.join(self.folder.name, "varnotel.cnf")
-        with open(self.settings, "wb") as f:
-            f.write(SETTINGS)
-        env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
-        # The command-line text is the settings folder with its final separator.
-        self.program = subprocess.Popen([BINARY, self.folder.name + os.sep], env=env)
-        self.window = self.wait_for_window()
-        xdotool("windowfocus", "--sync", self.window)
-
-    def tearDown(self):
-        if self.program.poll() is None:
-            self.program.kill()
-            self.program.wait()
-        self.folder.cleanup()
-
-    def wait_for_window(self):
-        deadline = time.monotonic() + 20
-        while time.monotonic() < deadline:
-            self.assertIsNone(self.program.poll(), "the program ended before showing its window")
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid),
-                                    "--name", "^Varnotel$"], capture_output=True, text=True).stdout.split()
-            if found:
-                return int(found[0])
-            time.sleep(0.02)
-        self.fail("no window appeared")
+class MainWindowTest(ProgramTest):
+    SETTINGS = SETTINGS
 
     def screenshot_when(self, name, ready):
         """A screenshot once `ready(shot)` holds: the window draws after it is mapped and after input."""
-        deadline = time.monotonic() + 10
-        while True:
-            shot = Screenshot(self.window, name)
-            if ready(shot) or time.monotonic() > deadline:
-                return shot
-            time.sleep(0.05)
-
-    def click(self, x, y):
-        xdotool("mousemove", "--window", self.window, x, y, "click", "1")
+        return poll(lambda: Screenshot(self.window, name), ready)
 
     def assert_ends_at_once(self):
-        self.assertEqual(self.program.wait(timeout=5), 0)
-        with open(self.settings, "rb") as f:
-            self.assertEqual(f.read(), SETTINGS, "quitting must not write the settings")
+        self.assertEqual(self.program.process.wait(timeout=5), 0)
+        self.assertEqual(self.program.saved(), SETTINGS, "quitting must not write the settings")
 
     def test_window_calculates_with_mouse_and_keyboard(self):
-        geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", self.window).split())
-        self.assertEqual((int(geometry["WIDTH"]), int(geometry["HEIGHT"])), CLIENT)
+        self.assertEqual(geometry(self.window)[2:], MAIN_WINDOW)
 
         shot = self.screenshot_when("main_window_start.png", lambda shot: shot.at(280, 240) == PURPLE)
         # Bands from white at the top to yellow at the bottom, 256 bands of 2 units of a 512-unit scale.
         for y in (0, 100, 249, 400, 497):
             red, green, blue = shot.at(1, y)
             self.assertEqual((red, green), (255, 255), f"band at y={y}")
-            self.assertLessEqual(abs(blue - (255 - int(y * 512 / CLIENT[1] / 2))), 1, f"band at y={y}")
+            self.assertLessEqual(abs(blue - (255 - int(y * 512 / MAIN_WINDOW[1] / 2))), 1, f"band at y={y}")
         self.assertEqual(shot.at(280, 240), PURPLE)
         self.assertEqual(shot.at(85, 12), YELLOW)  # row 0, active at start
         self.assertEqual(shot.at(85, 44), CYAN)  # row 1
         self.assertNotIn(shot.at(85, 62), (CYAN, YELLOW))  # between the rows at their design height
-        start_text = shot.leftmost_dark(82, 10, 270, 31)
+        start_text = leftmost_dark(shot, 82, 10, 270, 31)
 
-        self.click(150, 70)  # row 2's readout (DEM)
+        self.program.click(150, 70)  # row 2's readout (DEM)
         xdotool("type", "--delay", "30", "100")
         xdotool("key", "Return")
         shot = self.screenshot_when("main_window.png",
-                                    lambda shot: shot.leftmost_dark(82, 10, 270, 31) < start_text - 15)
+                                    lambda shot: leftmost_dark(shot, 82, 10, 270, 31) < start_text - 15)
         self.assertEqual(shot.at(85, 68), YELLOW)  # row 2 selected
         self.assertEqual(shot.at(85, 86), YELLOW)  # ... and taller than its design height (y 64..84)
         self.assertEqual(shot.at(85, 92), CYAN)  # row 3's readout lies over its lower part
         self.assertEqual(shot.at(85, 12), CYAN)
         self.assertEqual(shot.at(85, 62), CYAN)  # row 1 now 27 px tall, under row 2 from y=64
         # Row 0 now shows 100 DEM in Euro («51.13»), wider than the «0.» it showed.
-        self.assertLess(shot.leftmost_dark(82, 10, 270, 31), start_text - 15)
+        self.assertLess(leftmost_dark(shot, 82, 10, 270, 31), start_text - 15)
 
-        self.click(346, 396)  # arret
+        self.program.click(346, 396)  # arret
         self.assert_ends_at_once()
 
     def test_alt_f4_ends_the_program(self):
@@ -182,6 +123,4 @@ class MainWindowTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY = sys.argv.pop(1)
-    os.makedirs(ARTIFACTS, exist_ok=True)
-    unittest.main()
+    unittest_main()

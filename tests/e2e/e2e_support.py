@@ -1,0 +1,156 @@
+"""What the end-to-end tests share: the built program on a settings folder of its own, driven from
+outside on the X server named by DISPLAY (xdotool for input, ImageMagick for screenshots, xclip for
+the clipboard).
+
+Screenshots go to $VARNOTEL_ARTIFACTS (or the temporary folder when it is not set).
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+ARTIFACTS = os.environ.get("VARNOTEL_ARTIFACTS") or tempfile.gettempdir()
+MAIN_WINDOW = (372, 498)  # the main window's client area, in pixels
+BINARY = ""  # the built program, set by unittest_main() from the command line
+
+
+def twips(value):
+    """Pixels for a length in twips (15 twips a pixel)."""
+    return value // 15
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True, text=True).stdout
+
+
+def geometry(window):
+    """(x, y, width, height) of a window, its client area on the screen."""
+    values = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def poll(produce, ready=bool, timeout=10.0):
+    """Calls `produce` until `ready` holds for what it gives or `timeout` seconds have passed (at least
+    once); returns the last value, ready or not."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = produce()
+        if ready(value) or time.monotonic() > deadline:
+            return value
+        time.sleep(0.05)
+
+
+def wait_for(condition, what, timeout=10.0):
+    """The first true value of `condition`, or an AssertionError naming `what` after `timeout` seconds."""
+    value = poll(condition, timeout=timeout)
+    if not value:
+        raise AssertionError(f"timed out waiting for {what}")
+    return value
+
+
+class Screenshot:
+    """A window's client area as RGB pixels, saved under ARTIFACTS as `name` and read back."""
+
+    def __init__(self, window, name):
+        self.path = os.path.join(ARTIFACTS, name)
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        subprocess.run(["import", "-window", str(window), self.path], check=True)
+        self.width, self.height = map(int, subprocess.run(
+            ["identify", "-format", "%w %h", self.path], check=True, capture_output=True, text=True
+        ).stdout.split())
+        self.rgb = subprocess.run(["convert", self.path, "-depth", "8", "rgb:-"], check=True,
+                                  capture_output=True).stdout
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.rgb[i:i + 3])
+
+
+def clipboard():
+    """The X clipboard's text, or None when nothing holds it."""
+    result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, timeout=10)
+    return result.stdout.decode("utf-8") if result.returncode == 0 else None
+
+
+def set_clipboard(text):
+    # xclip leaves a child serving the text; it takes the selection a moment later.
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=True)
+    wait_for(lambda: clipboard() == text, f"the clipboard to hold {text!r}")
+
+
+class Program:
+    """The built program started on a temporary settings folder whose varnotel.cnf holds `settings`,
+    once its main window is up."""
+
+    def __init__(self, settings, binary=None):
+        self.folder = tempfile.TemporaryDirectory()
+        self.settings = os.path.join(self.folder.name, "varnotel.cnf")
+        with open(self.settings, "wb") as f:
+            f.write(settings)
+        env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        # The command-line text is the settings folder with its final separator.
+        self.process = subprocess.Popen([binary or BINARY, self.folder.name + os.sep], env=env)
+        try:
+            self.window = self.wait_for_window(lambda found: True, "the main window", name="^Varnotel$")
+        except BaseException:
+            self.close()
+            raise
+
+    def windows(self, name=""):
+        """The program's visible windows whose title matches `name` (a regular expression)."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
+                                "--name", name], capture_output=True, text=True).stdout.split()
+        return [int(w) for w in found]
+
+    def wait_for_window(self, matches, what, gone=False, name=""):
+        """The first window whose geometry `matches`, or None once there is none when `gone`."""
+        def found():
+            if self.process.poll() is not None:
+                raise AssertionError(f"the program ended while waiting for {what}")
+            windows = [w for w in self.windows(name) if matches(geometry(w))]
+            if gone:
+                return not windows
+            return windows[0] if windows else None
+        window = wait_for(found, what, timeout=20)
+        return None if gone else window
+
+    def click(self, x, y, window=None, repeat=1):
+        xdotool("mousemove", "--window", window or self.window, x, y,
+                "click", "--repeat", repeat, "--delay", 80, "1")
+
+    def saved(self):
+        """The bytes of the settings file now."""
+        with open(self.settings, "rb") as f:
+            return f.read()
+
+    def close(self):
+        """Ends the program if it still runs and removes its settings folder."""
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.folder.cleanup()
+
+
+class ProgramTest(unittest.TestCase):
+    """Each test starts the program on a settings file holding `SETTINGS`, its main window focused."""
+    SETTINGS = b""
+
+    def setUp(self):
+        self.program = Program(self.SETTINGS)
+        self.addCleanup(self.program.close)
+        self.window = self.program.window
+        xdotool("windowfocus", "--sync", self.window)
+
+
+def unittest_main():
+    """Runs the calling script's tests on the program named by the first command-line argument."""
+    global BINARY
+    BINARY = sys.argv.pop(1)
+    unittest.main(module="__main__")
