@@ -27,10 +27,10 @@ bool writeRaw(const QImage& image, const QString& path) {
 }
 
 // One "<kind>:<svg>:<sizes>" argument; false on any failure, after saying what failed.
-bool bake(const QDir& outDir, const QString& spec) {
-  const QStringList parts = spec.split(u':');
+bool bake(const QDir& outDir, const QString& request) {
+  const QStringList parts = request.split(u':');
   if (parts.size() != 3 || (parts[0] != u"flag" && parts[0] != u"picture")) {
-    std::fprintf(stderr, "malformed picture argument: %s\n", qPrintable(spec));
+    std::fprintf(stderr, "malformed picture argument: %s\n", qPrintable(request));
     return false;
   }
   const bool flag = parts[0] == u"flag";
@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir outDir(args[1]);
-  for (const QString& spec : args.mid(2)) {
-    if (!bake(outDir, spec)) return 1;
+  for (const QString& request : args.mid(2)) {
+    if (!bake(outDir, request)) return 1;
   }
   return 0;
 }

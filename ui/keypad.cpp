@@ -29,7 +29,7 @@ QPushButton* makeKey(QWidget* window, const char* name, const char* caption, con
                     twipsRect(left, top, kKeySize, kKeySize));
 }
 
-struct ToolSpec {
+struct ToolLayout {
   const char* name;
   const char* toolTip;
   int left, top, width, height;
@@ -37,15 +37,15 @@ struct ToolSpec {
   Artwork picture;
 };
 
-QPushButton* makeTool(QWidget* window, const ToolSpec& spec, qreal devicePixelRatio) {
-  const QString tip = QString::fromUtf8(spec.toolTip);
+QPushButton* makeTool(QWidget* window, const ToolLayout& tool, qreal devicePixelRatio) {
+  const QString tip = QString::fromUtf8(tool.toolTip);
   QPushButton* button =
-      makeButton(window, spec.name, QString(), tip, twipsRect(spec.left, spec.top, spec.width, spec.height));
+      makeButton(window, tool.name, QString(), tip, twipsRect(tool.left, tool.top, tool.width, tool.height));
   button->setToolTip(tip);
-  const QSize pictureSize = artworkSize(spec.picture);
-  button->setIcon(QIcon(artworkPixmap(spec.picture, pictureSize, devicePixelRatio)));
+  const QSize pictureSize = artworkSize(tool.picture);
+  button->setIcon(QIcon(artworkPixmap(tool.picture, pictureSize, devicePixelRatio)));
   button->setIconSize(pictureSize);
-  if (spec.grey) {
+  if (tool.grey) {
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, QColor(192, 192, 192));
     button->setPalette(palette);
@@ -112,7 +112,7 @@ Keypad buildKeypad(QWidget* window, const LayoutFonts& fonts) {
 }
 
 ToolButtons buildToolButtons(QWidget* window, qreal devicePixelRatio) {
-  static constexpr std::array<ToolSpec, 5> kTools = {{
+  static constexpr std::array<ToolLayout, 5> kTools = {{
       {"copier", "Copier", 4260, 5400, 315, 315, true, Artwork::Copy},
       {"coller", "Coller", 4680, 5400, 315, 315, true, Artwork::Paste},
       {"Imprimer", "Imprimer", 5100, 5400, 315, 315, true, Artwork::Print},
