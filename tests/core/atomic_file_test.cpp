@@ -15,7 +15,7 @@
 #include <system_error>
 #include <vector>
 
-#include "tests/core/file_contents.hpp"
+#include "tests/core/test_files.hpp"
 
 namespace varnotel {
 namespace {
@@ -35,7 +35,7 @@ class AtomicFile : public ::testing::Test {
     dir_ = pattern;
   }
   void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    test_files::makeReadOnly(dir_, false);
     fs::remove_all(dir_);
   }
   // The names in the folder, so that a test sees a temporary left behind.
@@ -88,7 +88,7 @@ TEST_F(AtomicFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
 TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
   struct Case {
     const char* name;
-    bool needsNonRoot;                                     // permission bits do not stop root
+    bool readOnly;                                         // root is refused otherwise there
     std::function<fs::path(const fs::path& dir)> prepare;  // returns the path to write
     std::errc error;
   };
@@ -104,14 +104,14 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
       {"read-only directory", true,
        [](const fs::path& dir) {
          writeFile(dir / "varnotel.cnf", "old");
-         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+         EXPECT_TRUE(test_files::makeReadOnly(dir, true));
          return dir / "varnotel.cnf";
        },
        std::errc::permission_denied},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.needsNonRoot && geteuid() == 0) continue;  // the file-size limit case below works as root
+    test_files::makeReadOnly(dir_, false);
     fs::remove_all(dir_);
     fs::create_directory(dir_);
     const fs::path path = c.prepare(dir_);
@@ -120,11 +120,13 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
 
     const WriteResult result = replaceFileContent(path.string(), "new content\r\n");
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, std::make_error_code(c.error));
+    // Root meets the immutable flag, which refuses with "operation not permitted".
+    const std::errc expected = c.readOnly && geteuid() == 0 ? std::errc::operation_not_permitted : c.error;
+    EXPECT_EQ(result.error, std::make_error_code(expected));
     EXPECT_EQ(result.reason, result.error.message());
     EXPECT_EQ(entries(), before);
     if (fs::exists(path)) EXPECT_EQ(contentOf(path), old);
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    test_files::makeReadOnly(dir_, false);
   }
 }
 

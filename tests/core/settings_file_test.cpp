@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/flag_palette.hpp"
-#include "tests/core/file_contents.hpp"
+#include "tests/core/test_files.hpp"
 
 namespace varnotel {
 namespace {
@@ -70,7 +70,7 @@ class SettingsFile : public ::testing::Test {
     calc_.settingsPath = settingsPathFrom(dir_.string() + "/");
   }
   void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    test_files::makeReadOnly(dir_, false);
     fs::remove_all(dir_);
   }
 
@@ -305,11 +305,11 @@ TEST_F(SettingsFile, SaveFailureLeavesTheOldFileAndSaysWhy) {
   EXPECT_FALSE(intoMissing.ok);
   EXPECT_EQ(intoMissing.reason, "No such file or directory");
 
-  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from writing";
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  ASSERT_TRUE(test_files::makeReadOnly(dir_, true));
   const WriteResult intoReadOnly = saveSettings(calc_);
   EXPECT_FALSE(intoReadOnly.ok);
-  EXPECT_EQ(intoReadOnly.reason, "Permission denied");
+  // Root meets the immutable flag rather than the permission bits.
+  EXPECT_EQ(intoReadOnly.reason, geteuid() == 0 ? "Operation not permitted" : "Permission denied");
   EXPECT_EQ(contentOf(calc_.settingsPath), fixture("two_rows_point.cnf"));
 }
 

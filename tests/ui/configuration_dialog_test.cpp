@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -321,6 +322,24 @@ const EditCase kEditCases[] = {
 
 bool runningAsRoot() { return geteuid() == 0; }
 
+// Makes a folder refuse new files. Permission bits do that for a user; root ignores them, but
+// not the file system's immutable flag, which refuses with "operation not permitted".
+bool makeReadOnly(const QString& folder, bool on) {
+  if (!runningAsRoot()) {
+    const QFile::Permissions write = on ? QFile::Permissions() : QFile::WriteOwner;
+    return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | write);
+  }
+  return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), folder}) == 0;
+}
+
+// Gives the folder back its write permission when the test ends, however it ends.
+struct WritableAgain {
+  QString folder;
+  ~WritableAgain() {
+    if (!folder.isEmpty()) makeReadOnly(folder, false);
+  }
+};
+
 }  // namespace
 
 class ConfigurationDialogTest : public QObject {
@@ -463,6 +482,7 @@ class ConfigurationDialogTest : public QObject {
     // The command-line prefix of the settings path: the folder and its final separator.
     QString prefix = folder + "/";
     std::optional<QByteArray> old;
+    WritableAgain writable;
     if (kind == "longname") {
       // A 255-byte file name, the most the file system allows: the temporary beside it, whose
       // name is longer, cannot be created, even by root, while the old file is there.
@@ -475,11 +495,12 @@ class ConfigurationDialogTest : public QObject {
     } else if (kind == "file") {
       writeBytes(folder, "not a folder");
     } else {
-      if (runningAsRoot()) QSKIP("root writes into a read-only folder");
       QVERIFY(QDir().mkpath(folder));
       writeBytes(prefix + kSettingsFileName, kFRF + kESP);
       old = kFRF + kESP;
-      QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+      if (!makeReadOnly(folder, true)) QSKIP("this file system cannot make a folder read-only for root");
+      writable.folder = folder;
+      if (runningAsRoot()) reason = QString::fromUtf8("op\u00E9ration non permise");
     }
     const QString path = prefix + kSettingsFileName;
     CALC calc;
@@ -519,7 +540,6 @@ class ConfigurationDialogTest : public QObject {
     if (old) {
       QCOMPARE(readBytes(path), *old);
       QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({QFileInfo(path).fileName()}));
-      QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     } else if (kind == "file") {
       QCOMPARE(readBytes(folder), QByteArray("not a folder"));
     } else {
