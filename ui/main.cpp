@@ -1,6 +1,9 @@
 // Start-up: the settings path from the command line, then the main window, centred.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 #include <string>
 
 #include "core/currency_table.hpp"
@@ -27,6 +30,11 @@ std::string commandLineText(int argc, char** argv) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   varnotel::installFontSubstitutions();
+  // Every text of the program is French, so Qt's own dialogs (printing, message buttons) are too.
+  QTranslator qtFrench;
+  if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtFrench);
 
   varnotel::CALC calc;
   calc.decimalSeparator = varnotel::userDecimalSeparator();
