@@ -1,6 +1,7 @@
 #include "ui/currency_row.hpp"
 
 #include <QColor>
+#include <QMouseEvent>
 #include <QPalette>
 
 #include "ui/artwork.hpp"
@@ -38,7 +39,7 @@ void FlagBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FlagBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  emit doubleClicked();
+  if (event->button() == Qt::LeftButton) emit doubleClicked();
   QLabel::mouseDoubleClickEvent(event);
 }
 

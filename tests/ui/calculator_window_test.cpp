@@ -350,6 +350,8 @@ class CalculatorWindowTest : public QObject {
     }
     QCOMPARE(name(2)->text(), QStringLiteral("DEM"));
     QVERIFY(!readout(3)->isVisible());
+    // Only the left button's double-click configures a row.
+    QCOMPARE(dialogOpenedBy([&] { QTest::mouseDClick(flag(2), Qt::RightButton); }), QString());
   }
 
   void operationsMoveTheFocusToEquals_data() {
