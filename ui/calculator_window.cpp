@@ -1,14 +1,17 @@
 #include "ui/calculator_window.hpp"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 #include <string>
 
 #include "core/conversion.hpp"
+#include "core/reload_refresh.hpp"
 #include "core/settings_file.hpp"
 #include "engine/key_mapping.hpp"
 #include "ui/about_box.hpp"
@@ -80,6 +83,8 @@ Calculator::Calculator(CALC& calc, QWidget* parent)
   connectRows();
   connectKeypad();
   connectToolButtons();
+  commands_ = createWindowCommands(this);
+  connectCommands();
 
   load();
   keypad_.operators[kEqualsOperator]->setFocus(Qt::OtherFocusReason);
@@ -162,6 +167,15 @@ void Calculator::connectToolButtons() {
   connect(tools_.arret, &QPushButton::clicked, this, &Calculator::quitProgram);
 }
 
+void Calculator::connectCommands() {
+  connect(commands_.copy, &QAction::triggered, this, &Calculator::copyAmount);
+  connect(commands_.paste, &QAction::triggered, this, &Calculator::pasteAmount);
+  connect(commands_.print, &QAction::triggered, this, &Calculator::printAmounts);
+  connect(commands_.calculator, &QAction::triggered, this, &Calculator::bringUpCalculator);
+  connect(commands_.about, &QAction::triggered, this, &Calculator::showAbout);
+  connect(commands_.quit, &QAction::triggered, this, &Calculator::quitProgram);
+}
+
 void Calculator::load() {
   background_.draw(kClientSize, devicePixelRatioF());
   update();
@@ -205,8 +219,16 @@ void Calculator::showFlagTip(int row) {
 void Calculator::configureRow(int row) {
   calc_.configRow = static_cast<std::int16_t>(row);
   runConfiguration(calc_, this);
+  reloadTable();
+}
+
+void Calculator::reloadTable() {
+  const ActiveCurrency before = activeCurrency(calc_);
   loadSettings(calc_);
+  refreshAfterReload(calc_, before);
   drawRows();
+  selectRow(calc_.activeRow);
+  drawReadouts();
 }
 
 void Calculator::showAbout() { showAboutBox(this); }
@@ -234,6 +256,12 @@ void Calculator::quitProgram() { QCoreApplication::quit(); }
 void Calculator::closeEvent(QCloseEvent* event) {
   event->accept();
   quitProgram();
+}
+
+void Calculator::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  fillContextMenu(menu, commands_);
+  menu.exec(event->globalPos());
 }
 
 void Calculator::paintEvent(QPaintEvent* event) {

@@ -17,7 +17,9 @@
 #include "ui/currency_row.hpp"
 #include "ui/keypad.hpp"
 #include "ui/layout_font.hpp"
+#include "ui/window_commands.hpp"
 
+class QContextMenuEvent;
 class QKeyEvent;
 
 namespace varnotel {
@@ -41,6 +43,10 @@ class Calculator : public QWidget {
   // Draws rows 0..19 from the table's shown state.
   void drawRows();
 
+  // Reads the settings file again and refreshes every row by the one rule after a reload:
+  // the active currency keeps its amount, or the Euro row becomes the active one.
+  void reloadTable();
+
   KeypadEngine& engine() { return engine_; }
 
  protected:
@@ -48,6 +54,7 @@ class Calculator : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private slots:
   // The configuration dialog, the About box and the tool-button commands.
@@ -72,6 +79,7 @@ class Calculator : public QWidget {
   void connectRows();
   void connectKeypad();
   void connectToolButtons();
+  void connectCommands();
 
   void showFlagTip(int row);
   void requestFocus();
@@ -96,6 +104,7 @@ class Calculator : public QWidget {
   std::vector<CurrencyRowView> rows_;
   Keypad keypad_;
   ToolButtons tools_;
+  WindowCommands commands_;
 };
 
 }  // namespace varnotel

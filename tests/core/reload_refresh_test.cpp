@@ -1,0 +1,88 @@
+#include "core/reload_refresh.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/conversion.hpp"
+
+namespace varnotel {
+namespace {
+
+struct Currency {
+  std::int16_t flag;
+  const char* name;
+  double rate;
+};
+
+// Rows 1.. hold `currencies` (2 decimals), the rest are unused.
+void fill(CALC& calc, const std::vector<Currency>& currencies) {
+  for (std::size_t r = 1; r < kRowCount; ++r) calc.table[r].flagIndex = kUnusedFlag;
+  std::size_t r = 1;
+  for (const Currency& c : currencies) {
+    CurrencyRow& row = calc.table[r++];
+    row.flagIndex = c.flag;
+    row.currencyName = c.name;
+    row.rate = c.rate;
+    row.decimals = 2;
+  }
+}
+
+// Before: Euro, FRF 6.55957 (row 1), DEM 1.95583 (row 2), ESP 166.386 (row 3); the user typed
+// «100.» in `active` and pressed "=". Then the table is reloaded as `after`.
+TEST(RefreshAfterReload, KeepsTheActiveCurrencyOrFallsBackToTheEuro) {
+  const std::vector<Currency> before = {{5, "FRF", 6.55957}, {1, "DEM", 1.95583}, {4, "ESP", 166.386}};
+  struct Case {
+    const char* name;
+    std::int16_t active;
+    std::vector<Currency> after;
+    std::int16_t expectedActive;
+    std::vector<const char*> expected;  // rows 0.. up to the last used one
+  };
+  const Case cases[] = {
+      {"nothing changed", 3, before, 3, {"0.60", "3.94", "1.17", "100."}},
+      {"a row above the active one deleted",
+       3,
+       {{5, "FRF", 6.55957}, {4, "ESP", 166.386}},
+       0,
+       {"0.60", "3.94", "99.83"}},
+      {"the active row deleted",
+       2,
+       {{5, "FRF", 6.55957}, {4, "ESP", 166.386}},
+       0,
+       {"51.13", "335.39", "8507.32"}},
+      {"the active row's rate changed",
+       2,
+       {{5, "FRF", 6.55957}, {1, "DEM", 2.0}, {4, "ESP", 166.386}},
+       2,
+       {"50", "327.98", "100.", "8319.30"}},
+      {"the active row's flag changed",
+       2,
+       {{5, "FRF", 6.55957}, {2, "DEM", 1.95583}, {4, "ESP", 166.386}},
+       0,
+       {"51.13", "335.39", "100", "8507.32"}},
+      {"the Euro row active, a row added",
+       0,
+       {{5, "FRF", 6.55957}, {1, "DEM", 1.95583}, {4, "ESP", 166.386}, {7, "GBP", 0.84638}},
+       0,
+       {"100.", "655.96", "195.58", "16638.60", "84.64"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CALC calc;
+    fill(calc, before);
+    calc.activeRow = c.active;
+    calc.table[static_cast<std::size_t>(c.active)].readoutText = "100.";
+    refreshConversions(calc);
+    const ActiveCurrency anchor = activeCurrency(calc);
+    fill(calc, c.after);
+    refreshAfterReload(calc, anchor);
+    EXPECT_EQ(calc.activeRow, c.expectedActive);
+    for (std::size_t i = 0; i < c.expected.size(); ++i)
+      EXPECT_EQ(calc.table[i].readoutText, c.expected[i]) << "row " << i;
+  }
+}
+
+}  // namespace
+}  // namespace varnotel

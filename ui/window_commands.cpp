@@ -1,0 +1,45 @@
+#include "ui/window_commands.hpp"
+
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QWidget>
+
+namespace varnotel {
+
+namespace {
+
+QAction* makeCommand(QWidget* window, const char* name, const QString& text, QList<QKeySequence> keys) {
+  auto* action = new QAction(text, window);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  action->setShortcutVisibleInContextMenu(true);
+  window->addAction(action);
+  return action;
+}
+
+QString text(const char* source) { return QCoreApplication::translate("Calculator", source); }
+
+}  // namespace
+
+WindowCommands createWindowCommands(QWidget* window) {
+  WindowCommands c;
+  c.copy = makeCommand(window, "copyCommand", text("Copier"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+  c.paste = makeCommand(window, "pasteCommand", text("Coller"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+  c.print = makeCommand(window, "printCommand", text("Imprimer"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
+  c.calculator = makeCommand(window, "calculatorCommand", text("Calculatrice"), {});
+  c.about = makeCommand(window, "aboutCommand", text("À propos"), {QKeySequence(Qt::Key_F1)});
+  c.quit = makeCommand(window, "quitCommand", text("Quitter"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  return c;
+}
+
+void fillContextMenu(QMenu& menu, const WindowCommands& commands) {
+  menu.addActions({commands.copy, commands.paste, commands.print, commands.calculator});
+  menu.addSeparator();
+  menu.addActions({commands.about, commands.quit});
+}
+
+}  // namespace varnotel
