@@ -9,7 +9,8 @@ namespace varnotel {
 
 namespace {
 
-QAction* makeCommand(QWidget* window, const char* name, const QString& text, QList<QKeySequence> keys) {
+QAction* makeCommand(QWidget* window, const char* name, const QString& text,
+                     const QList<QKeySequence>& keys) {
   auto* action = new QAction(text, window);
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcuts(keys);
@@ -19,20 +20,22 @@ QAction* makeCommand(QWidget* window, const char* name, const QString& text, QLi
   return action;
 }
 
-QString text(const char* source) { return QCoreApplication::translate("Calculator", source); }
-
 }  // namespace
 
 WindowCommands createWindowCommands(QWidget* window) {
   WindowCommands c;
-  c.copy = makeCommand(window, "copyCommand", text("Copier"),
+  c.copy = makeCommand(window, "copyCommand", QCoreApplication::translate("Calculator", "Copier"),
                        {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-  c.paste = makeCommand(window, "pasteCommand", text("Coller"),
+  c.paste = makeCommand(window, "pasteCommand", QCoreApplication::translate("Calculator", "Coller"),
                         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
-  c.print = makeCommand(window, "printCommand", text("Imprimer"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
-  c.calculator = makeCommand(window, "calculatorCommand", text("Calculatrice"), {});
-  c.about = makeCommand(window, "aboutCommand", text("À propos"), {QKeySequence(Qt::Key_F1)});
-  c.quit = makeCommand(window, "quitCommand", text("Quitter"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  c.print = makeCommand(window, "printCommand", QCoreApplication::translate("Calculator", "Imprimer"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_P)});
+  c.calculator =
+      makeCommand(window, "calculatorCommand", QCoreApplication::translate("Calculator", "Calculatrice"), {});
+  c.about = makeCommand(window, "aboutCommand", QCoreApplication::translate("Calculator", "À propos"),
+                        {QKeySequence(Qt::Key_F1)});
+  c.quit = makeCommand(window, "quitCommand", QCoreApplication::translate("Calculator", "Quitter"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_Q)});
   return c;
 }
 
