@@ -14,10 +14,10 @@ inline constexpr std::int16_t kRowCount = 20;  // row 0 is the Euro, rows 1..19 
 inline constexpr std::int16_t kUnusedFlag = -1;
 
 struct CurrencyRow {
-  std::int16_t flagIndex = 0;      // palette index 0..41; kUnusedFlag marks an unused row
-  std::string currencyName;        // UTF-8
+  std::int16_t flagIndex = 0;  // palette index 0..41; kUnusedFlag marks an unused row
+  std::string currencyName;    // UTF-8
   std::int16_t decimals = 0;
-  Value rate;                      // units per Euro: a number after a load, the typed text after the dialog
+  Value rate;  // units per Euro: a number after a load, the typed text after the dialog
   std::string readoutText = kZeroAmount;
 };
 

@@ -6,9 +6,9 @@
 namespace varnotel {
 
 struct MakerInfo {
-  QString name;       // in capitals
+  QString name;  // in capitals
   QString street;
-  QString town;       // postcode and town
+  QString town;  // postcode and town
   QString country;
   QString copyright;  // the notice the main window's label shows
 };

@@ -21,6 +21,8 @@ constexpr QRect twipsRect(int left, int top, int width, int height) {
   return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
-constexpr QSize twipsSize(int width, int height) { return QSize(twipsToPixels(width), twipsToPixels(height)); }
+constexpr QSize twipsSize(int width, int height) {
+  return QSize(twipsToPixels(width), twipsToPixels(height));
+}
 
 }  // namespace varnotel

@@ -26,10 +26,12 @@ inline bool makeReadOnly(const std::filesystem::path& folder, bool on) {
   namespace fs = std::filesystem;
   if (geteuid() != 0) {
     std::error_code error;
-    fs::permissions(folder, fs::perms::owner_write, on ? fs::perm_options::remove : fs::perm_options::add, error);
+    fs::permissions(folder, fs::perms::owner_write, on ? fs::perm_options::remove : fs::perm_options::add,
+                    error);
     return !error;
   }
-  const std::string command = std::string("chattr ") + (on ? "+i '" : "-i '") + folder.string() + "' 2>/dev/null";
+  const std::string command =
+      std::string("chattr ") + (on ? "+i '" : "-i '") + folder.string() + "' 2>/dev/null";
   return std::system(command.c_str()) == 0;
 }
 

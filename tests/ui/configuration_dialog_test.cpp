@@ -329,7 +329,8 @@ bool makeReadOnly(const QString& folder, bool on) {
     const QFile::Permissions write = on ? QFile::Permissions() : QFile::WriteOwner;
     return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | write);
   }
-  return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), folder}) == 0;
+  return QProcess::execute(QStringLiteral("chattr"),
+                           {on ? QStringLiteral("+i") : QStringLiteral("-i"), folder}) == 0;
 }
 
 // Gives the folder back its write permission when the test ends, however it ends.

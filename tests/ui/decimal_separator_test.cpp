@@ -1,8 +1,9 @@
 // The separator the program writes numbers with, for the locales' separators.
+#include "ui/platform/decimal_separator.hpp"
+
 #include <QTest>
 
 #include "core/number_text.hpp"
-#include "ui/platform/decimal_separator.hpp"
 
 class DecimalSeparatorTest : public QObject {
   Q_OBJECT
