@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Static checks over core/, engine/ and ui/: clang-tidy with the checks listed in .clang-tidy,
-# and cppcheck with its warning, performance and portability checks. Any finding fails.
+# Static checks: the layout of every tracked C++ file against .clang-format, then over core/,
+# engine/ and ui/ clang-tidy with the checks listed in .clang-tidy, and cppcheck with its
+# warning, performance and portability checks. Any finding fails.
 # clang-tidy reads the compile commands of a build of its own (build/lint), which also
 # generates the Qt meta-object code the widgets include.
 set -euo pipefail
@@ -8,6 +9,13 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs=$(nproc)
 status=0
+
+echo "== clang-format"
+mapfile -t tracked < <(git ls-files '*.cpp' '*.hpp' '*.h')
+if ! clang-format --dry-run --Werror "${tracked[@]}"; then
+  echo "lint: these files differ from .clang-format; run clang-format -i on them" >&2
+  status=1
+fi
 
 cmake -S . -B build/lint -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNOTEL_BUILD_TESTS=OFF \
   -DVARNOTEL_BUILD_BENCH=OFF >/dev/null
@@ -39,5 +47,5 @@ if ! cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --library=qt
   echo "lint: cppcheck found the problems above" >&2
   status=1
 fi
-[ "$status" -eq 0 ] && echo "lint: clang-tidy and cppcheck found nothing"
+[ "$status" -eq 0 ] && echo "lint: clang-format, clang-tidy and cppcheck found nothing"
 exit "$status"
