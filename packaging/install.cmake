@@ -1,6 +1,7 @@
-# Install rules (GNUInstallDirs): the program and its launcher, the desktop entry, the AppStream
-# metainfo, the program icon in the hicolor theme (SVG, and PNGs rendered at build time with
-# rsvg-convert from the package librsvg2-bin), the sample settings file and the screenshot.
+# Install rules (GNUInstallDirs): the program and its launcher with their manual pages, the desktop
+# entry, the AppStream metainfo, the program icon in the hicolor theme (SVG, and PNGs rendered at
+# build time with rsvg-convert from the package librsvg2-bin), the sample settings file, and in the
+# documentation folder the copyright file, the changelog and the screenshot.
 include(GNUInstallDirs)
 if(NOT TARGET varnotel)
   return()  # nothing to install without the program (VARNOTEL_BUILD_UI=OFF)
@@ -21,6 +22,27 @@ set(desktop_dir ${PROJECT_SOURCE_DIR}/resources/desktop)
 install(FILES ${desktop_dir}/${VARNOTEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_dir}/${VARNOTEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png DESTINATION ${CMAKE_INSTALL_DOCDIR} OPTIONAL)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The manual pages and the changelog, compressed as Debian wants them: gzip -9 without the name
+# and time stamp, so that two builds give the same bytes.
+find_program(VARNOTEL_GZIP gzip REQUIRED)
+function(varnotel_install_gzipped source destination)
+  get_filename_component(name ${source} NAME)
+  set(copy ${varnotel_packaging_out}/gz/${name})
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND ${VARNOTEL_GZIP} -9nf ${copy}
+    DEPENDS ${source}
+    VERBATIM)
+  string(MAKE_C_IDENTIFIER ${name} target)
+  add_custom_target(varnotel_gz_${target} ALL DEPENDS ${copy}.gz)
+  install(FILES ${copy}.gz DESTINATION ${destination})
+endfunction()
+foreach(page varnotel varnotel-launch)
+  varnotel_install_gzipped(${CMAKE_CURRENT_LIST_DIR}/man/${page}.1 ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+varnotel_install_gzipped(${CMAKE_CURRENT_LIST_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
 
 # The icon: the SVG as the scalable size, and PNGs at the usual fixed sizes.
 set(icon_svg ${PROJECT_SOURCE_DIR}/resources/art/program_icon.svg)

@@ -8,7 +8,7 @@ build_pkgs=(build-essential cmake ninja-build pkg-config
   libxcb1-dev librsvg2-bin qt6-translations-l10n iso-flags-svg fonts-liberation fonts-dejavu-core)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-tidy cppcheck
   libclang-rt-dev python3 xvfb xauth xdotool xclip x11-utils imagemagick poppler-utils
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian weston wl-clipboard qt6-wayland
   g++-mingw-w64-x86-64 cups cups-client x11-apps)
 
 pkgs=("${build_pkgs[@]}")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack, unpacks it into a scratch root (dpkg -x) and checks it:
-# the declared dependencies, the files it installs, the desktop entry and the AppStream metainfo
+# Builds the Debian package with CPack, runs lintian on it, unpacks it into a scratch root (dpkg -x)
+# and checks it: the declared dependencies, the files it installs, the desktop entry and the AppStream metainfo
 # (by their validators), the icon sizes, that every linked library resolves, and that the
 # launcher starts the program on the per-user settings folder with a copy of the sample table.
 set -euo pipefail
@@ -13,7 +13,7 @@ fail() { echo "package-test: $*" >&2; failures=$((failures + 1)); }
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNOTEL_BUILD_TESTS=OFF \
   -DVARNOTEL_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+cmake --build "$build" -j 4 >/dev/null
 rm -f "$build"/varnotel_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/varnotel_*.deb)
@@ -23,17 +23,27 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root/tree"
 
-# Declared dependencies: the Qt libraries, the font, and what dpkg-shlibdeps found.
+# No error and no warning from lintian; its informational notes are shown but do not fail.
+lintian_out=$(lintian --display-info --tag-display-limit 0 "$deb" 2>&1) || true
+[ -z "$lintian_out" ] || echo "$lintian_out"
+grep -qE '^[EW]: ' <<<"$lintian_out" && fail "lintian reports errors or warnings"
+
+# Declared dependencies: what dpkg-shlibdeps found, and the font and the Wayland platform plugin
+# that it cannot see; no package twice.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package-test: Depends: $depends"
 depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/^ *//; s/ *$//')
-for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 fonts-liberation libc6 libstdc++6; do
+for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 fonts-liberation qt6-wayland libc6 libstdc++6; do
   grep -qxF "$pkg" <<<"$depends_names" || fail "Depends lacks $pkg"
 done
+twice=$(sort <<<"$depends_names" | uniq -d)
+[ -z "$twice" ] || fail "Depends names these packages twice: $twice"
 
 # The files the package installs.
 usr="$root/tree/usr"
 expected=(bin/varnotel bin/varnotel-launch share/varnotel/varnotel.cnf
+  share/man/man1/varnotel.1.gz share/man/man1/varnotel-launch.1.gz
+  share/doc/varnotel/copyright share/doc/varnotel/changelog.gz
   share/applications/$app.desktop share/metainfo/$app.metainfo.xml
   share/icons/hicolor/scalable/apps/$app.svg)
 for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$app.png"); done
@@ -58,6 +68,8 @@ grep -qx 'Exec=varnotel-launch' "$usr/share/applications/$app.desktop" || fail "
 version=$(sed -n 's/^project(varnotel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 grep -q "<release version=\"$version\"" "$usr/share/metainfo/$app.metainfo.xml" ||
   fail "the metainfo does not list release $version"
+zcat "$usr/share/doc/varnotel/changelog.gz" | head -n 1 | grep -q "^varnotel ($version) " ||
+  fail "the changelog's first entry is not version $version"
 
 # Every library the program links resolves on this system.
 if ldd "$usr/bin/varnotel" | grep -q 'not found'; then fail "unresolved libraries: $(ldd "$usr/bin/varnotel" | grep 'not found')"; fi
@@ -65,22 +77,24 @@ if ldd "$usr/bin/varnotel" | grep -q 'not found'; then fail "unresolved librarie
 # The launcher, on a private X server and a fresh home: it creates the settings folder with a
 # copy of the sample table and runs the program on that folder; a second start keeps the table.
 mkdir -p "$root/home"
-HOME="$root/home" XDG_CONFIG_HOME="" USR="$usr" SAMPLE="$src/resources/sample/varnotel.cnf" \
+HOME="$root/home" XDG_CONFIG_HOME="" USR="$usr" DESKTOP_FILE="$usr/share/applications/$app.desktop" SAMPLE="$src/resources/sample/varnotel.cnf" \
   tests/with-xvfb.sh bash -c '
     set -u
     settings="$HOME/.config/varnotel/"
     start() {
       "$USR/bin/varnotel-launch" >/dev/null 2>&1 &
       pid=$!
-      for _ in $(seq 50); do
-        [ "$(tr "\0" " " </proc/$pid/cmdline 2>/dev/null)" = "$USR/bin/varnotel $settings " ] && break
-        sleep 0.1
-      done
-      sleep 1
-      if ! kill -0 "$pid" 2>/dev/null; then echo "the program did not keep running"; return 1; fi
+      # The launcher execs the program, which keeps its process id; wait for its main window.
+      window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name "^Varnotel\$" | head -n 1)
+      if [ -z "$window" ] || ! kill -0 "$pid" 2>/dev/null; then echo "the program showed no window"; return 1; fi
       got=$(tr "\0" " " </proc/$pid/cmdline)
+      wm_class=$(xprop -id "$window" WM_CLASS)
       kill "$pid"; wait "$pid" 2>/dev/null || true
       [ "$got" = "$USR/bin/varnotel $settings " ] || { echo "the program runs as: $got"; return 1; }
+      # The desktop ties the window to its launcher entry by the class, the second WM_CLASS string.
+      entry_class=$(sed -n "s/^StartupWMClass=//p" "$DESKTOP_FILE")
+      [ "$wm_class" = "WM_CLASS(STRING) = \"varnotel\", \"$entry_class\"" ] ||
+        { echo "the window has $wm_class, the desktop entry StartupWMClass=$entry_class"; return 1; }
     }
     start || exit 1
     cmp -s "${settings}varnotel.cnf" "$SAMPLE" || { echo "no copy of the sample table"; exit 1; }

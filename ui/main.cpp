@@ -29,6 +29,10 @@ std::string commandLineText(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The desktop matches the window to its launcher entry by these: the class of the X11 WM_CLASS
+  // (the desktop entry's StartupWMClass) and the Wayland app id (the desktop entry's name).
+  QCoreApplication::setApplicationName(QStringLiteral("Varnotel"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.varnotel.Varnotel"));
   varnotel::installFontSubstitutions();
   // Every text of the program is French, so Qt's own dialogs (printing, message buttons) are too.
   QTranslator qtFrench;
