@@ -14,6 +14,10 @@ install(TARGETS varnotel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The launcher finds the sample table relative to itself, so the installed tree can move.
 file(RELATIVE_PATH VARNOTEL_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR})
+# It finds the settings folder by the same shell function as scripts/run.sh, copied into it.
+set(settings_folder_rule ${CMAKE_CURRENT_LIST_DIR}/settings-folder.sh)
+file(READ ${settings_folder_rule} VARNOTEL_SETTINGS_FOLDER_RULE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${settings_folder_rule})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/varnotel-launcher.sh ${varnotel_packaging_out}/varnotel-launch @ONLY)
 install(PROGRAMS ${varnotel_packaging_out}/varnotel-launch DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/sample/varnotel.cnf DESTINATION ${CMAKE_INSTALL_DATADIR}/varnotel)
