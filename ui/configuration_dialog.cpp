@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,26 +99,29 @@ QString frenchReason(const WriteResult& result) {
     std::errc code;
     const char* text;
   } kReasons[] = {
-      {std::errc::permission_denied, "permission refus\u00E9e"},
-      {std::errc::operation_not_permitted, "op\u00E9ration non permise"},
-      {std::errc::no_such_file_or_directory, "le dossier n\u2019existe pas"},
-      {std::errc::not_a_directory, "un \u00E9l\u00E9ment du chemin n\u2019est pas un dossier"},
-      {std::errc::is_a_directory, "le fichier est un dossier"},
-      {std::errc::filename_too_long, "nom de fichier trop long"},
-      {std::errc::too_many_symbolic_link_levels, "trop de liens symboliques dans le chemin"},
-      {std::errc::read_only_file_system, "le disque est en lecture seule"},
-      {std::errc::no_space_on_device, "le disque est plein"},
-      {std::errc::file_too_large, "fichier trop gros"},
-      {std::errc::io_error, "erreur d\u2019entr\u00E9e-sortie sur le disque"},
-      {std::errc::too_many_files_open, "trop de fichiers ouverts"},
-      {std::errc::device_or_resource_busy, "fichier ou disque occup\u00E9"},
+      {std::errc::permission_denied, QT_TRANSLATE_NOOP("Configuration", "permission refusée")},
+      {std::errc::operation_not_permitted, QT_TRANSLATE_NOOP("Configuration", "opération non permise")},
+      {std::errc::no_such_file_or_directory, QT_TRANSLATE_NOOP("Configuration", "le dossier n’existe pas")},
+      {std::errc::not_a_directory,
+       QT_TRANSLATE_NOOP("Configuration", "un élément du chemin n’est pas un dossier")},
+      {std::errc::is_a_directory, QT_TRANSLATE_NOOP("Configuration", "le fichier est un dossier")},
+      {std::errc::filename_too_long, QT_TRANSLATE_NOOP("Configuration", "nom de fichier trop long")},
+      {std::errc::too_many_symbolic_link_levels,
+       QT_TRANSLATE_NOOP("Configuration", "trop de liens symboliques dans le chemin")},
+      {std::errc::read_only_file_system,
+       QT_TRANSLATE_NOOP("Configuration", "le disque est en lecture seule")},
+      {std::errc::no_space_on_device, QT_TRANSLATE_NOOP("Configuration", "le disque est plein")},
+      {std::errc::file_too_large, QT_TRANSLATE_NOOP("Configuration", "fichier trop gros")},
+      {std::errc::io_error, QT_TRANSLATE_NOOP("Configuration", "erreur d’entrée-sortie sur le disque")},
+      {std::errc::too_many_files_open, QT_TRANSLATE_NOOP("Configuration", "trop de fichiers ouverts")},
+      {std::errc::device_or_resource_busy, QT_TRANSLATE_NOOP("Configuration", "fichier ou disque occupé")},
   };
   for (const auto& known : kReasons) {
-    if (result.error == known.code) return QString::fromUtf8(known.text);
+    if (result.error == known.code) return QCoreApplication::translate("Configuration", known.text);
   }
 #ifdef EDQUOT
   if (result.error == std::error_code(EDQUOT, std::generic_category()))
-    return QString::fromUtf8("quota de disque d\u00E9pass\u00E9");
+    return QCoreApplication::translate("Configuration", "quota de disque dépassé");
 #endif
   return QString::fromStdString(result.reason);
 }
@@ -167,15 +171,15 @@ void Configuration::buildControls() {
 
   taux_ = makeTextBox(QStringLiteral("taux"), twipsRect(1140, 180, 1275, 285), client_);
   taux_->setMaxLength(kRateLength);
-  taux_->setAccessibleName(QStringLiteral("Taux"));
+  taux_->setAccessibleName(QCoreApplication::translate("Configuration", "Taux"));
   nom_ = makeTextBox(QStringLiteral("nom"), twipsRect(2460, 180, 675, 285), client_);
   nom_->setMaxLength(kNameLength);
-  nom_->setAccessibleName(QStringLiteral("Nom"));
+  nom_->setAccessibleName(QCoreApplication::translate("Configuration", "Nom"));
 
   Nbdecimal_ = new DecimalsBox(client_);
   Nbdecimal_->setObjectName(QStringLiteral("Nbdecimal"));
   Nbdecimal_->setGeometry(twipsRect(1080, 600, 1335, 315));
-  Nbdecimal_->setAccessibleName(QStringLiteral("Nombre de décimales"));
+  Nbdecimal_->setAccessibleName(QCoreApplication::translate("Configuration", "Nombre de décimales"));
 
   for (std::int16_t i = 0; i < kPaletteSize; ++i) {
     auto* cell = new FlagCell(i, client_);
@@ -184,10 +188,10 @@ void Configuration::buildControls() {
     flag_[static_cast<std::size_t>(i)] = cell;
   }
 
-  valider_ =
-      makeButton(QStringLiteral("&Ok"), QStringLiteral("valider"), twipsRect(120, 3240, 1395, 315), client_);
-  supprimer_ = makeButton(QStringLiteral("&Suppr."), QStringLiteral("supprimer"),
-                          twipsRect(2460, 3240, 1395, 315), client_);
+  valider_ = makeButton(QCoreApplication::translate("Configuration", "&Ok"), QStringLiteral("valider"),
+                        twipsRect(120, 3240, 1395, 315), client_);
+  supprimer_ = makeButton(QCoreApplication::translate("Configuration", "&Suppr."),
+                          QStringLiteral("supprimer"), twipsRect(2460, 3240, 1395, 315), client_);
   connect(valider_, &QPushButton::clicked, this, [this] { ok(); });
   connect(supprimer_, &QPushButton::clicked, this, &Configuration::remove);
 
@@ -254,10 +258,14 @@ void Configuration::remove() {
 }
 
 void Configuration::reportFailedSave(const WriteResult& result) {
-  QString text =
-      QString::fromUtf8("Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB")
-          .arg(QString::fromStdString(calc_.settingsPath));
-  if (!result.ok) text += QString::fromUtf8("\u00A0: ") + frenchReason(result);
+  const QString path = QString::fromStdString(calc_.settingsPath);
+  const QString text =
+      result.ok
+          ? QCoreApplication::translate("Configuration", "Impossible d’enregistrer les devises dans « %1 »")
+                .arg(path)
+          : QCoreApplication::translate("Configuration",
+                                        "Impossible d’enregistrer les devises dans « %1 » : %2")
+                .arg(path, frenchReason(result));
   QMessageBox::warning(this, QStringLiteral("Varnotel"), text);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/currency_row.hpp"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -80,7 +81,8 @@ CurrencyRowView::CurrencyRowView(QWidget* window, int row, const LayoutFonts& fo
   readout_->setFont(fonts.readout);
   readout_->setCursor(Qt::UpArrowCursor);
   readout_->setText(QString::fromLatin1(kZeroAmount));
-  readout_->setAccessibleName(row == 0 ? QStringLiteral("Montant Euro") : QStringLiteral("Montant"));
+  readout_->setAccessibleName(row == 0 ? QCoreApplication::translate("Calculator", "Montant Euro")
+                                       : QCoreApplication::translate("Calculator", "Montant"));
 }
 
 void CurrencyRowView::drawEuro(qreal devicePixelRatio) {
@@ -99,8 +101,9 @@ void CurrencyRowView::draw(const ShownState& state, qreal devicePixelRatio) {
   const QString name = QString::fromStdString(state.shownName);
   if (name_->text() != name) name_->setText(name);
   const QString trimmed = name.trimmed();
-  readout_->setAccessibleName(trimmed.isEmpty() ? QStringLiteral("Montant")
-                                                : QStringLiteral("Montant ") + trimmed);
+  readout_->setAccessibleName(trimmed.isEmpty()
+                                  ? QCoreApplication::translate("Calculator", "Montant")
+                                  : QCoreApplication::translate("Calculator", "Montant %1").arg(trimmed));
   readout_->setVisible(state.readoutVisible);
 }
 

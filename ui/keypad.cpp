@@ -1,5 +1,6 @@
 #include "ui/keypad.hpp"
 
+#include <QCoreApplication>
 #include <QPalette>
 #include <vector>
 
@@ -38,7 +39,7 @@ struct ToolLayout {
 };
 
 QPushButton* makeTool(QWidget* window, const ToolLayout& tool, qreal devicePixelRatio) {
-  const QString tip = QString::fromUtf8(tool.toolTip);
+  const QString tip = QCoreApplication::translate("Calculator", tool.toolTip);
   QPushButton* button =
       makeButton(window, tool.name, QString(), tip, twipsRect(tool.left, tool.top, tool.width, tool.height));
   button->setToolTip(tip);
@@ -80,9 +81,12 @@ Keypad buildKeypad(QWidget* window, const LayoutFonts& fonts) {
         makeButton(window, name.constData(), caption, caption,
                    twipsRect(at.left, at.top, digit == 0 ? 840 : kKeySize, kKeySize));
   }
-  keypad.decimal = makeKey(window, "Decimal", ".", QStringLiteral("Point décimal"), 5100, 1320);
-  keypad.cancel = makeKey(window, "Cancel", "&C", QStringLiteral("Effacer tout"), 4440, 1860);
-  keypad.cancelEntry = makeKey(window, "CancelEntry", "C&E", QStringLiteral("Effacer l'entrée"), 4920, 1860);
+  keypad.decimal =
+      makeKey(window, "Decimal", ".", QCoreApplication::translate("Calculator", "Point décimal"), 5100, 1320);
+  keypad.cancel =
+      makeKey(window, "Cancel", "&C", QCoreApplication::translate("Calculator", "Effacer tout"), 4440, 1860);
+  keypad.cancelEntry = makeKey(window, "CancelEntry", "C&E",
+                               QCoreApplication::translate("Calculator", "Effacer l'entrée"), 4920, 1860);
 
   struct OperatorSpec {
     const char* caption;
@@ -90,34 +94,37 @@ Keypad buildKeypad(QWidget* window, const LayoutFonts& fonts) {
     int left, top;
   };
   static constexpr std::array<OperatorSpec, 5> kOperators = {{
-      {"/", "Diviser", 4920, 2820},
-      {"+", "Plus", 4440, 2340},
-      {"X", "Multiplier", 4440, 2820},
-      {"-", "Moins", 4920, 2340},
-      {"=", "Égal", 4320, 3780},
+      {"/", QT_TRANSLATE_NOOP("Calculator", "Diviser"), 4920, 2820},
+      {"+", QT_TRANSLATE_NOOP("Calculator", "Plus"), 4440, 2340},
+      {"X", QT_TRANSLATE_NOOP("Calculator", "Multiplier"), 4440, 2820},
+      {"-", QT_TRANSLATE_NOOP("Calculator", "Moins"), 4920, 2340},
+      {"=", QT_TRANSLATE_NOOP("Calculator", "Égal"), 4320, 3780},
   }};
   for (std::size_t i = 0; i < kOperators.size(); ++i) {
     const OperatorSpec& op = kOperators[i];
     const QByteArray name = "Operator_" + QByteArray::number(static_cast<int>(i));
     keypad.operators[i] =
-        makeKey(window, name.constData(), op.caption, QString::fromUtf8(op.accessibleName), op.left, op.top);
+        makeKey(window, name.constData(), op.caption,
+                QCoreApplication::translate("Calculator", op.accessibleName), op.left, op.top);
   }
   QPushButton* equals = keypad.operators[kEqualsOperator];
   equals->setGeometry(twipsRect(4320, 3780, 1155, 675));
   equals->setFont(fonts.equals);
   equals->setDefault(true);
 
-  keypad.percent = makeKey(window, "Percent", "%", QStringLiteral("Pour cent"), 4680, 3300);
+  keypad.percent =
+      makeKey(window, "Percent", "%", QCoreApplication::translate("Calculator", "Pour cent"), 4680, 3300);
   return keypad;
 }
 
 ToolButtons buildToolButtons(QWidget* window, qreal devicePixelRatio) {
   static constexpr std::array<ToolLayout, 5> kTools = {{
-      {"copier", "Copier", 4260, 5400, 315, 315, true, Artwork::Copy},
-      {"coller", "Coller", 4680, 5400, 315, 315, true, Artwork::Paste},
-      {"Imprimer", "Imprimer", 5100, 5400, 315, 315, true, Artwork::Print},
-      {"arret", "Quitter", 4980, 5760, 435, 375, true, Artwork::Quit},
-      {"calculatrice", "Calculatrice", 4260, 5820, 495, 340, false, Artwork::Calculator},
+      {"copier", QT_TRANSLATE_NOOP("Calculator", "Copier"), 4260, 5400, 315, 315, true, Artwork::Copy},
+      {"coller", QT_TRANSLATE_NOOP("Calculator", "Coller"), 4680, 5400, 315, 315, true, Artwork::Paste},
+      {"Imprimer", QT_TRANSLATE_NOOP("Calculator", "Imprimer"), 5100, 5400, 315, 315, true, Artwork::Print},
+      {"arret", QT_TRANSLATE_NOOP("Calculator", "Quitter"), 4980, 5760, 435, 375, true, Artwork::Quit},
+      {"calculatrice", QT_TRANSLATE_NOOP("Calculator", "Calculatrice"), 4260, 5820, 495, 340, false,
+       Artwork::Calculator},
   }};
   ToolButtons tools;
   tools.copier = makeTool(window, kTools[0], devicePixelRatio);

@@ -1,9 +1,6 @@
 // Start-up: the settings path from the command line, then the main window, centred.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 #include <string>
 
 #include "core/currency_table.hpp"
@@ -11,6 +8,7 @@
 #include "ui/calculator_window.hpp"
 #include "ui/fonts.hpp"
 #include "ui/platform/decimal_separator.hpp"
+#include "ui/translation.hpp"
 
 namespace {
 
@@ -34,11 +32,9 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("Varnotel"));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.varnotel.Varnotel"));
   varnotel::installFontSubstitutions();
-  // Every text of the program is French, so Qt's own dialogs (printing, message buttons) are too.
-  QTranslator qtFrench;
-  if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&qtFrench);
+  // French source texts, or the translation the desktop's language asks for; Qt's own dialogs
+  // (printing, message buttons) follow the same choice.
+  varnotel::installTranslations(app, varnotel::interfaceLanguage());
 
   varnotel::CALC calc;
   calc.decimalSeparator = varnotel::userDecimalSeparator();

@@ -1,5 +1,6 @@
 #include "ui/print_command.hpp"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
@@ -66,16 +67,17 @@ void printAmounts(const CALC& calc, QWidget* parent) {
   const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   if (defaultPrinter.isNull()) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer"));
+    dialog.setWindowTitle(QCoreApplication::translate("Calculator", "Imprimer"));
     if (dialog.exec() != QDialog::Accepted) return;
   } else {
     printer.setPrinterName(defaultPrinter.printerName());
   }
   if (!printLines(lines, printer)) {
     QMessageBox::warning(
-        parent, QStringLiteral("Imprimer"),
-        QStringLiteral("L'impression a échoué : l'imprimante « %1 » n'a pas pu "
-                       "imprimer la liste des montants.")
+        parent, QCoreApplication::translate("Calculator", "Imprimer"),
+        QCoreApplication::translate("Calculator",
+                                    "L'impression a échoué : l'imprimante « %1 » n'a pas pu "
+                                    "imprimer la liste des montants.")
             .arg(printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName()));
   }
 }

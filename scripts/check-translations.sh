@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Checks that translations/*.ts match the sources: lupdate over ui/ into a copy of each file
+# must leave it unchanged (no text missing, none stale), and lrelease must find no unfinished
+# translation. With --update, writes lupdate's result into translations/ instead (then
+# translate what it marks unfinished, with Qt Linguist or by hand).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=/usr/lib/qt6/bin
+[ -x "$bin/lupdate" ] || bin=$(dirname "$(command -v lupdate)")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+status=0
+for ts in translations/*.ts; do
+  copy="$scratch/$(basename "$ts")"
+  cp "$ts" "$copy"
+  "$bin/lupdate" -silent -I . -locations none -no-obsolete -source-language fr ui -ts "$copy"
+  if [ "${1:-}" = "--update" ]; then
+    cp "$copy" "$ts"
+    continue
+  fi
+  if ! diff -u "$ts" "$copy" >"$scratch/diff"; then
+    echo "translations: $ts does not match the source texts (lines marked + are what the sources now hold):" >&2
+    grep -E '^[-+][^-+]' "$scratch/diff" | grep -E '<source>|<translation|<name>' >&2 || cat "$scratch/diff" >&2
+    echo "translations: run scripts/check-translations.sh --update, then translate the new texts" >&2
+    status=1
+    continue
+  fi
+  report=$("$bin/lrelease" "$copy" -qm "$scratch/out.qm" 2>&1)
+  if ! grep -qE ' 0 unfinished' <<<"$report" && grep -q 'unfinished' <<<"$report"; then
+    echo "translations: $ts has unfinished translations: $report" >&2
+    grep -B3 'type="unfinished"' "$copy" | grep '<source>' >&2 || true
+    status=1
+  fi
+done
+[ "$status" -eq 0 ] && [ "${1:-}" != "--update" ] && echo "translations: every source text has its translation"
+exit "$status"

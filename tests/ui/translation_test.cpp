@@ -1,0 +1,193 @@
+// The interface language: which translation the environment chooses, and the windows' texts in it.
+#include "ui/translation.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+#include <map>
+
+#include "core/currency_table.hpp"
+#include "ui/about_box.hpp"
+#include "ui/calculator_window.hpp"
+#include "ui/configuration_dialog.hpp"
+#include "ui/fonts.hpp"
+#include "ui/window_commands.hpp"
+
+using namespace varnotel;
+
+namespace {
+
+// Takes away every translator installTranslations gave the application.
+void removeTranslations() {
+  for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+}
+
+// The text a control shows, without the "&" that marks its access key.
+QString shownText(QString text) {
+  return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&');
+}
+
+// Every label and button of `window` whose text does not fit within the control's contents.
+QStringList overflowing(const QWidget& window) {
+  QStringList found;
+  const auto check = [&](const QWidget& control, const QString& text, const QRect& room) {
+    // The width the text takes, and the height of its ink: the line spacing of a large font may
+    // exceed a box its glyphs fit in.
+    const QFontMetrics metrics = control.fontMetrics();
+    const QSize needed(metrics.size(Qt::TextShowMnemonic, text).width(),
+                       metrics.tightBoundingRect(QString(text).remove(u'&')).height());
+    if (needed.width() > room.width() || needed.height() > room.height())
+      found << QStringLiteral("%1 «%2»: %3×%4 in %5×%6")
+                   .arg(control.objectName(), text)
+                   .arg(needed.width())
+                   .arg(needed.height())
+                   .arg(room.width())
+                   .arg(room.height());
+  };
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    if (!label->text().isEmpty() && label->isVisibleTo(&window))
+      check(*label, label->text(), label->contentsRect());
+  for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+    if (button->text().isEmpty()) continue;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    check(*button, button->text(),
+          button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button));
+  }
+  return found;
+}
+
+// Closes the first message box that appears within 5 s and gives its text (empty when none came).
+QString nextMessageText() {
+  QString text;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      box->done(QMessageBox::Ok);
+    }
+  });
+  timer.start(20);
+  for (int waited = 0; text.isEmpty() && waited < 5000; waited += 20) QTest::qWait(20);
+  return text;
+}
+
+}  // namespace
+
+class TranslationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installFontSubstitutions(); }
+  void cleanup() { removeTranslations(); }
+
+  void choosesTheLanguage_data() {
+    QTest::addColumn<QStringList>("environment");  // NAME=value, the variables that are set
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("an English desktop") << QStringList{"LANG=en_GB.UTF-8"} << QStringList{"en-GB"} << "en";
+    QTest::newRow("a French desktop") << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"fr-FR"} << "";
+    QTest::newRow("a language without a translation")
+        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"de-DE"} << "";
+    QTest::newRow("the first translated language of the list")
+        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"de-DE", "en-US"} << "en";
+    QTest::newRow("French before English")
+        << QStringList{"LANG=fr_CA.UTF-8"} << QStringList{"fr-CA", "en"} << "";
+    QTest::newRow("C.UTF-8, whatever LANGUAGE says")
+        << QStringList{"LANG=C.UTF-8", "LANGUAGE=en_GB"} << QStringList{"en-GB"} << "";
+    QTest::newRow("POSIX") << QStringList{"LANG=POSIX"} << QStringList{"en"} << "";
+    QTest::newRow("LC_ALL before LANG")
+        << QStringList{"LC_ALL=C", "LANG=en_GB.UTF-8"} << QStringList{"en-GB"} << "";
+    QTest::newRow("LC_MESSAGES before a C LANG")
+        << QStringList{"LC_MESSAGES=en_GB.UTF-8", "LANG=C"} << QStringList{"en-GB"} << "en";
+  }
+
+  void choosesTheLanguage() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+    std::map<QString, QString> values;
+    for (const QString& entry : environment) values[entry.section(u'=', 0, 0)] = entry.section(u'=', 1);
+    const auto lookup = [&](const char* name) {
+      const auto found = values.find(QString::fromLatin1(name));
+      return found == values.end() ? QString() : found->second;
+    };
+    QCOMPARE(interfaceLanguage(uiLanguages, lookup), language);
+  }
+
+  void windowsSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QStringList>("dialogButtons");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << "en"
+                             << QStringList{"Copy", "Paste", "Print", "Calculator", "About Varnotel", "Quit"}
+                             << QStringList{"&OK", "&Delete"}
+                             << QStringLiteral(
+                                    "Could not save the currencies in “%1”: the folder does not exist");
+    QTest::newRow("French")
+        << "" << QStringList{"Copier", "Coller", "Imprimer", "Calculatrice", "À propos", "Quitter"}
+        << QStringList{"&Ok", "&Suppr."}
+        << QStringLiteral(
+               "Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB\u00A0: "
+               "le dossier n\u2019existe pas");
+  }
+
+  void windowsSpeakTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, menu);
+    QFETCH(QStringList, dialogButtons);
+    QFETCH(QString, message);
+    installTranslations(*qApp, language);
+    QTemporaryDir dir;
+    CALC calc;
+    calc.settingsPath = dir.filePath(QStringLiteral("missing/varnotel.cnf")).toStdString();
+
+    Calculator window(calc);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMenu contextMenu;
+    fillContextMenu(contextMenu, createWindowCommands(&window));
+    QStringList entries;
+    for (const QAction* action : contextMenu.actions())
+      if (!action->isSeparator()) entries << action->text();
+    QCOMPARE(entries, menu);
+    QCOMPARE(overflowing(window), QStringList());
+
+    calc.configRow = 1;
+    Configuration dialog(calc, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("valider"))->text(), dialogButtons[0]);
+    QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("supprimer"))->text(), dialogButtons[1]);
+    QCOMPARE(overflowing(dialog), QStringList());
+
+    // A save into a folder that does not exist fails with the message in the same language.
+    dialog.findChild<QLineEdit*>(QStringLiteral("nom"))->setText(QStringLiteral("NEW"));
+    QTimer::singleShot(0, &dialog, [&] {
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("valider")), Qt::LeftButton);
+    });
+    QCOMPARE(nextMessageText(), message.arg(QString::fromStdString(calc.settingsPath)));
+
+    FrmVELDAN about(nullptr);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(overflowing(about), QStringList());
+  }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "translation_test.moc"

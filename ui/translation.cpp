@@ -1,0 +1,66 @@
+#include "ui/translation.hpp"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <array>
+
+namespace varnotel {
+
+namespace {
+
+// The languages translations/ holds, besides the French of the source texts.
+constexpr std::array<const char*, 1> kTranslated = {"en"};
+
+bool isCLocale(const QString& value) {
+  const QString name = value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  return name == QLatin1String("C") || name == QLatin1String("POSIX");
+}
+
+// The language part of "en-GB", "en_GB.UTF-8" or "fr".
+QString languageOf(const QString& uiLanguage) {
+  return uiLanguage.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+bool load(QCoreApplication& app, const QString& file, const QString& folder) {
+  auto* translator = new QTranslator(&app);
+  if (translator->load(file, folder) && QCoreApplication::installTranslator(translator)) return true;
+  delete translator;
+  return false;
+}
+
+}  // namespace
+
+QString interfaceLanguage(const QStringList& uiLanguages, const EnvironmentLookup& environment) {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const QString value = environment(name);
+    if (value.isEmpty()) continue;
+    if (isCLocale(value)) return {};
+    break;
+  }
+  for (const QString& uiLanguage : uiLanguages) {
+    const QString language = languageOf(uiLanguage);
+    if (language == QLatin1String("fr")) return {};
+    for (const char* translated : kTranslated)
+      if (language == QLatin1String(translated)) return language;
+  }
+  return {};
+}
+
+QString interfaceLanguage() {
+  return interfaceLanguage(QLocale::system().uiLanguages(),
+                           [](const char* name) { return qEnvironmentVariable(name); });
+}
+
+void installTranslations(QCoreApplication& app, const QString& language) {
+  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (language.isEmpty()) {
+    load(app, QStringLiteral("qtbase_fr"), qtFolder);
+    return;
+  }
+  load(app, QStringLiteral("varnotel_") + language, QStringLiteral(":/i18n"));
+  load(app, QStringLiteral("qtbase_") + language, qtFolder);
+}
+
+}  // namespace varnotel
