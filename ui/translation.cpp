@@ -40,7 +40,7 @@ QString interfaceLanguage(const QStringList& uiLanguages, const EnvironmentLooku
     break;
   }
   for (const QString& uiLanguage : uiLanguages) {
-    const QString language = languageOf(uiLanguage);
+    QString language = languageOf(uiLanguage);
     if (language == QLatin1String("fr")) return {};
     for (const char* translated : kTranslated)
       if (language == QLatin1String(translated)) return language;
