@@ -2,8 +2,8 @@
 # Static checks: the layout of every tracked C++ file against .clang-format, then over core/,
 # engine/ and ui/ clang-tidy with the checks listed in .clang-tidy, and cppcheck with its
 # warning, performance and portability checks. Any finding fails.
-# clang-tidy reads the compile commands of a build of its own (build/lint), which also
-# generates the Qt meta-object code the widgets include.
+# clang-tidy reads the compile commands of a build of its own (the lint preset, in build/lint),
+# which also generates the Qt meta-object code the widgets include.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -17,9 +17,8 @@ if ! clang-format --dry-run --Werror "${tracked[@]}"; then
   status=1
 fi
 
-cmake -S . -B build/lint -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNOTEL_BUILD_TESTS=OFF \
-  -DVARNOTEL_BUILD_BENCH=OFF >/dev/null
-cmake --build build/lint -j "$jobs" >/dev/null
+cmake --preset lint >/dev/null
+cmake --build --preset lint -j "$jobs" >/dev/null
 
 mapfile -t sources < <(ls core/*.cpp engine/*.cpp ui/*.cpp ui/platform/*.cpp 2>/dev/null | grep -v '_win\.cpp$')
 

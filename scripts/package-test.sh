@@ -11,8 +11,7 @@ app=io.github.varnotel.Varnotel
 failures=0
 fail() { echo "package-test: $*" >&2; failures=$((failures + 1)); }
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNOTEL_BUILD_TESTS=OFF \
-  -DVARNOTEL_BUILD_BENCH=OFF >/dev/null
+cmake --preset package >/dev/null
 cmake --build "$build" -j 4 >/dev/null
 rm -f "$build"/varnotel_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

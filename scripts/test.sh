@@ -1,30 +1,60 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the release build's unit, widget and end-to-end tests,
-# and the sanitizer build of the core and engine tests.
-set -euo pipefail
+# Builds and runs every check, one stage after another: the release build and all its tests
+# first (a failing unit shows within minutes), then the Windows cross-build, the sanitizer
+# build of the core and engine tests, the fuzzers, the static checks and the Debian package.
+# Every stage runs even when an earlier one failed; the script ends with one line per stage
+# and exits non-zero if any stage failed.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test
+scripts/install-deps.sh test || exit 1
 jobs=$(nproc)
 
-echo "== Windows cross-build of the platform code"
-scripts/check-windows-build.sh
+summary=()  # one line per stage that ran
+failed=0
 
-echo "== sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer): core and engine tests"
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+# Runs one stage: its name, then the command and its arguments. The command runs in a subshell
+# with errexit on, so a stage written as a function stops at its first failing step.
+stage() {
+  local name=$1
+  shift
+  echo "== $name"
+  local start=$SECONDS
+  (
+    set -e
+    "$@"
+  )
+  local rc=$?
+  local result=passed
+  if [ "$rc" -ne 0 ]; then
+    result=failed
+    failed=$((failed + 1))
+  fi
+  summary+=("$(printf '%-6s  %s (%d s)' "$result" "$name" $((SECONDS - start)))")
+}
 
-echo "== fuzzing (libFuzzer, ASan + UBSan), about a minute"
-scripts/fuzz.sh
+release_tests() {
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$jobs"
+  ctest --preset release -j "$jobs"
+}
 
-echo "== static checks (clang-tidy, cppcheck)"
-scripts/lint.sh
+sanitizer_tests() {
+  cmake --preset asan >/dev/null
+  cmake --build --preset asan -j "$jobs"
+  ctest --preset asan -j "$jobs"
+}
 
-echo "== release build: every test"
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs"
+stage "release build: every test" release_tests
+stage "Windows cross-build of the platform code" scripts/check-windows-build.sh
+stage "sanitizer build (ASan, UBSan): core and engine tests" sanitizer_tests
+stage "fuzzing (libFuzzer, ASan + UBSan), about a minute" scripts/fuzz.sh
+stage "static checks (clang-format, clang-tidy, cppcheck)" scripts/lint.sh
+stage "Debian package" scripts/package-test.sh
 
-echo "== Debian package"
-scripts/package-test.sh
-
-ctest --preset release -j "$jobs"
+echo "== summary"
+printf '%s\n' "${summary[@]}"
+if [ "$failed" -ne 0 ]; then
+  echo "test: $failed of ${#summary[@]} stages failed" >&2
+  exit 1
+fi
+echo "test: all ${#summary[@]} stages passed"
