@@ -1,0 +1,71 @@
+#include "core/rate_csv.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varnotel {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kDateHeader = "Date";
+constexpr std::string_view kNotAvailable = "N/A";
+
+// A header may name the date and at most this many currencies, plus the trailing empty field;
+// a longer line is refused before its fields are collected.
+constexpr std::size_t kMaxFields = kRateDocumentMaxRates + 2;
+
+std::string_view withoutBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// The next line of `rest` without its LF or CR LF, taken off `rest`.
+std::string_view nextLine(std::string_view& rest) {
+  const std::size_t end = rest.find('\n');
+  std::string_view line = rest.substr(0, end);
+  rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// The fields of a line without their surrounding blanks; a final empty field (the trailing
+// separator) is left out. False when the line has more than kMaxFields fields.
+bool splitFields(std::string_view line, std::vector<std::string_view>& fields) {
+  fields.clear();
+  for (;;) {
+    if (fields.size() == kMaxFields) return false;
+    const std::size_t comma = line.find(',');
+    fields.push_back(withoutBlanks(line.substr(0, comma)));
+    if (comma == std::string_view::npos) break;
+    line.remove_prefix(comma + 1);
+  }
+  if (fields.size() > 1 && fields.back().empty()) fields.pop_back();
+  return true;
+}
+
+}  // namespace
+
+RateReadResult readRateCsv(std::string_view bytes) {
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
+  std::vector<std::string_view> header;
+  std::vector<std::string_view> values;
+  if (!splitFields(nextLine(bytes), header)) return readError(RateReadError::TooLarge);
+  if (header.front() != kDateHeader) return readError(RateReadError::NotARateDocument, "no Date header");
+  if (bytes.empty()) return readError(RateReadError::NoRates);
+  if (!splitFields(nextLine(bytes), values)) return readError(RateReadError::TooLarge);
+  if (values.size() != header.size())
+    return readError(RateReadError::NotARateDocument, "the values do not match the header");
+
+  RateDocument document;
+  document.date = std::string(values.front());
+  for (std::size_t i = 1; i < header.size(); ++i) {
+    if (values[i] == kNotAvailable) continue;
+    document.rates.push_back({std::string(header[i]), std::string(values[i])});
+  }
+  return checkedDocument(std::move(document));
+}
+
+}  // namespace varnotel

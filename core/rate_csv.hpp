@@ -1,0 +1,16 @@
+// Reading the ECB's rate CSVs: the daily one-line file and the historical file (newest line first).
+#pragma once
+
+#include <string_view>
+
+#include "core/rate_document.hpp"
+
+namespace varnotel {
+
+// The first line is the header ("Date, USD, JPY, ...", a trailing separator allowed), the second
+// the values of the day it gives (the daily file's date "28 June 2024", the historical file's
+// "2024-06-28"); later lines are not read. Fields are separated by ","; blanks around a field
+// are skipped; lines end in CR LF or LF. A value "N/A" leaves its currency out.
+RateReadResult readRateCsv(std::string_view bytes);
+
+}  // namespace varnotel

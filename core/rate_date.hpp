@@ -1,0 +1,17 @@
+// The date of a rate document: its published forms and the form the window shows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace varnotel {
+
+// "2024-06-28" or "28 June 2024" (English month name, any case; blanks around) as "2024-06-28";
+// nothing for anything else or a day that does not exist (2023-02-29).
+std::optional<std::string> normalisedRateDate(std::string_view text);
+
+// A "YYYY-MM-DD" date as "28/06/2024"; any other text comes back unchanged.
+std::string displayedRateDate(std::string_view isoDate);
+
+}  // namespace varnotel

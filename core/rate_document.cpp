@@ -1,0 +1,63 @@
+#include "core/rate_document.hpp"
+
+#include <optional>
+#include <utility>
+
+#include "core/rate_date.hpp"
+#include "core/rate_text.hpp"
+
+namespace varnotel {
+
+namespace {
+
+// The longest code or rate text a BadRate detail shows.
+constexpr std::size_t kDetailPart = 24;
+
+// A text as part of a message: printable ASCII, anything else as "?", cut short.
+std::string shownPart(std::string_view text) {
+  std::string out;
+  for (const char c : text.substr(0, kDetailPart)) out += c >= ' ' && c <= '~' ? c : '?';
+  if (text.size() > kDetailPart) out += "...";
+  return out;
+}
+
+bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The code in upper case when it is three ASCII letters.
+std::optional<std::string> currencyCode(std::string_view code) {
+  if (code.size() != 3) return std::nullopt;
+  std::string upper;
+  for (const char c : code) {
+    if (!isAsciiLetter(c)) return std::nullopt;
+    upper += c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return upper;
+}
+
+}  // namespace
+
+RateReadResult readError(RateReadError error, std::string detail) {
+  RateReadResult result;
+  result.error = error;
+  result.detail = std::move(detail);
+  return result;
+}
+
+RateReadResult checkedDocument(RateDocument document) {
+  const std::optional<std::string> date = normalisedRateDate(document.date);
+  if (!date) return readError(RateReadError::NotARateDocument, "date " + shownPart(document.date));
+  if (document.rates.empty()) return readError(RateReadError::NoRates);
+  if (document.rates.size() > kRateDocumentMaxRates) return readError(RateReadError::TooLarge);
+  for (PublishedRate& rate : document.rates) {
+    const std::optional<std::string> code = currencyCode(rate.code);
+    if (!code || !readPublishedRate(rate.text))
+      return readError(RateReadError::BadRate, shownPart(rate.code) + " " + shownPart(rate.text));
+    rate.code = *code;
+  }
+  document.date = *date;
+  RateReadResult result;
+  result.document = std::move(document);
+  return result;
+}
+
+}  // namespace varnotel

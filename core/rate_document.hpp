@@ -1,0 +1,53 @@
+// A published list of euro reference rates (code and rate text) and how reading one can fail.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace varnotel {
+
+// One currency of a document: its ISO code and its rate as published (units per Euro).
+struct PublishedRate {
+  std::string code;
+  std::string text;
+};
+
+// The rates of one day. In a document that was read without error the date is "YYYY-MM-DD",
+// every code is three upper-case ASCII letters and every text is a positive finite rate.
+struct RateDocument {
+  std::string date;
+  std::vector<PublishedRate> rates;
+};
+
+enum class RateReadError {
+  None,
+  TooLarge,          // beyond the bytes that are read, or more currencies than a document holds
+  NotARateDocument,  // not one of the known forms, or damaged
+  NoRates,           // the right form, but no currency in it
+  BadRate,           // a currency whose code or rate cannot be used (see detail)
+};
+
+struct RateReadResult {
+  RateDocument document;
+  RateReadError error = RateReadError::None;
+  // For BadRate: the code, a blank and the rate text as published ("USD 1e999"), cut short and
+  // with anything but printable ASCII as "?". For the other errors a short technical reason.
+  std::string detail;
+};
+
+// At most this many bytes of a document are read.
+inline constexpr std::size_t kRateDocumentLimit = std::size_t{1} << 20;
+
+// A document with more currencies than this is refused as TooLarge (the ECB publishes about 30).
+inline constexpr std::size_t kRateDocumentMaxRates = 256;
+
+// The checks every reader ends with: the date normalised to "YYYY-MM-DD" (NotARateDocument when
+// it is not a date), at least one rate (NoRates), at most kRateDocumentMaxRates (TooLarge), each
+// code three ASCII letters (made upper case) and each text a published rate (BadRate).
+RateReadResult checkedDocument(RateDocument document);
+
+// A result holding only an error.
+RateReadResult readError(RateReadError error, std::string detail = {});
+
+}  // namespace varnotel

@@ -1,0 +1,58 @@
+#include "core/rate_text.hpp"
+
+#include <string>
+#include <variant>
+
+#include "core/number_text.hpp"
+
+namespace varnotel {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view withoutBlanks(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Digits from `at`; returns how many.
+std::size_t skipDigits(std::string_view text, std::size_t& at) {
+  const std::size_t start = at;
+  while (at < text.size() && isDigit(text[at])) ++at;
+  return at - start;
+}
+
+// Digits with at most one ".", at least one digit, then an optional "e"/"E", sign and digits.
+bool isPlainDecimal(std::string_view text) {
+  std::size_t at = 0;
+  std::size_t digits = skipDigits(text, at);
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    digits += skipDigits(text, at);
+  }
+  if (digits == 0) return false;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (skipDigits(text, at) == 0) return false;
+  }
+  return at == text.size();
+}
+
+}  // namespace
+
+std::optional<double> readPublishedRate(std::string_view text) {
+  const std::string_view number = withoutBlanks(text);
+  if (!isPlainDecimal(number)) return std::nullopt;
+  // The same reading and the same check as a rate line of the settings file: a number whose
+  // 15-digit text lies beyond the range of a double would not read back.
+  const Value rate = toNumberValue(std::string(number), ".");
+  const double value = std::get<double>(rate);
+  if (!isReadable(value) || !isReadable(parseNumber(rate, ".")) || !(value > 0)) return std::nullopt;
+  return value;
+}
+
+}  // namespace varnotel

@@ -1,0 +1,55 @@
+#include "core/rate_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "core/number_text.hpp"
+
+namespace varnotel {
+namespace {
+
+TEST(PublishedRate, IsAPlainPositiveFiniteNumberStoredAsTheTableSavesIt) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::optional<const char*> saved;  // the stored rate's number text, or refused
+  };
+  const Case cases[] = {
+      {"five decimals", "0.84638", "0.84638"},
+      {"trailing zero dropped", "4.3090", "4.309"},
+      {"large rate", "17487.92", "17487.92"},
+      {"blanks around", " \t395.10\r\n", "395.1"},
+      {"exponent", "1.5E-3", "0.0015"},
+      {"no digit before the point", ".5", "0.5"},
+      {"no digit after the point", "5.", "5"},
+      {"more than 15 digits", "1.23456789012345678", "1.23456789012346"},
+      {"beyond a double", "1e999", std::nullopt},
+      {"largest double: its 15-digit text lies beyond", "1.7976931348623157e308", std::nullopt},
+      {"below the smallest double", "1e-400", std::nullopt},
+      {"negative", "-1", std::nullopt},
+      {"zero", "0", std::nullopt},
+      {"zero with decimals", "0.0000", std::nullopt},
+      {"nan", "nan", std::nullopt},
+      {"inf", "inf", std::nullopt},
+      {"empty", "", std::nullopt},
+      {"blanks only", "   ", std::nullopt},
+      {"a sign", "+1.07", std::nullopt},
+      {"comma", "1,0705", std::nullopt},
+      {"letters after", "1.07abc", std::nullopt},
+      {"blank inside", "1 07", std::nullopt},
+      {"exponent without digits", "1e", std::nullopt},
+      {"two points", "1.2.3", std::nullopt},
+      {"hexadecimal", "0x10", std::nullopt},
+      {"point only", ".", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<double> rate = readPublishedRate(c.text);
+    ASSERT_EQ(rate.has_value(), c.saved.has_value());
+    if (rate) EXPECT_EQ(numberText(*rate, "."), *c.saved);
+  }
+}
+
+}  // namespace
+}  // namespace varnotel
