@@ -9,7 +9,7 @@ build_pkgs=(build-essential cmake ninja-build pkg-config
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy cppcheck
   libclang-rt-dev python3 xvfb xauth xdotool xclip x11-utils imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev file lintian weston wl-clipboard qt6-wayland
-  g++-mingw-w64-x86-64 cups cups-client x11-apps)
+  g++-mingw-w64-x86-64 cups cups-client x11-apps locales)
 
 pkgs=("${build_pkgs[@]}")
 [ "${1:-}" = "test" ] && pkgs+=("${test_pkgs[@]}")
@@ -18,10 +18,24 @@ missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-echo "Installing: ${missing[*]}"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests start the program under an English and a French locale.
+if [ "${1:-}" = "test" ]; then
+  wanted=()
+  for l in en_GB fr_FR; do
+    locale -a 2>/dev/null | grep -qx "$l.utf8" || wanted+=("$l.UTF-8 UTF-8")
+  done
+  if [ ${#wanted[@]} -gt 0 ]; then
+    for w in "${wanted[@]}"; do
+      grep -qx "$w" /etc/locale.gen 2>/dev/null || echo "$w" | $SUDO tee -a /etc/locale.gen >/dev/null
+    done
+    $SUDO locale-gen >/dev/null
+  fi
+fi

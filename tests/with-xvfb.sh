@@ -10,4 +10,7 @@ rm -f "$fifo"
 trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true' EXIT
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
+# The programs under test choose their interface language from the environment; LANGUAGE would
+# override the locale a test sets.
+unset LANGUAGE
 "$@"

@@ -81,16 +81,29 @@ def set_clipboard(text):
     wait_for(lambda: clipboard() == text, f"the clipboard to hold {text!r}")
 
 
+def program_environment(**variables):
+    """The environment a test starts the program in: this one with the C locale, which keeps the French
+    texts, and without LANGUAGE; `variables` are set on top, and a variable given as None is unset."""
+    env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    env.pop("LANGUAGE", None)
+    for name, value in variables.items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
+    return env
+
+
 class Program:
     """The built program started on a temporary settings folder whose varnotel.cnf holds `settings`,
-    once its main window is up."""
+    once its main window is up; `environment` is the one it runs in (program_environment() when None)."""
 
-    def __init__(self, settings, binary=None):
+    def __init__(self, settings, binary=None, environment=None):
         self.folder = tempfile.TemporaryDirectory()
         self.settings = os.path.join(self.folder.name, "varnotel.cnf")
         with open(self.settings, "wb") as f:
             f.write(settings)
-        env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        env = environment or program_environment()
         # The command-line text is the settings folder with its final separator.
         self.process = subprocess.Popen([binary or BINARY, self.folder.name + os.sep], env=env)
         try:

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""The interface language of the built program, as the desktop's locale asks for it: the configuration
+dialog drawn under an English, a French and the C locale.
+
+Usage: language_test.py <path of the built varnotel>
+Screenshots go to $VARNOTEL_ARTIFACTS (dialog_<locale>.png).
+"""
+import os
+import sys
+import unittest
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e_support  # noqa: E402
+from e2e_support import Program, Screenshot, program_environment, xdotool  # noqa: E402
+
+SETTINGS = b" 11 \r\nFRF\r\n 2 \r\n 6.55957 \r\n"
+DIALOG = (269, 246)
+FRAME = 3
+BUTTONS = (FRAME + 8, FRAME + 216, FRAME + 255, FRAME + 237)  # "valider" and "supprimer", left to right
+
+
+def dialog_buttons(locale):
+    """The pixels of the dialog's two buttons with the program started under LANG=`locale`."""
+    program = Program(SETTINGS, environment=program_environment(LC_ALL=None, LC_MESSAGES=None, LANG=locale))
+    try:
+        xdotool("windowfocus", "--sync", program.window)
+        program.click(17, 45, repeat=2)  # row 1's flag
+        dialog = program.wait_for_window(lambda w: w[2:] == DIALOG, "the configuration dialog")
+        shot = Screenshot(dialog, f"dialog_{locale}.png")
+        left, top, right, bottom = BUTTONS
+        return [shot.at(x, y) for y in range(top, bottom) for x in range(left, right)]
+    finally:
+        program.close()
+
+
+class LanguageTest(unittest.TestCase):
+    def test_english_where_the_desktop_speaks_it_and_french_otherwise(self):
+        english = dialog_buttons("en_GB.UTF-8")
+        french = dialog_buttons("fr_FR.UTF-8")
+        c_locale = dialog_buttons("C.UTF-8")
+        self.assertNotEqual(english, french, "the English dialog looks like the French one")
+        self.assertEqual(c_locale, french, "the C locale does not give the French texts")
+
+
+if __name__ == "__main__":
+    e2e_support.unittest_main()
