@@ -1,5 +1,5 @@
-// In-process timings of the main window: artwork, background, settings load, building the
-// window, and a typed key to the repainted readouts (one 60 Hz frame is 16.7 ms).
+// In-process timings of the main window: artwork, background, settings load, translations,
+// building the window, and a typed key to the repainted readouts (one 60 Hz frame is 16.7 ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPixmapCache>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QWindow>
 
 #include "core/currency_table.hpp"
@@ -16,6 +17,7 @@
 #include "ui/background.hpp"
 #include "ui/calculator_window.hpp"
 #include "ui/fonts.hpp"
+#include "ui/translation.hpp"
 
 namespace {
 
@@ -80,6 +82,27 @@ void BM_BuildWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildWindow)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The start-up's choice and loading of the translations, then their removal: English (the program's
+// compiled-in translation and Qt's own from its folder), and French (Qt's own only).
+void BM_InstallTranslations(benchmark::State& state) {
+  const QString language = state.range(0) != 0 ? QStringLiteral("en") : QString();
+  for (auto _ : state) {
+    installTranslations(*qApp, language);
+    state.PauseTiming();
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InstallTranslations)->ArgName("english")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_ChooseLanguage(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(interfaceLanguage());
+}
+BENCHMARK(BM_ChooseLanguage)->Unit(benchmark::kMicrosecond);
 
 void sendKey(QWindow* window, Qt::Key key, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
