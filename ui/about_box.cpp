@@ -1,13 +1,12 @@
 #include "ui/about_box.hpp"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QStringList>
 
 #include "ui/artwork.hpp"
 #include "ui/maker_info.hpp"
 #include "ui/twips.hpp"
+#include "ui/widget_helpers.hpp"
 
 namespace varnotel {
 
@@ -23,13 +22,9 @@ FrmVELDAN::FrmVELDAN(QWidget* parent)
   setObjectName(QStringLiteral("FrmVELDAN"));
   setWindowTitle(QStringLiteral("VELDAN"));
   setFixedSize(twipsSize(2640, 2400));
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
+  setPaletteColour(this, QPalette::Window, Qt::black);
   setAutoFillBackground(true);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPointSizeF(8.25);
-  setFont(font);
+  setFont(classicFont(QStringLiteral("MS Sans Serif"), 8.25));
 
   auto* logo = new QLabel(this);
   logo->setObjectName(QStringLiteral("Image3"));
@@ -42,9 +37,7 @@ FrmVELDAN::FrmVELDAN(QWidget* parent)
   LabelVeldan_->setGeometry(twipsRect(240, 960, 2115, 1275));
   LabelVeldan_->setAlignment(Qt::AlignRight | Qt::AlignTop);
   LabelVeldan_->setTextFormat(Qt::PlainText);
-  QPalette yellow = LabelVeldan_->palette();
-  yellow.setColor(QPalette::WindowText, QColor(255, 255, 128));
-  LabelVeldan_->setPalette(yellow);
+  setPaletteColour(LabelVeldan_, QPalette::WindowText, QColor(255, 255, 128));
 
   load();
 }
@@ -54,11 +47,7 @@ void FrmVELDAN::load() { LabelVeldan_->setText(aboutText()); }
 void showAboutBox(QWidget* parent) {
   FrmVELDAN box(parent);
   box.setWindowModality(Qt::ApplicationModal);
-  if (const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen()) {
-    QRect frame = box.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    box.move(frame.topLeft());
-  }
+  centreOnScreen(box);
   box.exec();
 }
 

@@ -22,6 +22,7 @@
 #include "ui/platform/system_calculator.hpp"
 #include "ui/print_command.hpp"
 #include "ui/twips.hpp"
+#include "ui/widget_helpers.hpp"
 
 namespace varnotel {
 
@@ -47,9 +48,7 @@ QLabel* makeTextLabel(QWidget* window, const char* name, QRect geometry, const Q
   label->setGeometry(geometry);
   label->setTextFormat(Qt::PlainText);
   label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
+  setPaletteColour(label, QPalette::WindowText, colour);
   return label;
 }
 
@@ -95,9 +94,7 @@ void Calculator::createPanel() {
   panel_.shape->setObjectName(QStringLiteral("Shape1"));
   panel_.shape->setGeometry(twipsRect(4140, -60, 1455, 7755));
   panel_.shape->setAutoFillBackground(true);
-  QPalette palette = panel_.shape->palette();
-  palette.setColor(QPalette::Window, QColor(128, 0, 128));
-  panel_.shape->setPalette(palette);
+  setPaletteColour(panel_.shape, QPalette::Window, QColor(128, 0, 128));
 }
 
 void Calculator::createRows() {
@@ -118,9 +115,7 @@ void Calculator::createLabels() {
   panel_.notice->setTextFormat(Qt::PlainText);
   panel_.notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   panel_.notice->setFont(fonts_.notice);
-  QPalette palette = panel_.notice->palette();
-  palette.setColor(QPalette::WindowText, QColor(255, 255, 224));
-  panel_.notice->setPalette(palette);
+  setPaletteColour(panel_.notice, QPalette::WindowText, QColor(255, 255, 224));
   panel_.notice->setCursor(Qt::UpArrowCursor);
   panel_.notice->setText(makerInfo().copyright);
 }

@@ -3,13 +3,11 @@
 #include <qdrawutil.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +20,7 @@
 #include "ui/decimals_box.hpp"
 #include "ui/palette_grid.hpp"
 #include "ui/twips.hpp"
+#include "ui/widget_helpers.hpp"
 
 namespace varnotel {
 namespace {
@@ -51,12 +50,7 @@ class Highlight : public QWidget {
   }
 };
 
-QFont dialogFont(qreal points) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPointSizeF(points);
-  font.setBold(true);
-  return font;
-}
+QFont dialogFont(qreal points) { return classicFont(QStringLiteral("MS Sans Serif"), points, true); }
 
 QLabel* makeSignLabel(const QString& text, QRect geometry, const QString& name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -73,16 +67,6 @@ QLineEdit* makeTextBox(const QString& name, QRect geometry, QWidget* parent) {
   box->setGeometry(geometry);
   box->setValidator(new CodePageValidator(box));
   return box;
-}
-
-QPushButton* makeButton(const QString& caption, const QString& name, QRect geometry, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
-  // Neither button is a default button: Enter in a text box presses nothing.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  return button;
 }
 
 // The box's limit applies to typing; a longer text from the file is shown whole, so that OK
@@ -126,14 +110,6 @@ QString frenchReason(const WriteResult& result) {
   return QString::fromStdString(result.reason);
 }
 
-void centreOnScreen(QWidget& window) {
-  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
-}
-
 }  // namespace
 
 Configuration::Configuration(CALC& calc, QWidget* parent)
@@ -150,9 +126,7 @@ void Configuration::buildControls() {
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
   client_->setGeometry(QRect(QPoint(kBorderPixels, kBorderPixels), twipsSize(kClientWidth, kClientHeight)));
-  QPalette yellow = client_->palette();
-  yellow.setColor(QPalette::Window, kDialogColour);
-  client_->setPalette(yellow);
+  setPaletteColour(client_, QPalette::Window, kDialogColour);
   client_->setAutoFillBackground(true);
 
   // fond is created first, so that every flag is drawn in front of it.
@@ -188,10 +162,13 @@ void Configuration::buildControls() {
     flag_[static_cast<std::size_t>(i)] = cell;
   }
 
-  valider_ = makeButton(QCoreApplication::translate("Configuration", "&Ok"), QStringLiteral("valider"),
-                        twipsRect(120, 3240, 1395, 315), client_);
-  supprimer_ = makeButton(QCoreApplication::translate("Configuration", "&Suppr."),
-                          QStringLiteral("supprimer"), twipsRect(2460, 3240, 1395, 315), client_);
+  valider_ = makeButton(client_, QStringLiteral("valider"),
+                        QCoreApplication::translate("Configuration", "&Ok"), twipsRect(120, 3240, 1395, 315));
+  supprimer_ =
+      makeButton(client_, QStringLiteral("supprimer"),
+                 QCoreApplication::translate("Configuration", "&Suppr."), twipsRect(2460, 3240, 1395, 315));
+  // Neither button is a default button: Enter in a text box presses nothing.
+  for (QPushButton* button : {valider_, supprimer_}) button->setAutoDefault(false);
   connect(valider_, &QPushButton::clicked, this, [this] { ok(); });
   connect(supprimer_, &QPushButton::clicked, this, &Configuration::remove);
 

@@ -3,10 +3,10 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QPalette>
 
 #include "ui/artwork.hpp"
 #include "ui/twips.hpp"
+#include "ui/widget_helpers.hpp"
 
 namespace varnotel {
 
@@ -23,12 +23,6 @@ constexpr QSize kEmptyFlagSize = twipsSize(405, 285);
 
 const QColor kReadoutColour(128, 255, 255);
 const QColor kSelectedColour(255, 255, 0);
-
-void setBackColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-}
 
 }  // namespace
 
@@ -74,10 +68,8 @@ CurrencyRowView::CurrencyRowView(QWidget* window, int row, const LayoutFonts& fo
   readout_->setFrameStyle(QFrame::Box | QFrame::Plain);
   readout_->setLineWidth(1);
   readout_->setAutoFillBackground(true);
-  QPalette palette = readout_->palette();
-  palette.setColor(QPalette::Window, row == 0 ? kSelectedColour : kReadoutColour);
-  palette.setColor(QPalette::WindowText, Qt::black);
-  readout_->setPalette(palette);
+  setPaletteColour(readout_, QPalette::Window, row == 0 ? kSelectedColour : kReadoutColour);
+  setPaletteColour(readout_, QPalette::WindowText, Qt::black);
   readout_->setFont(fonts.readout);
   readout_->setCursor(Qt::UpArrowCursor);
   readout_->setText(QString::fromLatin1(kZeroAmount));
@@ -133,7 +125,7 @@ void CurrencyRowView::drawReadoutText(const std::string& text) {
 }
 
 void CurrencyRowView::drawSelection(bool selected, int readoutHeight) {
-  setBackColour(readout_, selected ? kSelectedColour : kReadoutColour);
+  setPaletteColour(readout_, QPalette::Window, selected ? kSelectedColour : kReadoutColour);
   readout_->setFont(selected ? fonts_->selectedReadout : fonts_->readout);
   readout_->resize(readout_->width(), readoutHeight);
 }

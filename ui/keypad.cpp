@@ -1,11 +1,11 @@
 #include "ui/keypad.hpp"
 
 #include <QCoreApplication>
-#include <QPalette>
 #include <vector>
 
 #include "ui/artwork.hpp"
 #include "ui/twips.hpp"
+#include "ui/widget_helpers.hpp"
 
 namespace varnotel {
 
@@ -13,11 +13,10 @@ namespace {
 
 constexpr int kKeySize = 420;
 
-QPushButton* makeButton(QWidget* window, const char* name, const QString& caption,
-                        const QString& accessibleName, QRect geometry) {
-  auto* button = new QPushButton(caption, window);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(geometry);
+// A keypad or tool button: an up-arrow cursor, and it takes the focus from Tab and clicks alike.
+QPushButton* makeKeypadButton(QWidget* window, const char* name, const QString& caption,
+                              const QString& accessibleName, QRect geometry) {
+  QPushButton* button = makeButton(window, QString::fromLatin1(name), caption, geometry);
   button->setAccessibleName(accessibleName);
   button->setCursor(Qt::UpArrowCursor);
   button->setFocusPolicy(Qt::StrongFocus);
@@ -26,8 +25,8 @@ QPushButton* makeButton(QWidget* window, const char* name, const QString& captio
 
 QPushButton* makeKey(QWidget* window, const char* name, const char* caption, const QString& accessibleName,
                      int left, int top) {
-  return makeButton(window, name, QString::fromLatin1(caption), accessibleName,
-                    twipsRect(left, top, kKeySize, kKeySize));
+  return makeKeypadButton(window, name, QString::fromLatin1(caption), accessibleName,
+                          twipsRect(left, top, kKeySize, kKeySize));
 }
 
 struct ToolLayout {
@@ -40,17 +39,13 @@ struct ToolLayout {
 
 QPushButton* makeTool(QWidget* window, const ToolLayout& tool, qreal devicePixelRatio) {
   const QString tip = QCoreApplication::translate("Calculator", tool.toolTip);
-  QPushButton* button =
-      makeButton(window, tool.name, QString(), tip, twipsRect(tool.left, tool.top, tool.width, tool.height));
+  QPushButton* button = makeKeypadButton(window, tool.name, QString(), tip,
+                                         twipsRect(tool.left, tool.top, tool.width, tool.height));
   button->setToolTip(tip);
   const QSize pictureSize = artworkSize(tool.picture);
   button->setIcon(QIcon(artworkPixmap(tool.picture, pictureSize, devicePixelRatio)));
   button->setIconSize(pictureSize);
-  if (tool.grey) {
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, QColor(192, 192, 192));
-    button->setPalette(palette);
-  }
+  if (tool.grey) setPaletteColour(button, QPalette::Button, QColor(192, 192, 192));
   return button;
 }
 
@@ -58,10 +53,10 @@ QPushButton* makeTool(QWidget* window, const ToolLayout& tool, qreal devicePixel
 
 Keypad buildKeypad(QWidget* window, const LayoutFonts& fonts) {
   Keypad keypad;
-  struct DigitSpec {
+  struct DigitLayout {
     int left, top;
   };
-  static constexpr std::array<DigitSpec, 10> kDigits = {{
+  static constexpr std::array<DigitLayout, 10> kDigits = {{
       {4260, 1320},  // 0, twice as wide
       {4260, 900},
       {4680, 900},
@@ -76,10 +71,10 @@ Keypad buildKeypad(QWidget* window, const LayoutFonts& fonts) {
   for (int digit = 0; digit < 10; ++digit) {
     const QString caption = QString::number(digit);
     const QByteArray name = "Number_" + caption.toLatin1();
-    const DigitSpec& at = kDigits[static_cast<std::size_t>(digit)];
+    const DigitLayout& at = kDigits[static_cast<std::size_t>(digit)];
     keypad.number[static_cast<std::size_t>(digit)] =
-        makeButton(window, name.constData(), caption, caption,
-                   twipsRect(at.left, at.top, digit == 0 ? 840 : kKeySize, kKeySize));
+        makeKeypadButton(window, name.constData(), caption, caption,
+                         twipsRect(at.left, at.top, digit == 0 ? 840 : kKeySize, kKeySize));
   }
   keypad.decimal =
       makeKey(window, "Decimal", ".", QCoreApplication::translate("Calculator", "Point décimal"), 5100, 1320);
@@ -88,12 +83,12 @@ Keypad buildKeypad(QWidget* window, const LayoutFonts& fonts) {
   keypad.cancelEntry = makeKey(window, "CancelEntry", "C&E",
                                QCoreApplication::translate("Calculator", "Effacer l'entrée"), 4920, 1860);
 
-  struct OperatorSpec {
+  struct OperatorLayout {
     const char* caption;
     const char* accessibleName;
     int left, top;
   };
-  static constexpr std::array<OperatorSpec, 5> kOperators = {{
+  static constexpr std::array<OperatorLayout, 5> kOperators = {{
       {"/", QT_TRANSLATE_NOOP("Calculator", "Diviser"), 4920, 2820},
       {"+", QT_TRANSLATE_NOOP("Calculator", "Plus"), 4440, 2340},
       {"X", QT_TRANSLATE_NOOP("Calculator", "Multiplier"), 4440, 2820},
@@ -101,7 +96,7 @@ Keypad buildKeypad(QWidget* window, const LayoutFonts& fonts) {
       {"=", QT_TRANSLATE_NOOP("Calculator", "Égal"), 4320, 3780},
   }};
   for (std::size_t i = 0; i < kOperators.size(); ++i) {
-    const OperatorSpec& op = kOperators[i];
+    const OperatorLayout& op = kOperators[i];
     const QByteArray name = "Operator_" + QByteArray::number(static_cast<int>(i));
     keypad.operators[i] =
         makeKey(window, name.constData(), op.caption,

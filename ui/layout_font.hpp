@@ -6,10 +6,6 @@
 
 namespace varnotel {
 
-// A font by its face name; a face that is not installed is replaced by its substitutes
-// (installFontSubstitutions) when Qt first draws with it.
-QFont layoutFont(const QString& family, qreal points, bool bold = false, bool underline = false);
-
 // The fonts the main window uses, made once when it is built and shared by its controls.
 struct LayoutFonts {
   QFont system;           // "System" 9.75 points bold: the window's, and so the keypad's

@@ -1,6 +1,5 @@
 // Start-up: the settings path from the command line, then the main window, centred.
 #include <QApplication>
-#include <QScreen>
 #include <string>
 
 #include "core/currency_table.hpp"
@@ -9,6 +8,7 @@
 #include "ui/fonts.hpp"
 #include "ui/platform/decimal_separator.hpp"
 #include "ui/translation.hpp"
+#include "ui/widget_helpers.hpp"
 
 namespace {
 
@@ -41,8 +41,7 @@ int main(int argc, char** argv) {
   calc.settingsPath = varnotel::settingsPathFrom(commandLineText(argc, argv));
 
   varnotel::Calculator window(calc);
-  if (const QScreen* screen = window.screen())
-    window.move(screen->availableGeometry().center() - window.rect().center());
+  varnotel::centreOnScreen(window);
   window.show();
   return app.exec();
 }

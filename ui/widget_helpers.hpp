@@ -1,0 +1,29 @@
+// Small helpers the windows share: a palette colour, a window centred on its screen, the classic
+// fonts by face and size, and a push button at its layout place.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace varnotel {
+
+// Gives the widget `colour` for `role` in its own palette, leaving the other roles as they are.
+void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+
+// Moves the window so that its frame is centred on the available area of its screen (or of the
+// primary screen when it has none yet).
+void centreOnScreen(QWidget& window);
+
+// A font by its face name; a face that is not installed is replaced by its substitutes
+// (installFontSubstitutions) when Qt first draws with it.
+QFont classicFont(const QString& family, qreal points, bool bold = false, bool underline = false);
+
+// A push button named `name` with `caption`, at `geometry` in `parent`.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, QRect geometry);
+
+}  // namespace varnotel
