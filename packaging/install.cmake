@@ -1,7 +1,7 @@
-# Install rules (GNUInstallDirs): the program and its launcher with their manual pages, the desktop
-# entry, the AppStream metainfo, the program icon in the hicolor theme (SVG, and PNGs rendered at
-# build time with rsvg-convert from the package librsvg2-bin), the sample settings file, and in the
-# documentation folder the copyright file, the changelog and the screenshot.
+# Install rules (GNUInstallDirs): the program, its modules and its launcher with their manual pages,
+# the desktop entry, the AppStream metainfo, the program icon in the hicolor theme (SVG, and PNGs
+# rendered at build time with rsvg-convert from the package librsvg2-bin), the sample settings
+# file, and in the documentation folder the copyright file, the changelog and the screenshot.
 include(GNUInstallDirs)
 if(NOT TARGET varnotel)
   return()  # nothing to install without the program (VARNOTEL_BUILD_UI=OFF)
@@ -11,6 +11,9 @@ set(VARNOTEL_APP_ID io.github.varnotel.Varnotel)
 set(varnotel_packaging_out ${PROJECT_BINARY_DIR}/packaging)
 
 install(TARGETS varnotel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The modules loaded on first use (printing, the network), private to the program: the program
+# looks for them in ../lib/varnotel beside its own folder, /usr/lib/varnotel in the package.
+install(TARGETS varnotel_print LIBRARY DESTINATION lib/varnotel)
 
 # The launcher finds the sample table relative to itself, so the installed tree can move.
 file(RELATIVE_PATH VARNOTEL_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR})

@@ -20,7 +20,7 @@
 #include "ui/configuration_dialog.hpp"
 #include "ui/maker_info.hpp"
 #include "ui/platform/system_calculator.hpp"
-#include "ui/print_command.hpp"
+#include "ui/print/print_module.hpp"
 #include "ui/twips.hpp"
 #include "ui/widget_helpers.hpp"
 
@@ -239,7 +239,7 @@ void Calculator::pasteAmount() {
   requestFocus();
 }
 
-void Calculator::printAmounts() { varnotel::printAmounts(calc_, this); }
+void Calculator::printAmounts() { printThroughModule(calc_, this); }
 
 void Calculator::bringUpCalculator() { bringUpSystemCalculator(); }
 

@@ -7,6 +7,7 @@
 #include "ui/calculator_window.hpp"
 #include "ui/fonts.hpp"
 #include "ui/platform/decimal_separator.hpp"
+#include "ui/platform/module_loader.hpp"
 #include "ui/translation.hpp"
 #include "ui/widget_helpers.hpp"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("Varnotel"));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.varnotel.Varnotel"));
   varnotel::installFontSubstitutions();
+  varnotel::addInstalledModuleFolder();
   // French source texts, or the translation the desktop's language asks for; Qt's own dialogs
   // (printing, message buttons) follow the same choice.
   varnotel::installTranslations(app, varnotel::interfaceLanguage());

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,7 +18,8 @@
 #include <vector>
 
 #include "core/currency_table.hpp"
-#include "ui/print_command.hpp"
+#include "ui/print/print_command.hpp"
+#include "ui/print/print_module.hpp"
 
 namespace varnotel {
 namespace {
@@ -154,9 +156,17 @@ class PrintTest : public QObject {
     QVERIFY(!printLines(kSampleLines, printer));
   }
 
+  // The print command run directly and as the window runs it, through the module it loads.
+  void withoutDefaultPrinterTheDialogPrintsToPdf_data() {
+    QTest::addColumn<bool>("throughModule");
+    QTest::newRow("the print command") << false;
+    QTest::newRow("the window's command, through the loaded module") << true;
+  }
+
   void withoutDefaultPrinterTheDialogPrintsToPdf() {
+    QFETCH(bool, throughModule);
     QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "this test needs a machine without a default printer");
-    const QString pdf = scratch("chosen.pdf");
+    const QString pdf = scratch(throughModule ? "module.pdf" : "chosen.pdf");
     bool dialogShown = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
@@ -170,14 +180,38 @@ class PrintTest : public QObject {
       dialog->accept();
     });
     poll.start(50);
-    printAmounts(kSample, nullptr);
+    if (throughModule) {
+      printThroughModule(kSample, nullptr);
+    } else {
+      printAmounts(kSample, nullptr);
+    }
     QVERIFY(dialogShown);
     verifyPdf(pdf, kSampleLines);
   }
 
+  // Without the module file the command says so in French and the program goes on.
+  void missingModuleIsReported() {
+    const QStringList searched = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({dir_.path()});
+    QString shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        box->close();
+      }
+    });
+    poll.start(50);
+    printThroughModule(kSample, nullptr);
+    QCoreApplication::setLibraryPaths(searched);
+    QVERIFY2(shown.startsWith(QString::fromUtf8("La commande « Imprimer » n’est pas disponible : son module "
+                                                "n’a pas pu être chargé.\n")),
+             qPrintable(shown));
+  }
+
   void defaultPrinterPrintsWithoutDialog() {
     QProcess setup;
-    setup.start(QStringLiteral(VARNOTEL_TEST_DATA "/../../scripts/setup-test-printer.sh"), {cupsDir_});
+    setup.start(QStringLiteral(VARNOTEL_TEST_PRINTER_SCRIPT), {cupsDir_});
     QVERIFY(setup.waitForFinished(30000));
     if (setup.exitCode() == 77) QSKIP(qPrintable("no CUPS queue: " + setup.readAllStandardError().trimmed()));
     QVERIFY2(setup.exitCode() == 0, setup.readAllStandardError().constData());
@@ -218,6 +252,7 @@ int main(int argc, char** argv) {
   qunsetenv("PRINTER");
   qunsetenv("LPDEST");
   QApplication app(argc, argv);
+  QCoreApplication::addLibraryPath(QStringLiteral(VARNOTEL_MODULE_DIR));
   varnotel::PrintTest test(cupsDir.path());
   return QTest::qExec(&test, argc, argv);
 }

@@ -1,4 +1,4 @@
-// The print command: the Euro line and one line per used row, name TAB amount, on a printer.
+// The print command (in the print module): the Euro line and one line per used row, name TAB amount.
 #pragma once
 
 #include <string>

@@ -1,0 +1,33 @@
+// Opens the program's optional modules (printing, the network) the first time a command needs them.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace varnotel {
+
+// The folder of the installed modules relative to the executable's: /usr/bin/../lib/varnotel.
+inline constexpr const char* kInstalledModuleFolder = "../lib/varnotel";
+
+// Adds the installed modules' folder to the search path; the executable's own folder (the build
+// tree) is searched already. Called once at start-up, after the application object exists.
+void addInstalledModuleFolder();
+
+// The module's root object, loaded on first use from its file "<name>.so" ("<name>.dll") in the
+// search path, or null with `error` set to the loader's reason. A loaded module stays loaded.
+QObject* loadModuleRoot(const QString& name, QString& error);
+
+// The module's interface, or null with `error` set (also when the file is not that module).
+template <typename Interface>
+Interface* loadModule(const QString& name, QString& error) {
+  QObject* root = loadModuleRoot(name, error);
+  if (root == nullptr) return nullptr;
+  auto* module = qobject_cast<Interface*>(root);
+  if (module == nullptr) error = QStringLiteral("%1: not the expected module").arg(name);
+  return module;
+}
+
+// The message shown when a command's module is missing: the command cannot run, and why.
+QString missingModuleText(const QString& command, const QString& error);
+
+}  // namespace varnotel

@@ -1,0 +1,20 @@
+// The print module's root object: the print command behind the interface the window loads.
+#include <QObject>
+
+#include "ui/print/print_command.hpp"
+#include "ui/print/print_module.hpp"
+
+namespace varnotel {
+
+class PrintPlugin : public QObject, public PrintModule {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID "io.github.varnotel.PrintModule/1")
+  Q_INTERFACES(varnotel::PrintModule)
+
+ public:
+  void printAmounts(const CALC& calc, QWidget* parent) override { varnotel::printAmounts(calc, parent); }
+};
+
+}  // namespace varnotel
+
+#include "print_plugin.moc"
