@@ -40,7 +40,7 @@ twice=$(sort <<<"$depends_names" | uniq -d)
 
 # The files the package installs.
 usr="$root/tree/usr"
-expected=(bin/varnotel bin/varnotel-launch share/varnotel/varnotel.cnf
+expected=(bin/varnotel bin/varnotel-launch share/varnotel/varnotel.cnf lib/varnotel/modules/varnotel_print.so
   share/man/man1/varnotel.1.gz share/man/man1/varnotel-launch.1.gz
   share/doc/varnotel/copyright share/doc/varnotel/changelog.gz
   share/applications/$app.desktop share/metainfo/$app.metainfo.xml
@@ -70,8 +70,10 @@ grep -q "<release version=\"$version\"" "$usr/share/metainfo/$app.metainfo.xml" 
 zcat "$usr/share/doc/varnotel/changelog.gz" | head -n 1 | grep -q "^varnotel ($version) " ||
   fail "the changelog's first entry is not version $version"
 
-# Every library the program links resolves on this system.
-if ldd "$usr/bin/varnotel" | grep -q 'not found'; then fail "unresolved libraries: $(ldd "$usr/bin/varnotel" | grep 'not found')"; fi
+# Every library the program and its modules link resolves on this system.
+for binary in "$usr/bin/varnotel" "$usr"/lib/varnotel/modules/*.so; do
+  if ldd "$binary" | grep -q 'not found'; then fail "unresolved libraries: $(ldd "$binary" | grep 'not found')"; fi
+done
 
 # The launcher, on a private X server and a fresh home: it creates the settings folder with a
 # copy of the sample table and runs the program on that folder; a second start keeps the table.

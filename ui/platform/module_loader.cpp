@@ -8,7 +8,7 @@ namespace varnotel {
 
 void addInstalledModuleFolder() {
   const QDir folder(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                    QLatin1String(kInstalledModuleFolder));
+                    QLatin1String(VARNOTEL_INSTALLED_MODULE_FOLDER));
   if (folder.exists()) QCoreApplication::addLibraryPath(folder.canonicalPath());
 }
 

@@ -6,11 +6,9 @@
 
 namespace varnotel {
 
-// The folder of the installed modules relative to the executable's: /usr/bin/../lib/varnotel.
-inline constexpr const char* kInstalledModuleFolder = "../lib/varnotel";
-
-// Adds the installed modules' folder to the search path; the executable's own folder (the build
-// tree) is searched already. Called once at start-up, after the application object exists.
+// Adds the installed modules' folder (/usr/lib/varnotel/modules for /usr/bin) to the search path; the
+// executable's own folder (the build tree) is searched already. Called once at start-up, after the
+// application object exists.
 void addInstalledModuleFolder();
 
 // The module's root object, loaded on first use from its file "<name>.so" ("<name>.dll") in the
