@@ -79,6 +79,12 @@
         <source>À propos</source>
         <translation>About Varnotel</translation>
     </message>
+    <message>
+        <source>La commande « %1 » n’est pas disponible : son module n’a pas pu être chargé.
+%2</source>
+        <translation>The command “%1” is not available: its module could not be loaded.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
