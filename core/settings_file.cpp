@@ -5,16 +5,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 #include "core/code_page.hpp"
 #include "core/flag_palette.hpp"
 #include "core/number_text.hpp"
+#include "core/regular_file.hpp"
 
 namespace varnotel {
 
@@ -227,10 +228,6 @@ std::string rateLine(const Value& rate, std::string_view separator) {
   return {};
 }
 
-std::filesystem::path filePath(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 }  // namespace
 
 std::string settingsPathFrom(std::string_view commandLine) {
@@ -238,14 +235,12 @@ std::string settingsPathFrom(std::string_view commandLine) {
 }
 
 void loadSettings(CALC& calc) {
-  const std::filesystem::path path = filePath(calc.settingsPath);
   // Anything but a regular file (a directory, a named pipe, a device) is not read, like a
-  // file that cannot be opened: opening a named pipe would wait for a writer for ever.
-  std::error_code error;
+  // file that cannot be opened.
   std::size_t firstReset = kFirstUserRow;
-  if (std::filesystem::is_regular_file(path, error)) {
-    std::ifstream in(path, std::ios::binary);
-    if (in.is_open()) firstReset = Loader(calc, in).readRows();
+  if (std::optional<std::string> bytes = readRegularFile(calc.settingsPath, kSettingsReadLimit)) {
+    std::istringstream in(std::move(*bytes));
+    firstReset = Loader(calc, in).readRows();
   }
   for (std::size_t r = firstReset; r < kRows; ++r) resetRow(calc.table[r], calc.shown[r]);
 }

@@ -1,0 +1,118 @@
+// Reading the settings file only when it is a regular file, without ever waiting on a named pipe.
+#include "core/regular_file.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "core/currency_table.hpp"
+#include "core/settings_file.hpp"
+#include "tests/core/test_files.hpp"
+
+namespace varnotel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs `work` in a child process that the system kills after two seconds: a read that blocks
+// then fails the test instead of hanging it. True when the child ended on its own with 0.
+bool endsInTime(const std::function<bool()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(2);
+    _exit(work() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class RegularFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "varnotel-read-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(RegularFile, ReadsOnlyARegularFileAndNeverWaits) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& path)> make;
+    std::optional<std::string> read;
+  };
+  const Case cases[] = {
+      {"regular file", [](const fs::path& path) { test_files::writeFile(path, "abc\r\n"); }, "abc\r\n"},
+      {"regular file beyond the limit",
+       [](const fs::path& path) { test_files::writeFile(path, std::string(10000, 'x')); },
+       std::string(8192, 'x')},
+      {"link to a regular file",
+       [](const fs::path& path) {
+         test_files::writeFile(path.parent_path() / "real", "real");
+         fs::create_symlink("real", path);
+       },
+       "real"},
+      {"missing file", [](const fs::path&) {}, std::nullopt},
+      {"directory", [](const fs::path& path) { fs::create_directory(path); }, std::nullopt},
+      {"named pipe without a writer", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+       std::nullopt},
+      {"endless device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    const fs::path path = dir_ / "varnotel.cnf";
+    c.make(path);
+    EXPECT_TRUE(endsInTime([&] { return readRegularFile(path.string(), 8192) == c.read; }));
+  }
+}
+
+// A named pipe put in the file's place and taken away again, over and over, while the program
+// loads: a load that checked the path before opening it would now and then open the pipe and
+// wait for a writer for ever. Every load must end, with the rows of the file or with none.
+TEST_F(RegularFile, ALoadNeverWaitsOnANamedPipeSwappedIn) {
+  const fs::path path = dir_ / "varnotel.cnf";
+  const fs::path file = dir_ / "file";
+  const fs::path pipe = dir_ / "pipe";
+  EXPECT_TRUE(endsInTime([&] {
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+      while (!done) {
+        test_files::writeFile(file, " 11 \r\nFRF\r\n 2 \r\n 6.55957 \r\n");
+        fs::rename(file, path);
+        mkfifo(pipe.c_str(), 0600);
+        fs::rename(pipe, path);
+      }
+    });
+    CALC calc;
+    calc.settingsPath = path.string();
+    bool rowsAsInTheFile = true;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < end) {
+      loadSettings(calc);
+      rowsAsInTheFile =
+          rowsAsInTheFile && (calc.table[1].flagIndex == 11 || calc.table[1].flagIndex == kUnusedFlag);
+    }
+    done = true;
+    swapper.join();
+    return rowsAsInTheFile;
+  }));
+}
+
+}  // namespace
+}  // namespace varnotel
