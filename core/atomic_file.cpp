@@ -5,18 +5,26 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
 
 #include <filesystem>
+
+#include "core/utf8_path.hpp"
 #else
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
+#include <cstdint>
+#include <optional>
+
+#include "core/temporary_name.hpp"
 #endif
 
 namespace varnotel {
@@ -27,15 +35,29 @@ WriteResult failure(int error, const std::error_category& category) {
   return WriteResult{false, std::error_code(error, category), category.message(error)};
 }
 
+// The message of each refusal, in English like the system's own messages.
+class RefusalCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "varnotel save"; }
+  std::string message(int condition) const override {
+    switch (static_cast<SaveRefusal>(condition)) {
+      case SaveRefusal::notRegularFile:
+        return "Not a regular file";
+    }
+    return "Unknown refusal";
+  }
+};
+
 }  // namespace
+
+std::error_code make_error_code(SaveRefusal refusal) {
+  static const RefusalCategory category;
+  return {static_cast<int>(refusal), category};
+}
 
 #ifdef _WIN32
 
 namespace {
-
-std::filesystem::path widePath(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
 
 WriteResult lastError() { return failure(static_cast<int>(GetLastError()), std::system_category()); }
 
@@ -53,9 +75,17 @@ bool writeAll(HANDLE file, std::string_view content) {
 }  // namespace
 
 WriteResult replaceFileContent(const std::string& path, std::string_view content) {
-  const std::filesystem::path target = widePath(path);
+  const std::filesystem::path target = utf8Path(path);
   std::filesystem::path directory = target.parent_path();
   if (directory.empty()) directory = L".";
+  // A read-only file is not replaced, as opening it for writing would refuse; nor is a folder.
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return failure(EISDIR, std::generic_category());
+  }
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return failure(ERROR_ACCESS_DENIED, std::system_category());
+  }
 
   // GetTempFileNameW creates an empty file with a name no other file in the directory has.
   wchar_t temporary[MAX_PATH + 1];
@@ -88,13 +118,19 @@ namespace {
 
 WriteResult lastError() { return failure(errno, std::generic_category()); }
 
-// The file a write to `path` should replace: a symbolic link is followed, so that the link
-// stays and the file it points to gets the new content.
-std::string resolvedTarget(const std::string& path) {
-  char resolved[PATH_MAX];
-  if (realpath(path.c_str(), resolved) == nullptr) return path;
-  return resolved;
-}
+// Links followed before a chain counts as a loop; Linux itself gives up after 40.
+constexpr int kMaxLinks = 40;
+
+// A name that NAME_MAX cannot tell (some file systems do not say) is held to the usual 255.
+constexpr long kUsualNameMax = 255;
+
+// The entry a save replaces: its folder, its name, and its status when it exists.
+struct Target {
+  std::string directory;
+  std::string name;
+  bool exists = false;
+  struct stat status {};
+};
 
 std::string directoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -103,23 +139,101 @@ std::string directoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// Creates a new file beside `target` under a name no other file has, with the permissions a
-// new file gets (0666 less the umask); returns its descriptor, or -1 with errno set.
-int createTemporary(const std::string& target, std::string& name) {
+// Follows `path` through any chain of symbolic links to the entry that is not a link, which
+// may be missing (a dangling link names the file it would create). False with errno set when
+// the path cannot be looked up; ELOOP for a loop or a chain that goes on too long.
+bool locate(const std::string& path, Target& target) {
+  std::string current = path;
+  for (int links = 0;; ++links) {
+    if (lstat(current.c_str(), &target.status) != 0) {
+      if (errno != ENOENT) return false;
+      target.exists = false;
+      break;
+    }
+    if (!S_ISLNK(target.status.st_mode)) {
+      target.exists = true;
+      break;
+    }
+    if (links == kMaxLinks) {
+      errno = ELOOP;
+      return false;
+    }
+    std::string next(PATH_MAX, '\0');
+    const ssize_t length = readlink(current.c_str(), next.data(), next.size());
+    if (length < 0) return false;
+    next.resize(static_cast<std::size_t>(length));
+    // A relative link is read from the link's own folder.
+    if (next.empty() || next.front() != '/') next = directoryOf(current).append("/").append(next);
+    current = std::move(next);
+  }
+  target.directory = directoryOf(current);
+  const std::size_t slash = current.rfind('/');
+  target.name = slash == std::string::npos ? current : current.substr(slash + 1);
+  return true;
+}
+
+// The refusal for an existing entry that a save must not replace, or 0.
+WriteResult refusalFor(const Target& target) {
+  if (!target.exists || S_ISREG(target.status.st_mode)) return {};
+  if (S_ISDIR(target.status.st_mode)) return failure(EISDIR, std::generic_category());
+  const std::error_code code = make_error_code(SaveRefusal::notRegularFile);
+  return WriteResult{false, code, code.message()};
+}
+
+// The folder, opened so that every step names files relative to it: a long path then costs
+// its length once, and the temporary's name only counts against the limit of a name.
+int openDirectory(const std::string& directory) {
+  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#ifdef O_PATH
+  // A folder that may be written but not listed: no listing and no flush, the save still works.
+  if (fd < 0 && errno == EACCES) return open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+#endif
+  return fd;
+}
+
+std::size_t nameMaxOf(int directory) {
+  const long limit = fpathconf(directory, _PC_NAME_MAX);
+  return static_cast<std::size_t>(limit > 0 ? limit : kUsualNameMax);
+}
+
+bool processIsGone(std::int64_t pid) {
+  return static_cast<pid_t>(pid) == pid && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes the temporaries of this file whose saving process no longer runs (it was killed
+// during a save): only regular files named exactly as a temporary of this stem. A process
+// still running keeps its temporary, which it is about to rename or remove itself.
+void removeStrayTemporaries(int directory, const std::string& stem) {
+  const int listing = openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;
+  DIR* entries = fdopendir(listing);
+  if (entries == nullptr) {
+    close(listing);
+    return;
+  }
+  const int savedErrno = errno;
+  while (const dirent* entry = readdir(entries)) {
+    const std::optional<std::int64_t> owner = temporaryOwner(entry->d_name, stem);
+    if (!owner || *owner == getpid() || !processIsGone(*owner)) continue;
+    struct stat status {};
+    if (fstatat(directory, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {
+      unlinkat(directory, entry->d_name, 0);
+    }
+  }
+  closedir(entries);
+  errno = savedErrno;
+}
+
+// Creates a new file in the folder under a temporary's name no other file has, with the
+// permissions a new file gets (0666 less the umask); returns its descriptor, or -1 with errno.
+int createTemporary(int directory, const std::string& stem, std::string& name) {
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(random());
-    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    name = temporaryName(stem, getpid(), random());
+    const int fd = openat(directory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
-}
-
-// A replaced file keeps its permission bits.
-bool keepPermissions(int fd, const std::string& target) {
-  struct stat old {};
-  if (stat(target.c_str(), &old) != 0) return true;  // no old file: the new one's bits stay
-  return fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 bool writeAll(int fd, std::string_view content) {
@@ -134,36 +248,59 @@ bool writeAll(int fd, std::string_view content) {
   return true;
 }
 
-// Flushes the directory entry of the rename to the disk. The new content is in place
-// already, so a failure here (some file systems refuse it) is not reported.
-void syncDirectory(const std::string& directory) {
-  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
+// Writes the temporary whole and flushes it to the disk; a replaced file keeps its permission
+// bits. close can report a delayed write error (on a network file system, for one).
+bool fillTemporary(int fd, const Target& target, std::string_view content) {
+  const bool filled = (!target.exists || fchmod(fd, target.status.st_mode & 07777) == 0) &&
+                      writeAll(fd, content) && fsync(fd) == 0;
+  const int savedErrno = errno;
+  if (close(fd) != 0) return false;
+  errno = savedErrno;
+  return filled;
 }
+
+// Closes the folder when the save is over, whichever way it ends.
+class Folder {
+ public:
+  explicit Folder(int fd) : fd_(fd) {}
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  ~Folder() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 }  // namespace
 
 WriteResult replaceFileContent(const std::string& path, std::string_view content) {
-  const std::string target = resolvedTarget(path);
-  std::string temporary;
-  const int fd = createTemporary(target, temporary);
-  if (fd < 0) return lastError();
+  Target target;
+  if (!locate(path, target)) return lastError();
+  if (WriteResult refused = refusalFor(target); !refused.ok) return refused;
+  const Folder directory(openDirectory(target.directory));
+  if (directory.get() < 0) return lastError();
+  // The rename would replace a file the user may not write; opening it for writing decides.
+  if (target.exists && faccessat(directory.get(), target.name.c_str(), W_OK, AT_EACCESS) != 0) {
+    return lastError();
+  }
 
-  if (!keepPermissions(fd, target) || !writeAll(fd, content) || fsync(fd) != 0) {
+  const std::string stem = temporaryStem(target.name, nameMaxOf(directory.get()));
+  removeStrayTemporaries(directory.get(), stem);
+  std::string temporary;
+  const int fd = createTemporary(directory.get(), stem, temporary);
+  if (fd < 0) return lastError();
+  if (!fillTemporary(fd, target, content) ||
+      renameat(directory.get(), temporary.c_str(), directory.get(), target.name.c_str()) != 0) {
     WriteResult result = lastError();
-    close(fd);
-    unlink(temporary.c_str());
+    unlinkat(directory.get(), temporary.c_str(), 0);
     return result;
   }
-  // close can report a delayed write error (on a network file system, for one).
-  if (close(fd) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
-    WriteResult result = lastError();
-    unlink(temporary.c_str());
-    return result;
-  }
-  syncDirectory(directoryOf(target));
+  // Flushes the rename's directory entry to the disk. The new content is in place already,
+  // so a failure here (some file systems refuse it) is not reported.
+  fsync(directory.get());
   return {};
 }
 

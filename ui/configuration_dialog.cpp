@@ -103,6 +103,10 @@ QString frenchReason(const WriteResult& result) {
   for (const auto& known : kReasons) {
     if (result.error == known.code) return QCoreApplication::translate("Configuration", known.text);
   }
+  if (result.error == SaveRefusal::notRegularFile) {
+    return QCoreApplication::translate(
+        "Configuration", "ce n’est pas un fichier ordinaire (périphérique, tube nommé ou socket)");
+  }
 #ifdef EDQUOT
   if (result.error == std::error_code(EDQUOT, std::generic_category()))
     return QCoreApplication::translate("Configuration", "quota de disque dépassé");

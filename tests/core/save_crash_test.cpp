@@ -1,5 +1,6 @@
 // Crash safety of saving: a child process saves in a loop and is killed at random moments; the
-// settings file must then hold, byte for byte, one complete save, never a mix or nothing.
+// settings file must then hold, byte for byte, one complete save, never a mix or nothing, and
+// the next save clears what the killed saves left behind.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,14 +9,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/currency_table.hpp"
 #include "core/settings_file.hpp"
+#include "tests/core/test_files.hpp"
 
 namespace varnotel {
 namespace {
@@ -36,11 +37,6 @@ CALC tableOf(int rows, const std::string& name, const std::string& path) {
   return calc;
 }
 
-std::string fileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(SaveCrash, KilledSaveLeavesOldOrNewContent) {
   const fs::path dir = fs::path(testing::TempDir()) / ("varnotel-save-crash-" + std::to_string(getpid()));
   fs::create_directories(dir);
@@ -53,7 +49,7 @@ TEST(SaveCrash, KilledSaveLeavesOldOrNewContent) {
   const std::string smallBytes = settingsFileContent(small);
   ASSERT_GT(fullBytes.size(), 4 * smallBytes.size());
   ASSERT_TRUE(saveSettings(full).ok);
-  ASSERT_EQ(fileBytes(path), fullBytes);
+  ASSERT_EQ(test_files::contentOf(path), fullBytes);
 
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
@@ -73,10 +69,15 @@ TEST(SaveCrash, KilledSaveLeavesOldOrNewContent) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own: a save failed";
 
-    const std::string now = fileBytes(path);
+    const std::string now = test_files::contentOf(path);
     ASSERT_TRUE(now == fullBytes || now == smallBytes)
         << "after kill " << kill << " (seed " << seed << ") the file holds " << now.size() << " bytes";
   }
+  // The killed saves' temporaries go with the next save.
+  ASSERT_TRUE(saveSettings(small).ok);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{kSettingsFileName});
   fs::remove_all(dir);
 }
 

@@ -1,6 +1,7 @@
 // The currency configuration dialog driven as a user drives it, on a settings file in a temporary folder.
 #include "ui/configuration_dialog.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -470,8 +470,8 @@ class ConfigurationDialogTest : public QObject {
     QTest::newRow("a folder whose place a regular file takes")
         << "file" << QString::fromUtf8("un \u00E9l\u00E9ment du chemin n\u2019est pas un dossier");
     QTest::newRow("a read-only folder") << "readonly" << QString::fromUtf8("permission refus\u00E9e");
-    QTest::newRow("a file name with no room for its temporary beside it")
-        << "longname" << QStringLiteral("nom de fichier trop long");
+    QTest::newRow("a named pipe in the file's place")
+        << "pipe" << QStringLiteral("ce n’est pas un fichier ordinaire (périphérique, tube nommé ou socket)");
   }
 
   void failedSaveKeepsTheDialogAndTheFile() {
@@ -484,13 +484,10 @@ class ConfigurationDialogTest : public QObject {
     QString prefix = folder + "/";
     std::optional<QByteArray> old;
     WritableAgain writable;
-    if (kind == "longname") {
-      // A 255-byte file name, the most the file system allows: the temporary beside it, whose
-      // name is longer, cannot be created, even by root, while the old file is there.
+    if (kind == "pipe") {
+      // A save replaces only a regular file, and leaves the pipe in its place.
       QVERIFY(QDir().mkpath(folder));
-      prefix += QString(255 - int(std::strlen(kSettingsFileName)), u'x');
-      old = kFRF + kESP;
-      writeBytes(prefix + kSettingsFileName, *old);
+      QCOMPARE(mkfifo(QFile::encodeName(prefix + kSettingsFileName).constData(), 0600), 0);
     } else if (kind == "missing") {
       // nothing at `folder`
     } else if (kind == "file") {
@@ -543,6 +540,11 @@ class ConfigurationDialogTest : public QObject {
       QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({QFileInfo(path).fileName()}));
     } else if (kind == "file") {
       QCOMPARE(readBytes(folder), QByteArray("not a folder"));
+    } else if (kind == "pipe") {
+      struct stat status {};
+      QVERIFY(lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+      QCOMPARE(QDir(folder).entryList(QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+               QStringList({QFileInfo(path).fileName()}));
     } else {
       QVERIFY(!QFileInfo::exists(folder));
     }
