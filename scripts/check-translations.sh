@@ -13,7 +13,13 @@ status=0
 for ts in translations/*.ts; do
   copy="$scratch/$(basename "$ts")"
   cp "$ts" "$copy"
-  "$bin/lupdate" -silent -I . -locations none -no-obsolete -source-language fr ui -ts "$copy"
+  # lupdate reads the headers the sources include (-I .) to know each class's namespace; what it
+  # says of core's plain C++ headers is noise, shown only when it fails.
+  if ! "$bin/lupdate" -silent -I . -locations none -no-obsolete -source-language fr ui -ts "$copy" \
+    2>"$scratch/lupdate.log"; then
+    cat "$scratch/lupdate.log" >&2
+    exit 1
+  fi
   if [ "${1:-}" = "--update" ]; then
     cp "$copy" "$ts"
     continue
@@ -26,7 +32,8 @@ for ts in translations/*.ts; do
     continue
   fi
   report=$("$bin/lrelease" "$copy" -qm "$scratch/out.qm" 2>&1)
-  if ! grep -qE ' 0 unfinished' <<<"$report" && grep -q 'unfinished' <<<"$report"; then
+  # lrelease counts the texts whose translation is marked unfinished, and apart those left empty.
+  if grep -qE '[1-9][0-9]* unfinished|untranslated' <<<"$report"; then
     echo "translations: $ts has unfinished translations: $report" >&2
     grep -B3 'type="unfinished"' "$copy" | grep '<source>' >&2 || true
     status=1

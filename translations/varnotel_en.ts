@@ -172,5 +172,9 @@
         <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>Could not save the currencies in “%1”: %2</translation>
     </message>
+    <message>
+        <source>ce n’est pas un fichier ordinaire (périphérique, tube nommé ou socket)</source>
+        <translation>it is not a regular file (a device, a named pipe or a socket)</translation>
+    </message>
 </context>
 </TS>
