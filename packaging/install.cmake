@@ -23,7 +23,8 @@ file(READ ${settings_folder_rule} VARNOTEL_SETTINGS_FOLDER_RULE)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${settings_folder_rule})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/varnotel-launcher.sh ${varnotel_packaging_out}/varnotel-launch @ONLY)
 install(PROGRAMS ${varnotel_packaging_out}/varnotel-launch DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/resources/sample/varnotel.cnf DESTINATION ${CMAKE_INSTALL_DATADIR}/varnotel)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/sample/varnotel.cnf ${PROJECT_SOURCE_DIR}/resources/sample/varnotel.date
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/varnotel)
 
 set(desktop_dir ${PROJECT_SOURCE_DIR}/resources/desktop)
 install(FILES ${desktop_dir}/${VARNOTEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -40,7 +40,8 @@ twice=$(sort <<<"$depends_names" | uniq -d)
 
 # The files the package installs.
 usr="$root/tree/usr"
-expected=(bin/varnotel bin/varnotel-launch share/varnotel/varnotel.cnf lib/varnotel/modules/varnotel_print.so
+expected=(bin/varnotel bin/varnotel-launch share/varnotel/varnotel.cnf share/varnotel/varnotel.date
+  lib/varnotel/modules/varnotel_print.so
   share/man/man1/varnotel.1.gz share/man/man1/varnotel-launch.1.gz
   share/doc/varnotel/copyright share/doc/varnotel/changelog.gz
   share/applications/$app.desktop share/metainfo/$app.metainfo.xml
@@ -49,6 +50,7 @@ for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${si
 for f in "${expected[@]}"; do [ -f "$usr/$f" ] || fail "missing /usr/$f"; done
 [ -x "$usr/bin/varnotel" ] && [ -x "$usr/bin/varnotel-launch" ] || fail "the program or the launcher is not executable"
 cmp -s "$usr/share/varnotel/varnotel.cnf" resources/sample/varnotel.cnf || fail "the sample table differs from resources/sample"
+cmp -s "$usr/share/varnotel/varnotel.date" resources/sample/varnotel.date || fail "the sample's date differs from resources/sample"
 if [ -f docs/screenshot.png ]; then
   [ -f "$usr/share/doc/varnotel/screenshot.png" ] || fail "missing /usr/share/doc/varnotel/screenshot.png"
 fi
@@ -107,6 +109,7 @@ HOME="$root/home" ROOT="$root" USR="$usr" SRC="$src" DESKTOP_FILE="$usr/share/ap
     home_folder="$HOME/.config/varnotel/"
     start "$home_folder" "" || exit 1
     cmp -s "${home_folder}varnotel.cnf" "$SAMPLE" || { echo "no copy of the sample table"; exit 1; }
+    cmp -s "${home_folder}varnotel.date" "${SAMPLE%.cnf}.date" || { echo "no copy of the sample'"'"'s date"; exit 1; }
     printf " 5 \r\nDEM\r\n 2 \r\n 1.95583 \r\n" >"${home_folder}varnotel.cnf"
     start "$home_folder" || exit 1
     grep -q DEM "${home_folder}varnotel.cnf" && ! cmp -s "${home_folder}varnotel.cnf" "$SAMPLE" ||
