@@ -10,14 +10,15 @@ namespace varnotel {
 
 namespace {
 
-// The longest code or rate text a BadRate detail shows.
+// The longest code or rate text a BadRate detail shows, and the longest detail.
 constexpr std::size_t kDetailPart = 24;
+constexpr std::size_t kDetailLength = 80;
 
 // A text as part of a message: printable ASCII, anything else as "?", cut short.
-std::string shownPart(std::string_view text) {
+std::string shownPart(std::string_view text, std::size_t length = kDetailPart) {
   std::string out;
-  for (const char c : text.substr(0, kDetailPart)) out += c >= ' ' && c <= '~' ? c : '?';
-  if (text.size() > kDetailPart) out += "...";
+  for (const char c : text.substr(0, length)) out += c >= ' ' && c <= '~' ? c : '?';
+  if (text.size() > length) out += "...";
   return out;
 }
 
@@ -39,7 +40,7 @@ std::optional<std::string> currencyCode(std::string_view code) {
 RateReadResult readError(RateReadError error, std::string detail) {
   RateReadResult result;
   result.error = error;
-  result.detail = std::move(detail);
+  result.detail = shownPart(detail, kDetailLength);
   return result;
 }
 

@@ -31,8 +31,8 @@ enum class RateReadError {
 struct RateReadResult {
   RateDocument document;
   RateReadError error = RateReadError::None;
-  // For BadRate: the code, a blank and the rate text as published ("USD 1e999"), cut short and
-  // with anything but printable ASCII as "?". For the other errors a short technical reason.
+  // For BadRate: the code, a blank and the rate text as published ("USD 1e999"). For the other
+  // errors a short technical reason. Always printable ASCII (anything else as "?"), cut short.
   std::string detail;
 };
 
@@ -47,7 +47,7 @@ inline constexpr std::size_t kRateDocumentMaxRates = 256;
 // code three ASCII letters (made upper case) and each text a published rate (BadRate).
 RateReadResult checkedDocument(RateDocument document);
 
-// A result holding only an error.
+// A result holding only an error; the detail is kept as printable ASCII, cut short.
 RateReadResult readError(RateReadError error, std::string detail = {});
 
 }  // namespace varnotel

@@ -47,11 +47,12 @@ bool isPlainDecimal(std::string_view text) {
 std::optional<double> readPublishedRate(std::string_view text) {
   const std::string_view number = withoutBlanks(text);
   if (!isPlainDecimal(number)) return std::nullopt;
-  // The same reading and the same check as a rate line of the settings file: a number whose
-  // 15-digit text lies beyond the range of a double would not read back.
-  const Value rate = toNumberValue(std::string(number), ".");
-  const double value = std::get<double>(rate);
-  if (!isReadable(value) || !isReadable(parseNumber(rate, ".")) || !(value > 0)) return std::nullopt;
+  // Read like a rate line of the settings file, then as it reads back from the line a save
+  // writes for it (15 significant digits), so that a save and a reload keep it exactly.
+  const double scanned = parseNumber(std::string(number), ".");
+  if (!isReadable(scanned)) return std::nullopt;
+  const double value = parseNumber(scanned, ".");
+  if (!isReadable(value) || !(value > 0)) return std::nullopt;
   return value;
 }
 

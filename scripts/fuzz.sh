@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${VARNOTEL_FUZZ_SECONDS:-20}
-targets=(fuzz_number_text fuzz_settings_load fuzz_keypad)
+targets=(fuzz_number_text fuzz_settings_load fuzz_keypad fuzz_rate_csv fuzz_rate_xml)
 # Key sequences of a few hundred keys reach every engine state; longer ones only run slower.
 declare -A options=([fuzz_keypad]=-max_len=256)
 

@@ -9,7 +9,7 @@
 namespace varnotel {
 namespace {
 
-TEST(PublishedRate, IsAPlainPositiveFiniteNumberStoredAsTheTableSavesIt) {
+TEST(PublishedRate, IsAPlainPositiveFiniteNumberStoredAsTheTableSavesAndReloadsIt) {
   struct Case {
     const char* name;
     const char* text;
@@ -24,6 +24,7 @@ TEST(PublishedRate, IsAPlainPositiveFiniteNumberStoredAsTheTableSavesIt) {
       {"no digit before the point", ".5", "0.5"},
       {"no digit after the point", "5.", "5"},
       {"more than 15 digits", "1.23456789012345678", "1.23456789012346"},
+      {"twenty digits before the point", "18446744073709551615.84638", "1.84467440737096E+19"},
       {"beyond a double", "1e999", std::nullopt},
       {"largest double: its 15-digit text lies beyond", "1.7976931348623157e308", std::nullopt},
       {"below the smallest double", "1e-400", std::nullopt},
@@ -47,7 +48,9 @@ TEST(PublishedRate, IsAPlainPositiveFiniteNumberStoredAsTheTableSavesIt) {
     SCOPED_TRACE(c.name);
     const std::optional<double> rate = readPublishedRate(c.text);
     ASSERT_EQ(rate.has_value(), c.saved.has_value());
-    if (rate) EXPECT_EQ(numberText(*rate, "."), *c.saved);
+    if (!rate) continue;
+    EXPECT_EQ(numberText(*rate, "."), *c.saved);
+    EXPECT_EQ(parseNumber(numberText(*rate, "."), "."), *rate) << "a reload gives back the same rate";
   }
 }
 

@@ -19,9 +19,6 @@ const QLatin1StringView kTime("time");
 const QLatin1StringView kCurrency("currency");
 const QLatin1StringView kRate("rate");
 
-// The longest parser message kept as a detail.
-constexpr qsizetype kDetailLength = 80;
-
 std::string attributeText(const QXmlStreamAttributes& attributes, QLatin1StringView name) {
   return attributes.value(name).toString().toStdString();
 }
@@ -49,8 +46,7 @@ class DayReader {
           break;
       }
     }
-    if (xml_.hasError())
-      return readError(RateReadError::NotARateDocument, xml_.errorString().left(kDetailLength).toStdString());
+    if (xml_.hasError()) return readError(RateReadError::NotARateDocument, xml_.errorString().toStdString());
     return readError(RateReadError::NotARateDocument, "no day of rates");
   }
 

@@ -1,0 +1,108 @@
+// Properties shared by the rate fuzz targets: what a read document holds, and what applying it does.
+#pragma once
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/number_text.hpp"
+#include "core/rate_date.hpp"
+#include "core/rate_document.hpp"
+#include "core/rate_text.hpp"
+#include "core/rate_update.hpp"
+#include "fuzz/fuzz_check.hpp"
+
+namespace varnotel::fuzz {
+
+// A document read without error has a normalised date and 1..kRateDocumentMaxRates currencies,
+// each a three-letter upper-case code with a positive finite rate; an error leaves no document.
+// A detail is printable ASCII of bounded length.
+inline void checkReadResult(const RateReadResult& result) {
+  require(result.detail.size() <= 100, "a detail is short", result.detail);
+  for (const char c : result.detail) require(c >= ' ' && c <= '~', "a detail is printable", result.detail);
+  if (result.error != RateReadError::None) {
+    require(result.document.rates.empty() && result.document.date.empty(), "an error leaves no document");
+    return;
+  }
+  const RateDocument& document = result.document;
+  require(normalisedRateDate(document.date) == document.date, "the date is YYYY-MM-DD", document.date);
+  require(!document.rates.empty() && document.rates.size() <= kRateDocumentMaxRates, "1..max currencies");
+  for (const PublishedRate& rate : document.rates) {
+    bool upperLetters = rate.code.size() == 3;
+    for (const char c : rate.code) upperLetters = upperLetters && c >= 'A' && c <= 'Z';
+    require(upperLetters, "a code is three upper-case letters", rate.code);
+    require(readPublishedRate(rate.text).has_value(), "a rate text is a published rate", rate.text);
+  }
+}
+
+// A table whose rows 1.. are named from `names` ('|' between names, at most 19, "-" marks an
+// unused row), each with a rate of its own.
+inline CurrencyTable tableNamed(std::string_view names) {
+  CurrencyTable table;
+  for (std::size_t r = 1; r < kRowCount; ++r) table[r].flagIndex = kUnusedFlag;
+  std::size_t r = 1;
+  while (r < kRowCount) {
+    const std::size_t bar = names.find('|');
+    const std::string_view name = names.substr(0, bar);
+    CurrencyRow& row = table[r];
+    row.currencyName = std::string(name);
+    row.flagIndex = name == "-" ? kUnusedFlag : static_cast<std::int16_t>(r);
+    row.rate = r % 3 == 0 ? Value(std::string("1,5")) : Value(static_cast<double>(r) + 0.25);
+    ++r;
+    if (bar == std::string_view::npos) break;
+    names.remove_prefix(bar + 1);
+  }
+  return table;
+}
+
+// Applying a valid document: the plan and the result agree, the used rows are split between
+// updated and kept, an updated row holds the positive finite rate of its code's first entry and
+// saves as a text that reads back as that rate, and nothing else of the table changes.
+inline void checkApplied(const CurrencyTable& before, const RateDocument& document) {
+  CurrencyTable after = before;
+  const RateChanges planned = rateChanges(before, document);
+  const RateChanges applied = applyRates(after, document);
+  require(planned.updated == applied.updated && planned.kept == applied.kept, "the plan is what is done");
+  std::size_t u = 0;
+  std::size_t k = 0;
+  for (std::size_t r = 1; r < kRowCount; ++r) {
+    const CurrencyRow& old = before[r];
+    const CurrencyRow& row = after[r];
+    require(row.flagIndex == old.flagIndex && row.currencyName == old.currencyName &&
+                row.decimals == old.decimals,
+            "only rates change");
+    const bool updated = u < applied.updated.size() && applied.updated[u] == static_cast<int>(r);
+    const bool kept = k < applied.kept.size() && applied.kept[k] == static_cast<int>(r);
+    require(!(updated && kept), "a row is updated or kept, not both");
+    require((updated || kept) == (old.flagIndex != kUnusedFlag), "every used row and no other is listed");
+    u += updated ? 1 : 0;
+    k += kept ? 1 : 0;
+    if (!updated) {
+      require(row.rate == old.rate, "a row not updated keeps its rate");
+      continue;
+    }
+    const double* rate = std::get_if<double>(&row.rate);
+    require(rate != nullptr && std::isfinite(*rate) && *rate > 0, "an updated rate is positive and finite");
+    std::optional<double> published;
+    for (const PublishedRate& entry : document.rates) {
+      std::string key(row.currencyName);
+      key.erase(0, key.find_first_not_of(" \t"));
+      key.erase(key.find_last_not_of(" \t") + 1);
+      for (char& c : key) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+      if (entry.code == key) {
+        published = readPublishedRate(entry.text);
+        break;
+      }
+    }
+    require(published == *rate, "an updated row holds its code's rate", row.currencyName);
+    const Value saved = toNumberValue(numberText(*rate, "."), ".");
+    require(std::get<double>(saved) == *rate, "an updated rate reads back from its saved text");
+  }
+  require(u == applied.updated.size() && k == applied.kept.size(), "rows listed in order, each once");
+  require(before[0].rate == after[0].rate, "the Euro row keeps its rate");
+}
+
+}  // namespace varnotel::fuzz
