@@ -68,6 +68,12 @@ class Screenshot:
         return tuple(self.rgb[i:i + 3])
 
 
+def window_pid(window):
+    """The process id a window names as its owner, or None when it names none (or is gone)."""
+    result = subprocess.run(["xdotool", "getwindowpid", str(window)], capture_output=True, text=True)
+    return int(result.stdout) if result.returncode == 0 and result.stdout.strip().isdigit() else None
+
+
 def clipboard():
     """The X clipboard's text, or None when nothing holds it."""
     result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, timeout=10)
@@ -114,9 +120,11 @@ class Program:
 
     def windows(self, name=""):
         """The program's visible windows whose title matches `name` (a regular expression)."""
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
-                                "--name", name], capture_output=True, text=True).stdout.split()
-        return [int(w) for w in found]
+        # Given both --pid and --name, xdotool lists the windows that match either of them, so the
+        # search goes by name and the process's own windows are kept by their _NET_WM_PID.
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                               capture_output=True, text=True).stdout.split()
+        return [int(w) for w in found if window_pid(w) == self.process.pid]
 
     def wait_for_window(self, matches, what, gone=False, name=""):
         """The first window whose geometry `matches`, or None once there is none when `gone`."""
