@@ -118,6 +118,15 @@ std::optional<std::int16_t> roundedToInt16(double x) {
   return static_cast<std::int16_t>(rounded);
 }
 
+// A rate line's number; nothing when the text cannot be read. A number so near the largest
+// double that its 15-digit text lies beyond it would be saved as a text that cannot be read
+// back, so it fails like a text beyond the range.
+std::optional<Value> readRate(const std::string& line, std::string_view separator) {
+  const Value rate = toNumberValue(line, separator);
+  if (!isReadable(std::get<double>(rate)) || !isReadable(parseNumber(rate, separator))) return std::nullopt;
+  return rate;
+}
+
 // One call of the load: the file's lines, the failure mark and the line buffer. Every step
 // that fails sets the mark and leaves what it would have set as it was.
 class Loader {
@@ -172,11 +181,8 @@ class Loader {
       fail();
     }
     readLine(buffer_);
-    // A number so near the largest double that its 15-digit text lies beyond it would be
-    // saved as a text that cannot be read back, so it fails like a text beyond the range.
-    const Value rate = toNumberValue(buffer_, calc_.decimalSeparator);
-    if (isReadable(std::get<double>(rate)) && isReadable(parseNumber(rate, calc_.decimalSeparator))) {
-      row.rate = rate;
+    if (const std::optional<Value> rate = readRate(buffer_, calc_.decimalSeparator)) {
+      row.rate = *rate;
     } else {
       fail();
     }
@@ -245,13 +251,23 @@ void loadSettings(CALC& calc) {
   for (std::size_t r = firstReset; r < kRows; ++r) resetRow(calc.table[r], calc.shown[r]);
 }
 
+std::array<std::string, 4> recordLines(const CurrencyRow& row, std::string_view separator) {
+  return {numberForm(row.flagIndex), lineText(row.currencyName), numberForm(row.decimals),
+          rateLine(row.rate, separator)};
+}
+
+bool rateReadsBack(const Value& rate, std::string_view separator) {
+  // The line as the load would take it: cut at its limit, read as Windows-1252.
+  const std::string line = rateLine(rate, separator);
+  return readRate(windows1252ToUtf8(std::string_view(line).substr(0, kSettingsLineLimit)), separator)
+      .has_value();
+}
+
 std::string settingsFileContent(const CALC& calc) {
   std::string out;
   for (std::size_t r = kFirstUserRow; r < kRows; ++r) {
     if (!calc.isUsed(static_cast<int>(r))) continue;
-    const CurrencyRow& row = calc.table[r];
-    for (const std::string& line : {numberForm(row.flagIndex), lineText(row.currencyName),
-                                    numberForm(row.decimals), rateLine(row.rate, calc.decimalSeparator)}) {
+    for (const std::string& line : recordLines(calc.table[r], calc.decimalSeparator)) {
       out += line;
       out += kLineEnd;
     }

@@ -1,6 +1,7 @@
 // The settings file "varnotel.cnf": four lines per used row (flag index, name, decimals, rate).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ std::string settingsPathFrom(std::string_view commandLine);
 // CR LF, LF or CR; a flag-index line that is not a plain whole number (blanks, an optional
 // sign, digits, blanks) fails like the end of the file. Names are read as Windows-1252.
 void loadSettings(CALC& calc);
+
+// The four lines of a row's record as the file holds them (Windows-1252, without line ends).
+std::array<std::string, 4> recordLines(const CurrencyRow& row, std::string_view separator);
+
+// Whether a rate, written to the file and loaded again, reads back as a number: false for a
+// text beyond the range of a double ("1E400"), on which the load would stop.
+bool rateReadsBack(const Value& rate, std::string_view separator);
 
 // The file content for rows 1..19 as they stand (Windows-1252, CR LF). A character the code
 // page cannot hold, and a CR or LF inside a name or a typed rate, is written as "?".

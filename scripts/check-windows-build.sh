@@ -13,6 +13,8 @@ trap 'rm -rf "$out"' EXIT
 flags=(-std=c++20 -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Werror -I.)
 
 "$cxx" "${flags[@]}" -c ui/platform/system_calculator_win.cpp -o "$out/system_calculator_win.o"
+# The settings lock's LockFileEx branch.
+"$cxx" "${flags[@]}" -c core/settings_lock.cpp -o "$out/settings_lock.o"
 # A tiny program that calls it: the link proves the user32 and kernel32 imports resolve.
 cat >"$out/main.cpp" <<'CPP'
 #include "ui/platform/system_calculator.hpp"
@@ -20,4 +22,4 @@ int main() { return static_cast<int>(varnotel::bringUpSystemCalculator()); }
 CPP
 "$cxx" "${flags[@]}" -c "$out/main.cpp" -o "$out/main.o"
 "$cxx" "$out/main.o" "$out/system_calculator_win.o" -o "$out/check.exe"
-echo "check-windows-build: ui/platform/system_calculator_win.cpp compiles and links for Windows"
+echo "check-windows-build: ui/platform/system_calculator_win.cpp compiles and links for Windows; core/settings_lock.cpp compiles"

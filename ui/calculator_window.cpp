@@ -21,6 +21,7 @@
 #include "ui/maker_info.hpp"
 #include "ui/platform/system_calculator.hpp"
 #include "ui/print/print_module.hpp"
+#include "ui/settings_watcher.hpp"
 #include "ui/twips.hpp"
 #include "ui/widget_helpers.hpp"
 
@@ -87,6 +88,9 @@ Calculator::Calculator(CALC& calc, QWidget* parent)
 
   load();
   keypad_.operators[kEqualsOperator]->setFocus(Qt::OtherFocusReason);
+  // Another instance's save or a hand edit reloads the rows as the dialog's save does.
+  connect(new SettingsWatcher(calc_, this), &SettingsWatcher::changedElsewhere, this,
+          &Calculator::reloadTable);
 }
 
 void Calculator::createPanel() {

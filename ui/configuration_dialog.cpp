@@ -15,6 +15,7 @@
 
 #include "core/number_text.hpp"
 #include "core/settings_file.hpp"
+#include "core/settings_merge.hpp"
 #include "ui/artwork.hpp"
 #include "ui/code_page_validator.hpp"
 #include "ui/decimals_box.hpp"
@@ -197,6 +198,7 @@ void Configuration::showEvent(QShowEvent* event) {
 
 void Configuration::activate() {
   const CurrencyRow& row = calc_.table[static_cast<std::size_t>(calc_.configRow)];
+  opened_ = row;
   showText(taux_, QString::fromStdString(valueText(row.rate, calc_.decimalSeparator)), kRateLength);
   showText(nom_, QString::fromStdString(row.currencyName), kNameLength);
   Nbdecimal_->showDecimals(row.decimals);
@@ -213,6 +215,8 @@ void Configuration::chooseFlag(std::int16_t index) {
     fond_->move(twipsRect(cell->x() - kHighlightMargin, cell->y() - kHighlightMargin, 0, 0).topLeft());
 }
 
+// The row takes the dialog's values and its record in the file is replaced, added or left
+// out, every other record staying as the file holds it now. True when the dialog has closed.
 bool Configuration::ok() {
   CurrencyRow& row = calc_.table[static_cast<std::size_t>(calc_.configRow)];
   const CurrencyRow before = row;
@@ -220,14 +224,27 @@ bool Configuration::ok() {
   row.rate = Value(taux_->text().toStdString());
   row.decimals = Nbdecimal_->chosenDecimals();
   row.flagIndex = selectedFlag_;
-  const WriteResult saved = saveSettings(calc_);
-  if (!saved.ok) {
-    // The file kept its old content; so does the row, and the dialog stays open as typed.
+  if (refuseUnreadableRate(row)) {
     row = before;
-    reportFailedSave(saved);
     return false;
   }
-  accept();
+  std::vector<RecordEdit> edits;
+  if (auto edit = recordEdit(opened_, row, calc_.configRow, calc_.decimalSeparator)) edits.push_back(*edit);
+  const EditsResult saved = saveRecordEdits(calc_, edits);
+  if (saved.outcome == EditsOutcome::Saved) {
+    accept();
+    return true;
+  }
+  // The file kept its content; so does the row.
+  row = before;
+  if (saved.outcome == EditsOutcome::WriteFailed) {
+    // The dialog stays open as typed, to try again.
+    reportFailedSave(saved.write);
+    return false;
+  }
+  // Another program changed the file meanwhile: the main window reloads it once the dialog closes.
+  reportChangedElsewhere(saved.outcome == EditsOutcome::TableFull);
+  reject();
   return true;
 }
 
@@ -236,6 +253,27 @@ void Configuration::remove() {
   selectedFlag_ = kUnusedFlag;
   // After a failed save the framed flag is still the one OK would store.
   if (!ok()) selectedFlag_ = chosen;
+}
+
+// A rate beyond the range of a number would stop the next load at this row and lose every
+// row after it, so OK refuses it; the dialog stays open as typed. Delete writes no rate.
+bool Configuration::refuseUnreadableRate(const CurrencyRow& row) {
+  if (calc_.configRow < 1 || row.flagIndex == kUnusedFlag || rateReadsBack(row.rate, calc_.decimalSeparator))
+    return false;
+  QMessageBox::warning(this, QStringLiteral("Varnotel"),
+                       tr("Le taux « %1 » dépasse les limites d’un nombre et ne pourrait pas être relu  : "
+                          "rien n’a été enregistré.")
+                           .arg(taux_->text()));
+  return true;
+}
+
+void Configuration::reportChangedElsewhere(bool tableFull) {
+  const QString text =
+      tableFull ? tr("Un autre programme a entre-temps rempli les 19 lignes de devises  : rien n’a été "
+                     "enregistré. Les devises sont relues depuis le fichier.")
+                : tr("Un autre programme a entre-temps modifié ou supprimé cette devise  : rien n’a été "
+                     "enregistré. Les devises sont relues depuis le fichier.");
+  QMessageBox::warning(this, QStringLiteral("Varnotel"), text);
 }
 
 void Configuration::reportFailedSave(const WriteResult& result) {

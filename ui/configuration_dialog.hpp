@@ -37,9 +37,12 @@ class Configuration : public QDialog {
   void chooseFlag(std::int16_t index);
   bool ok();
   void remove();
+  bool refuseUnreadableRate(const CurrencyRow& row);
   void reportFailedSave(const WriteResult& result);
+  void reportChangedElsewhere(bool tableFull);
 
   CALC& calc_;
+  CurrencyRow opened_;  // row configRow as it was when the dialog opened, to find its record in the file
   std::int16_t selectedFlag_ = kDefaultFlag;
 
   QWidget* client_ = nullptr;

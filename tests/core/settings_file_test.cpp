@@ -294,6 +294,35 @@ TEST_F(SettingsFile, RowSetUpAfterAGapMovesUpAndItsTypedRateReadsBack) {
   expectRows(calc, rows, 6);
 }
 
+// rateReadsBack answers for a rate what saving it and loading the file again would do: the row
+// after it is read only when its rate reads back.
+TEST_F(SettingsFile, ARateReadsBackExactlyWhenTheLoadGoesPastIt) {
+  const struct {
+    const char* name;
+    Value rate;
+    bool readsBack;
+  } cases[] = {
+      {"a typed rate with a comma", std::string("6,55957"), true},
+      {"a text without a number, read as 0", std::string("abc"), true},
+      {"an empty rate", std::string(), true},
+      {"a number too small for a double, read as 0", std::string("1E-400"), true},
+      {"a number beyond the range of a double", std::string("1E400"), false},
+      {"a negative one", std::string("-1E400"), false},
+      {"the largest double typed out", std::string("1.7976931348623157E308"), false},
+      {"the largest double as a loaded number", 1.7976931348623157e308, false},
+      {"a 15-digit text just below it", std::string("1.79769313486231E308"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CALC calc = loaded(records(2));
+    calc.table[1].rate = c.rate;
+    ASSERT_TRUE(saveSettings(calc).ok);
+    loadSettings(calc);
+    EXPECT_EQ(calc.table[2].flagIndex != kUnusedFlag, c.readsBack) << "what the load does";
+    EXPECT_EQ(rateReadsBack(c.rate, calc.decimalSeparator), c.readsBack);
+  }
+}
+
 TEST_F(SettingsFile, SaveFailureLeavesTheOldFileAndSaysWhy) {
   writeFile(calc_.settingsPath, fixture("two_rows_point.cnf"));
   loadSettings(calc_);

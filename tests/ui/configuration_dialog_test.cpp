@@ -461,6 +461,81 @@ class ConfigurationDialogTest : public QObject {
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("varnotel.cnf"))), record(5, "", 2, "1"));
   }
 
+  // A rate beyond the range of a number would stop the next load at its row; delete writes no rate.
+  void refusesARateThatWouldNotReadBack_data() {
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("1E400 is refused") << "1E400"
+                                      << "valider" << true << kFRF + kESP;
+    QTest::newRow("-1E400 with a comma is refused") << "-1,5E400"
+                                                    << "valider" << true << kFRF + kESP;
+    QTest::newRow("1E-400 is saved, reading back as 0")
+        << "1E-400"
+        << "valider" << false << kFRF + record(8, "ESP", 0, "1E-400");
+    QTest::newRow("delete with 1E400 in the rate box still deletes") << "1E400"
+                                                                     << "supprimer" << false << kFRF;
+  }
+
+  void refusesARateThatWouldNotReadBack() {
+    QFETCH(QString, rate);
+    QFETCH(QString, button);
+    QFETCH(bool, refused);
+    QFETCH(QByteArray, after);
+    messageExpected_ = refused;
+    Fixture f(kFRF + kESP, 2);
+    f.open();
+    f.retype(f.taux(), rate);
+    f.click(button.toLatin1().constData());
+    QCOMPARE(readBytes(f.path), after);
+    QCOMPARE(f.dialog->isVisible(), refused);
+    if (!refused) return;
+    QTRY_COMPARE(messages_->texts.size(), 1);
+    QVERIFY2(messages_->texts[0].contains(rate), qPrintable(messages_->texts[0]));
+    QCOMPARE(f.taux()->text(), rate);
+    QCOMPARE(f.calc.table[2].rate, Value(166.386));
+  }
+
+  // Another program (a second window of this one) changed the file after the dialog opened.
+  void savesIntoTheFileAsItStandsNow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArray>("meanwhile");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("message");
+    const QString changed = QString::fromUtf8("modifié ou supprimé cette devise");
+    QTest::newRow("a record added meanwhile stays")
+        << 1 << kFRF + kESP + kDEM << record(11, "NEW", 2, "6.55957") + kESP + kDEM << QString();
+    QTest::newRow("ours is added after a record added meanwhile")
+        << 3 << kFRF + kESP + kDEM << kFRF + kESP + kDEM + record(5, "NEW", 2, "1") << QString();
+    QTest::newRow("a record changed meanwhile is not overwritten")
+        << 2 << kFRF + record(8, "ESP", 0, " 170 ") << kFRF + record(8, "ESP", 0, " 170 ") << changed;
+    QTest::newRow("a record deleted meanwhile is not written again") << 2 << kFRF << kFRF << changed;
+    QTest::newRow("a new record finds all 19 rows taken")
+        << 3 << QByteArray(kFive + kFive + kFive + kFRF + kESP + kITL + kDEM)
+        << QByteArray(kFive + kFive + kFive + kFRF + kESP + kITL + kDEM)
+        << QString::fromUtf8("rempli les 19 lignes");
+  }
+
+  void savesIntoTheFileAsItStandsNow() {
+    QFETCH(int, row);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, message);
+    messageExpected_ = !message.isEmpty();
+    Fixture f(kFRF + kESP, row);
+    f.open();
+    writeBytes(f.path, meanwhile);
+    f.retype(f.nom(), "NEW");
+    f.click("valider");
+    QCOMPARE(readBytes(f.path), after);
+    QVERIFY(!f.dialog->isVisible());
+    if (message.isEmpty()) return;
+    QTRY_COMPARE(messages_->texts.size(), 1);
+    QVERIFY2(messages_->texts[0].contains(message), qPrintable(messages_->texts[0]));
+    QCOMPARE(f.calc.table[static_cast<std::size_t>(row)].currencyName, row == 2 ? std::string("ESP") : "");
+  }
+
   void failedSaveKeepsTheDialogAndTheFile_data() {
     // The reason is given in French whatever the language of the system's own messages.
     QTest::addColumn<QString>("kind");

@@ -1,0 +1,56 @@
+// Saving edits of single records into the settings file as it stands on disk, so that changes
+// another program made to the other records meanwhile are kept.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/atomic_file.hpp"
+#include "core/currency_table.hpp"
+
+namespace varnotel {
+
+// One change to one record. `before` is the row as it was read from the file (none: a new record,
+// added after the last one); `after` is what the record becomes (none: it is deleted). `row` is
+// the row `before` was read into, which decides between identical records.
+struct RecordEdit {
+  std::optional<CurrencyRow> before;
+  std::optional<CurrencyRow> after;
+  std::int16_t row = 0;
+};
+
+enum class EditsOutcome {
+  Saved,          // the file holds every edit, and every other record as it stood
+  RecordChanged,  // a record to replace or delete has changed or is gone: nothing was written
+  TableFull,      // the new records would take the file beyond 19 records: nothing was written
+  WriteFailed,    // the file could not be locked or written: it is unchanged, `write` says why
+};
+
+struct EditsResult {
+  EditsOutcome outcome = EditsOutcome::Saved;
+  WriteResult write;
+};
+
+// The edit that turns `loaded` (a row as read from the file, or an unused row) into `edited`;
+// none when the two would be written alike.
+std::optional<RecordEdit> recordEdit(const CurrencyRow& loaded, const CurrencyRow& edited, std::int16_t row,
+                                     std::string_view separator);
+
+// The edits that turn rows 1..19 of `loaded` into those of `edited`, for a caller that changed a
+// copy of the table (several rates at once, say).
+std::vector<RecordEdit> recordEdits(const CALC& loaded, const CALC& edited);
+
+// Applies the edits to rows 1..19 of `file`, which hold the file as it was just loaded: a record
+// is found by its four lines as the program writes them (so other blanks or the other decimal
+// separator in a hand-edited file still match), replaced where it stands or left out, and new
+// records follow the last one; the used rows are then closed up. On any outcome but Saved the
+// rows are left as they were.
+EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits);
+
+// Under the settings lock: loads the file at calc.settingsPath into a copy of calc, applies the
+// edits to it and writes it back. `calc` itself is not changed; the caller reloads it.
+EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edits);
+
+}  // namespace varnotel

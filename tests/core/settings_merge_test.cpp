@@ -1,0 +1,214 @@
+// Saving one program's edits into the settings file that another program changed meanwhile.
+#include "core/settings_merge.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/settings_file.hpp"
+#include "core/settings_lock.hpp"
+#include "tests/core/test_files.hpp"
+
+namespace varnotel {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test_files::contentOf;
+using test_files::writeFile;
+
+std::string record(int flag, const std::string& name, int decimals, const std::string& rate) {
+  return " " + std::to_string(flag) + " \r\n" + name + "\r\n " + std::to_string(decimals) + " \r\n" + rate +
+         "\r\n";
+}
+
+const std::string kFRF = record(11, "FRF", 2, " 6.55957 ");
+const std::string kESP = record(8, "ESP", 0, " 166.386 ");
+const std::string kDEM = record(5, "DEM", 2, " 1.95583 ");
+const std::string kITL = record(36, "ITL", 0, " 1936.27 ");
+
+std::string manyRecords(int count) {
+  std::string out;
+  for (int i = 1; i <= count; ++i)
+    out += record(i, "C" + std::to_string(i), 2, " " + std::to_string(i) + " ");
+  return out;
+}
+
+CurrencyRow currency(std::int16_t flag, const std::string& name, std::int16_t decimals, Value rate) {
+  CurrencyRow row;
+  row.flagIndex = flag;
+  row.currencyName = name;
+  row.decimals = decimals;
+  row.rate = std::move(rate);
+  return row;
+}
+
+class SettingsMerge : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("varnotel-merge-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    path_ = folder_ / kSettingsFileName;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // The table as this program loaded it from `loaded`.
+  CALC loadedFrom(const std::string& loaded) {
+    writeFile(path_, loaded);
+    CALC calc;
+    calc.settingsPath = path_.string();
+    loadSettings(calc);
+    return calc;
+  }
+
+  fs::path folder_;
+  fs::path path_;
+};
+
+// An edit made on the table loaded from `loaded`, saved after the file became `onDisk`.
+struct MergeCase {
+  const char* name;
+  std::string loaded;
+  std::string onDisk;
+  std::function<void(CALC&)> edit;  // changes the loaded table as the dialog or a rates update does
+  EditsOutcome outcome;
+  std::string saved;  // the file afterwards
+};
+
+const MergeCase kMergeCases[] = {
+    {"another program's new record stays and ours follows it", kFRF, kFRF + kDEM,
+     [](CALC& c) { c.table[2] = currency(36, "ITL", 0, std::string("1936,27")); }, EditsOutcome::Saved,
+     kFRF + kDEM + record(36, "ITL", 0, "1936,27")},
+    {"another program's rate change stays beside our changed record", kFRF + kESP,
+     kFRF + record(8, "ESP", 0, " 170 "), [](CALC& c) { c.table[1].currencyName = "FF"; },
+     EditsOutcome::Saved, record(11, "FF", 2, " 6.55957 ") + record(8, "ESP", 0, " 170 ")},
+    {"a record that moved up is replaced where it now stands", kFRF + kESP + kDEM, kESP + kDEM,
+     [](CALC& c) { c.table[3].rate = std::string("2"); }, EditsOutcome::Saved,
+     kESP + record(5, "DEM", 2, "2")},
+    {"a deleted record is left out and a record added meanwhile stays", kFRF + kESP, kFRF + kESP + kDEM,
+     [](CALC& c) { c.table[2].flagIndex = kUnusedFlag; }, EditsOutcome::Saved, kFRF + kDEM},
+    {"a record written with other blanks and a comma still matches",
+     "11\r\nFRF\r\n2\r\n\t6,55957\n 8 \rESP\r\n0\r\n166.386", "11\nFRF\n2\n  6,55957  \n8\nESP\n0\n166.386\n",
+     [](CALC& c) { c.table[2].decimals = 1; }, EditsOutcome::Saved, kFRF + record(8, "ESP", 1, " 166.386 ")},
+    {"of two identical records the one in the edited row is replaced", kFRF + kESP + kFRF, kFRF + kESP + kFRF,
+     [](CALC& c) { c.table[3].currencyName = "XFR"; }, EditsOutcome::Saved,
+     kFRF + kESP + record(11, "XFR", 2, " 6.55957 ")},
+    {"several rates change at once around a record added meanwhile", kFRF + kESP, kFRF + kITL + kESP,
+     [](CALC& c) {
+       c.table[1].rate = 6.6;
+       c.table[2].rate = 167.0;
+     },
+     EditsOutcome::Saved, record(11, "FRF", 2, " 6.6 ") + kITL + record(8, "ESP", 0, " 167 ")},
+    {"the first record of a missing file", "", "", [](CALC& c) { c.table[4] = currency(5, "DEM", 2, 1.5); },
+     EditsOutcome::Saved, record(5, "DEM", 2, " 1.5 ")},
+    {"a record another program changed refuses every edit", kFRF + kESP, kFRF + record(8, "ESP", 0, " 170 "),
+     [](CALC& c) {
+       c.table[1].rate = 7.0;
+       c.table[2].rate = 160.0;
+     },
+     EditsOutcome::RecordChanged, kFRF + record(8, "ESP", 0, " 170 ")},
+    {"a record another program deleted cannot be deleted again", kFRF + kESP, kFRF,
+     [](CALC& c) { c.table[2].flagIndex = kUnusedFlag; }, EditsOutcome::RecordChanged, kFRF},
+    {"a new record beyond the 19th refuses", manyRecords(18), manyRecords(19),
+     [](CALC& c) { c.table[19] = currency(5, "DEM", 2, 1.5); }, EditsOutcome::TableFull, manyRecords(19)},
+};
+
+TEST_F(SettingsMerge, EditsGoIntoTheFileAsItStandsOrNotAtAll) {
+  for (const MergeCase& c : kMergeCases) {
+    SCOPED_TRACE(c.name);
+    const CALC loaded = loadedFrom(c.loaded);
+    CALC edited = loaded;
+    c.edit(edited);
+    if (c.onDisk.empty()) {
+      fs::remove(path_);
+    } else {
+      writeFile(path_, c.onDisk);
+    }
+    const EditsResult result = saveRecordEdits(loaded, recordEdits(loaded, edited));
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(contentOf(path_), c.saved);
+    EXPECT_EQ(fs::directory_entry(folder_ / kSettingsLockName).exists(), false) << "the lock file is removed";
+  }
+}
+
+TEST_F(SettingsMerge, RowsWrittenAlikeMakeNoEdit) {
+  const CALC loaded = loadedFrom(kFRF);
+  CALC edited = loaded;
+  edited.table[0].currencyName = "EUR";  // row 0 is never stored
+  edited.table[5].currencyName = "OLD";  // nor an unused row
+  edited.table[1].rate = 6.55957;        // the same number
+  EXPECT_TRUE(recordEdits(loaded, edited).empty());
+  edited.table[1].rate = std::string("6.55957");  // written without the blanks: a change
+  EXPECT_EQ(recordEdits(loaded, edited).size(), 1u);
+}
+
+TEST_F(SettingsMerge, ALockFailureSavesNothingAndSaysWhy) {
+  const CALC loaded = loadedFrom(kFRF);
+  CALC edited = loaded;
+  edited.table[1].currencyName = "FF";
+  fs::create_directory(folder_ / kSettingsLockName);  // nothing can take its place
+  const EditsResult result = saveRecordEdits(loaded, recordEdits(loaded, edited));
+  EXPECT_EQ(result.outcome, EditsOutcome::WriteFailed);
+  EXPECT_FALSE(result.write.ok);
+  EXPECT_TRUE(result.write.error);
+  EXPECT_EQ(contentOf(path_), kFRF);
+}
+
+TEST(SettingsLockPath, ReplacesTheSettingsFileName) {
+  EXPECT_EQ(settingsLockPath("/home/u/.varnotel/varnotel.cnf"), "/home/u/.varnotel/varnotel.lck");
+  EXPECT_EQ(settingsLockPath("varnotel.cnf"), "varnotel.lck");
+  EXPECT_EQ(settingsLockPath("/tmp/abcvarnotel.cnf"), "/tmp/abcvarnotel.lck");
+}
+
+TEST_F(SettingsMerge, TheLockKeepsOutOtherHoldersUntilReleased) {
+  const std::string lockPath = (folder_ / kSettingsLockName).string();
+  {
+    const SettingsLock first(lockPath);
+    ASSERT_TRUE(first.held());
+    const SettingsLock second(lockPath, std::chrono::milliseconds(50));
+    EXPECT_FALSE(second.held());
+    EXPECT_EQ(second.error(), std::errc::device_or_resource_busy);
+  }
+  EXPECT_FALSE(fs::exists(lockPath));
+  const SettingsLock again(lockPath, std::chrono::milliseconds(50));
+  EXPECT_TRUE(again.held());
+}
+
+// Another process holds the lock for a while: the save waits for it, then goes ahead.
+TEST_F(SettingsMerge, ASaveWaitsForAnotherProcessHoldingTheLock) {
+  const std::string lockPath = (folder_ / kSettingsLockName).string();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const SettingsLock held(lockPath);
+    const char byte = held.held() ? '1' : '0';
+    (void)!write(ready[1], &byte, 1);
+    usleep(300'000);
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  ASSERT_EQ(byte, '1');
+  const auto start = std::chrono::steady_clock::now();
+  const SettingsLock waiting(lockPath);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_TRUE(waiting.held());
+  EXPECT_GE(waited, std::chrono::milliseconds(100));
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(ready[0]);
+  close(ready[1]);
+}
+
+}  // namespace
+}  // namespace varnotel

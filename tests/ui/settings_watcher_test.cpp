@@ -1,0 +1,117 @@
+// The main window follows changes that another program makes to its settings file.
+#include <QFile>
+#include <QLabel>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "core/currency_table.hpp"
+#include "ui/calculator_window.hpp"
+
+using varnotel::CALC;
+using varnotel::Calculator;
+
+namespace {
+
+QByteArray records(std::initializer_list<const char*> lines) {
+  QByteArray file;
+  for (const char* line : lines) file += QByteArray(line) + "\r\n";
+  return file;
+}
+
+const QByteArray kFRF = records({" 11 ", "FRF", " 2 ", " 6.55957 "});
+const QByteArray kDEM = records({" 5 ", "DEM", " 2 ", " 1.95583 "});
+
+// Longer than the watcher waits for changes to settle, with room for a loaded machine.
+constexpr int kSettled = 600;
+
+}  // namespace
+
+class SettingsWatcherTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+  CALC calc_;
+  std::unique_ptr<Calculator> window_;
+
+  QString path() const { return dir_.filePath(QStringLiteral("varnotel.cnf")); }
+
+  // Another program's save: a new file renamed over the old one.
+  void replaceFile(const QByteArray& content) {
+    QSaveFile file(path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    QVERIFY(file.commit());
+  }
+
+  // A hand edit that writes the file in place.
+  void rewriteInPlace(const QByteArray& content) {
+    QFile file(path());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+  }
+
+  QLabel* label(const char* kind, int row) {
+    auto* found = window_->findChild<QLabel*>(QStringLiteral("%1_%2").arg(kind).arg(row));
+    if (!found) qFatal("no %s %d", kind, row);
+    return found;
+  }
+
+  // 100 Euro typed into row 0 and converted.
+  void start(const QByteArray& content) {
+    QFile::remove(path());
+    rewriteInPlace(content);
+    calc_ = CALC{};
+    calc_.settingsPath = path().toStdString();
+    window_ = std::make_unique<Calculator>(calc_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    for (const char key : {'1', '0', '0'}) QTest::keyClick(window_->windowHandle(), key);
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+    QCOMPARE(label("readout", 1)->text(), QStringLiteral("655.96"));
+  }
+
+ private slots:
+  void init() { QVERIFY(dir_.isValid()); }
+  void cleanup() { window_.reset(); }
+
+  void anotherProgramsSaveReloadsTheRows_data() {
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("a save that renames a new file over the old one") << false;
+    QTest::newRow("a write in place, then another") << true;
+  }
+
+  void anotherProgramsSaveReloadsTheRows() {
+    QFETCH(bool, inPlace);
+    start(kFRF);
+    const QByteArray changed = records({" 11 ", "FRF", " 2 ", " 7 "}) + kDEM;
+    if (inPlace) {
+      rewriteInPlace(kFRF + kDEM);
+      QTRY_COMPARE(label("monnaie", 2)->text(), QStringLiteral("DEM"));
+      rewriteInPlace(changed);
+    } else {
+      replaceFile(changed);
+    }
+    // The Euro row keeps its amount and every row is converted from it at the new rate.
+    QTRY_COMPARE(label("readout", 1)->text(), QStringLiteral("700"));
+    QCOMPARE(label("monnaie", 2)->text(), QStringLiteral("DEM"));
+    QCOMPARE(label("readout", 2)->text(), QStringLiteral("195.58"));
+    QCOMPARE(label("readout", 0)->text(), QStringLiteral("100."));
+  }
+
+  // A reload refreshes the rows from the active amount; a file that reads as the table does (the
+  // program's own save, other blanks) must not, or a half-typed amount would be converted.
+  void aFileThatReadsTheSameRefreshesNothing() {
+    start(kFRF);
+    QTest::keyClick(window_->windowHandle(), '5');
+    QCOMPARE(label("readout", 0)->text(), QStringLiteral("5."));
+    replaceFile("11\nFRF\n2\n6,55957\n");
+    QTest::qWait(kSettled);
+    QCOMPARE(label("readout", 1)->text(), QStringLiteral("655.96"));
+    QCOMPARE(label("readout", 0)->text(), QStringLiteral("5."));
+  }
+};
+
+QTEST_MAIN(SettingsWatcherTest)
+#include "settings_watcher_test.moc"
