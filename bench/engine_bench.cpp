@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/conversion.hpp"
 #include "engine/keypad_engine.hpp"
 
 namespace varnotel {
@@ -26,7 +25,7 @@ void fillTable(CALC& calc) {
 void DigitThenPlus(benchmark::State& state) {
   CALC calc;
   fillTable(calc);
-  KeypadEngine engine(calc, {[&calc] { refreshConversions(calc); }, {}, {}});
+  KeypadEngine engine(calc, {});
   engine.digit('5');
   engine.operatorKey('+');
   for (auto _ : state) {
@@ -41,7 +40,7 @@ BENCHMARK(DigitThenPlus);
 void EqualsAgain(benchmark::State& state) {
   CALC calc;
   fillTable(calc);
-  KeypadEngine engine(calc, {[&calc] { refreshConversions(calc); }, {}, {}});
+  KeypadEngine engine(calc, {});
   for (const char c : std::string("1950.25")) c == '.' ? engine.decimalPoint() : engine.digit(c);
   engine.operatorKey('=');
   for (auto _ : state) {

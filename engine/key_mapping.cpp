@@ -36,6 +36,8 @@ KeyMapping mapKey(std::uint16_t characterCode) {
   }
 }
 
+namespace {
+
 void applyKey(KeypadEngine& engine, const KeyMapping& mapping) {
   switch (mapping.operation) {
     case KeyOperation::None:
@@ -59,6 +61,14 @@ void applyKey(KeypadEngine& engine, const KeyMapping& mapping) {
       engine.clearEntry();
       break;
   }
+}
+
+}  // namespace
+
+bool typeKey(KeypadEngine& engine, std::uint16_t characterCode) {
+  const KeyMapping mapping = mapKey(characterCode);
+  applyKey(engine, mapping);
+  return mapping.discard;
 }
 
 }  // namespace varnotel

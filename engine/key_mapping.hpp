@@ -20,7 +20,8 @@ inline constexpr std::uint16_t kEnterCode = 13;
 // The mapping of one typed character code.
 KeyMapping mapKey(std::uint16_t characterCode);
 
-// Calls the mapped operation on the engine (nothing for KeyOperation::None).
-void applyKey(KeypadEngine& engine, const KeyMapping& mapping);
+// Types one character on the engine: calls the operation it maps to (nothing for a character
+// the mapping leaves alone). True when the key is discarded: the focused control must not see it.
+bool typeKey(KeypadEngine& engine, std::uint16_t characterCode);
 
 }  // namespace varnotel

@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/conversion.hpp"
 #include "core/number_text.hpp"
 
 namespace varnotel {
@@ -79,8 +80,12 @@ void KeypadEngine::countOperand() {
   if (state_.operandCount < std::numeric_limits<std::int16_t>::max()) ++state_.operandCount;
 }
 
-void KeypadEngine::refresh() const {
-  if (hooks_.refresh) hooks_.refresh();
+void KeypadEngine::refresh() {
+  if (hooks_.refresh) {
+    hooks_.refresh();
+  } else {
+    refreshConversions(calc_);
+  }
 }
 
 void KeypadEngine::requestFocus() const {

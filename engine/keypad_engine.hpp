@@ -1,8 +1,8 @@
 // The keypad engine: entry and chained operations on the active row's amount text.
 //
 // Path of a key: the window (ui/) or the key mapping calls one operation here; the engine
-// edits the active text in the shared CALC state and, for an operator, asks for the
-// conversion refresh (core/) through a hook; the window then draws the changed texts.
+// edits the active text in the shared CALC state and, for an operator, runs the conversion
+// refresh (core/) or its owner's refresh hook; the window then draws the changed texts.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +16,12 @@ namespace varnotel {
 
 enum class InputState { NONE, NUMS, NEG, OPS, CE };
 
-// What the engine asks of its owner. An empty hook does nothing.
+// What the engine asks of its owner. Without a refresh hook the engine recomputes the other
+// rows itself (refreshConversions on its table); the other hooks do nothing when empty.
 struct KeypadHooks {
-  std::function<void()> refresh;       // recompute the other rows (refreshConversions)
-  std::function<void()> load;          // the window's load step, run by the clear key
-  std::function<void()> focusRequest;  // move the keyboard focus to the "=" button
+  std::function<void()> refresh = {};       // recompute the other rows
+  std::function<void()> load = {};          // the window's load step, run by the clear key
+  std::function<void()> focusRequest = {};  // move the keyboard focus to the "=" button
 };
 
 struct KeypadState {
@@ -63,7 +64,7 @@ class KeypadEngine {
   void setAllTexts(const char* text);
   void countOperand();
   void combine();
-  void refresh() const;
+  void refresh();
   void requestFocus() const;
 
   CALC& calc_;

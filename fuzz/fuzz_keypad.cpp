@@ -14,7 +14,6 @@
 #include <string_view>
 #include <variant>
 
-#include "core/conversion.hpp"
 #include "core/currency_table.hpp"
 #include "core/number_text.hpp"
 #include "core/settings_file.hpp"
@@ -43,7 +42,7 @@ const varnotel::fuzz::ScratchDir& scratch() {
 class Driver {
  public:
   Driver(std::string_view separator, std::uint8_t firstActiveRow)
-      : engine_(calc_, {[this] { varnotel::refreshConversions(calc_); }, [this] { load(); }, [] {}}) {
+      : engine_(calc_, {.load = [this] { load(); }}) {
     calc_.decimalSeparator = std::string(separator);
     calc_.settingsPath = varnotel::settingsPathFrom(scratch().path());
     calc_.activeRow = static_cast<std::int16_t>(firstActiveRow % varnotel::kRowCount);
@@ -87,7 +86,7 @@ class Driver {
   }
 
   void type(std::uint16_t code) {
-    varnotel::applyKey(engine_, varnotel::mapKey(code));
+    varnotel::typeKey(engine_, code);
     check();
   }
 

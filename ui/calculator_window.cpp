@@ -10,7 +10,6 @@
 #include <QWindow>
 #include <string>
 
-#include "core/conversion.hpp"
 #include "core/reload_refresh.hpp"
 #include "core/settings_file.hpp"
 #include "engine/key_mapping.hpp"
@@ -65,8 +64,7 @@ Calculator::Calculator(CALC& calc, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       calc_(calc),
-      engine_(calc, KeypadHooks{[&calc] { refreshConversions(calc); }, [this] { load(); },
-                                [this] { requestFocus(); }}),
+      engine_(calc, KeypadHooks{.load = [this] { load(); }, .focusRequest = [this] { requestFocus(); }}),
       fonts_(LayoutFonts::resolve()) {
   setWindowTitle(QStringLiteral("Varnotel"));
   setWindowIcon(programIcon());
@@ -293,11 +291,8 @@ bool Calculator::previewKey(const QKeyEvent& key) {
     return true;
   }
   bool discard = false;
-  for (const char16_t code : typedCodes(key)) {
-    const KeyMapping mapping = mapKey(code);
-    if (mapping.operation != KeyOperation::None) runKey([&] { applyKey(engine_, mapping); });
-    discard = discard || mapping.discard;
-  }
+  for (const char16_t code : typedCodes(key)) discard = typeKey(engine_, code) || discard;
+  drawReadouts();
   return discard;
 }
 

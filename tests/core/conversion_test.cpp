@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/core/test_table.hpp"
+
 namespace varnotel {
 namespace {
 
@@ -12,16 +14,10 @@ namespace {
 CALC sampleTable(const char* separator) {
   CALC calc;
   calc.decimalSeparator = separator;
-  const struct {
-    Value rate;
-    std::int16_t decimals;
-  } rows[] = {{6.55957, 2}, {1.95583, 2}, {40.3399, 0}, {std::string("abc"), 2}};
-  for (int i = 1; i < kRowCount; ++i) calc.table[static_cast<std::size_t>(i)].flagIndex = kUnusedFlag;
-  for (std::size_t i = 1; i <= 4; ++i) {
-    calc.table[i].flagIndex = static_cast<std::int16_t>(i);
-    calc.table[i].rate = rows[i - 1].rate;
-    calc.table[i].decimals = rows[i - 1].decimals;
-  }
+  test_table::fill(calc.table, {{11, "FRF", 6.55957, 2},
+                                {5, "DEM", 1.95583, 2},
+                                {6, "BEF", 40.3399, 0},
+                                {36, "ITL", std::string("abc"), 2}});
   return calc;
 }
 

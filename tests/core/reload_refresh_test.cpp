@@ -6,28 +6,12 @@
 #include <vector>
 
 #include "core/conversion.hpp"
+#include "tests/core/test_table.hpp"
 
 namespace varnotel {
 namespace {
 
-struct Currency {
-  std::int16_t flag;
-  const char* name;
-  double rate;
-};
-
-// Rows 1.. hold `currencies` (2 decimals), the rest are unused.
-void fill(CALC& calc, const std::vector<Currency>& currencies) {
-  for (std::size_t r = 1; r < kRowCount; ++r) calc.table[r].flagIndex = kUnusedFlag;
-  std::size_t r = 1;
-  for (const Currency& c : currencies) {
-    CurrencyRow& row = calc.table[r++];
-    row.flagIndex = c.flag;
-    row.currencyName = c.name;
-    row.rate = c.rate;
-    row.decimals = 2;
-  }
-}
+using test_table::Currency;
 
 // Before: Euro, FRF 6.55957 (row 1), DEM 1.95583 (row 2), ESP 166.386 (row 3); the user typed
 // «100.» in `active` and pressed "=". Then the table is reloaded as `after`.
@@ -71,12 +55,12 @@ TEST(RefreshAfterReload, KeepsTheActiveCurrencyOrFallsBackToTheEuro) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CALC calc;
-    fill(calc, before);
+    test_table::fill(calc.table, before);
     calc.activeRow = c.active;
     calc.table[static_cast<std::size_t>(c.active)].readoutText = "100.";
     refreshConversions(calc);
     const ActiveCurrency anchor = activeCurrency(calc);
-    fill(calc, c.after);
+    test_table::fill(calc.table, c.after);
     refreshAfterReload(calc, anchor);
     EXPECT_EQ(calc.activeRow, c.expectedActive);
     for (std::size_t i = 0; i < c.expected.size(); ++i)

@@ -56,7 +56,7 @@ TEST(KeyMapping, EachCharacterCallsItsOperation) {
   }
 }
 
-// Characters typed one after another, each through mapKey and applyKey.
+// Characters typed one after another, each through typeKey.
 TEST(KeyMapping, TypedCharactersDriveTheEngine) {
   struct Case {
     const char* name;
@@ -78,19 +78,21 @@ TEST(KeyMapping, TypedCharactersDriveTheEngine) {
     SCOPED_TRACE(c.name);
     CALC calc;
     KeypadEngine engine(calc, {});
-    for (const char ch : c.typed) applyKey(engine, mapKey(static_cast<unsigned char>(ch)));
+    for (const char ch : c.typed) typeKey(engine, static_cast<unsigned char>(ch));
     EXPECT_EQ(calc.table[0].readoutText, c.shown);
   }
 }
 
+// Each key shows its step; only Enter is kept from the focused control.
 TEST(KeyMapping, EachKeyOfASumShowsItsStep) {
   CALC calc;
   KeypadEngine engine(calc, {});
   const std::string typed = "12+3\r";
   const char* const shown[] = {"1.", "12.", "12.", "3.", "15"};
   for (std::size_t i = 0; i < typed.size(); ++i) {
-    applyKey(engine, mapKey(static_cast<unsigned char>(typed[i])));
+    const bool discarded = typeKey(engine, static_cast<unsigned char>(typed[i]));
     EXPECT_EQ(calc.table[0].readoutText, shown[i]) << "after key " << i;
+    EXPECT_EQ(discarded, typed[i] == '\r') << "key " << i;
   }
 }
 

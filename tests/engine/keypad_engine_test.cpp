@@ -8,37 +8,25 @@
 #include <string_view>
 #include <variant>
 
-#include "core/conversion.hpp"
 #include "core/number_text.hpp"
+#include "tests/core/test_table.hpp"
 
 namespace varnotel {
 namespace {
 
-// Four currencies (one with a rate that holds no number), the other rows unused; the refresh
-// hook runs the real conversion refresh and every hook counts its calls.
+// Four currencies (one with a rate that holds no number), the other rows unused. The engine
+// runs its own conversion refresh; the load and focus hooks count their calls.
+CALC sampleTable() {
+  CALC calc;
+  test_table::fill(calc.table, {{11, "FRF", 6.55957, 2},
+                                {5, "DEM", 1.95583, 2},
+                                {6, "BEF", 40.3399, 0},
+                                {36, "ITL", std::string("abc"), 2}});
+  return calc;
+}
+
 class Keypad : public ::testing::Test {
  protected:
-  void SetUp() override {
-    struct Setup {
-      int flag;
-      const char* name;
-      std::int16_t decimals;
-      Value rate;
-    };
-    const Setup rows[] = {{11, "FRF", 2, 6.55957},
-                          {5, "DEM", 2, 1.95583},
-                          {6, "BEF", 0, 40.3399},
-                          {36, "ITL", 2, std::string("abc")}};
-    for (int i = 1; i < kRowCount; ++i) calc.table[static_cast<std::size_t>(i)].flagIndex = kUnusedFlag;
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-      CurrencyRow& row = calc.table[i + 1];
-      row.flagIndex = static_cast<std::int16_t>(rows[i].flag);
-      row.currencyName = rows[i].name;
-      row.decimals = rows[i].decimals;
-      row.rate = rows[i].rate;
-    }
-  }
-
   void press(std::string_view caption) {
     if (caption.size() == 1 && caption[0] >= '0' && caption[0] <= '9') {
       engine.digit(caption[0]);
@@ -65,15 +53,11 @@ class Keypad : public ::testing::Test {
 
   std::string& active() { return calc.table[static_cast<std::size_t>(calc.activeRow)].readoutText; }
 
-  CALC calc;
-  int refreshes = 0;
+  CALC calc = sampleTable();
   int loads = 0;
   int focusRequests = 0;
-  KeypadEngine engine{calc, KeypadHooks{[this] {
-                                          ++refreshes;
-                                          refreshConversions(calc);
-                                        },
-                                        [this] { ++loads; }, [this] { ++focusRequests; }}};
+  KeypadEngine engine{calc,
+                      KeypadHooks{.load = [this] { ++loads; }, .focusRequest = [this] { ++focusRequests; }}};
 };
 
 TEST_F(Keypad, KeySequencesShowTheirResult) {
@@ -122,8 +106,7 @@ TEST_F(Keypad, KeySequencesShowTheirResult) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    calc = CALC{};
-    SetUp();
+    calc = sampleTable();
     calc.decimalSeparator = c.separator;
     engine.clear();
     pressAll(c.keys);
@@ -160,13 +143,14 @@ TEST_F(Keypad, ClearResetsEverythingButTheActiveRow) {
 TEST_F(Keypad, OnlyOperatorsRefreshTheOtherRows) {
   struct Case {
     const char* key;
-    int refreshes;
+    bool refreshes;
     int focusRequests;
     bool clearsRows;
   };
   const Case cases[] = {
-      {"4", 0, 1, false}, {".", 0, 0, false}, {"%", 0, 1, false}, {"C&E", 0, 1, true}, {"&C", 0, 1, true},
-      {"/", 1, 1, false}, {"+", 1, 1, false}, {"X", 1, 1, false}, {"-", 1, 1, false},  {"=", 1, 1, false},
+      {"4", false, 1, false}, {".", false, 0, false}, {"%", false, 1, false}, {"C&E", false, 1, true},
+      {"&C", false, 1, true}, {"/", true, 1, false},  {"+", true, 1, false},  {"X", true, 1, false},
+      {"-", true, 1, false},  {"=", true, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -175,19 +159,35 @@ TEST_F(Keypad, OnlyOperatorsRefreshTheOtherRows) {
     pressAll("1 0 0 + 2 0 =");  // row 0 shows 18.29 Euro, row 2 «35.77»
     pressAll("3");
     const CurrencyTable before = calc.table;
-    refreshes = focusRequests = 0;
+    focusRequests = 0;
     press(c.key);
-    EXPECT_EQ(refreshes, c.refreshes);
+    // The Euro row shows the conversion of the active «3.» only after a refresh.
+    EXPECT_EQ(calc.table[0].readoutText == "0.46", c.refreshes) << calc.table[0].readoutText;
     EXPECT_EQ(focusRequests, c.focusRequests);
     for (int i = 0; i < kRowCount; ++i) {
       if (i == calc.activeRow) continue;
       const std::string& text = calc.table[static_cast<std::size_t>(i)].readoutText;
       if (c.clearsRows) {
         EXPECT_EQ(text, "0.") << "row " << i;
-      } else if (c.refreshes == 0) {
+      } else if (!c.refreshes) {
         EXPECT_EQ(text, before[static_cast<std::size_t>(i)].readoutText) << "row " << i;
       }
     }
+  }
+}
+
+// An owner's refresh hook takes the place of the engine's own refresh.
+TEST(KeypadHooks, ASuppliedRefreshReplacesTheEnginesOwn) {
+  CALC calc = sampleTable();
+  calc.activeRow = 1;
+  int refreshes = 0;
+  KeypadEngine engine(calc, {.refresh = [&refreshes] { ++refreshes; }});
+  engine.digit('5');
+  engine.operatorKey('+');
+  EXPECT_EQ(refreshes, 1);
+  for (int i = 0; i < kRowCount; ++i) {
+    if (i != calc.activeRow)
+      EXPECT_EQ(calc.table[static_cast<std::size_t>(i)].readoutText, "0.") << "row " << i;
   }
 }
 

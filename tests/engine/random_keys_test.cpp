@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/conversion.hpp"
 #include "core/number_text.hpp"
 #include "engine/keypad_engine.hpp"
+#include "tests/core/test_table.hpp"
 
 namespace varnotel {
 namespace {
@@ -52,23 +52,12 @@ class RandomKeys : public ::testing::TestWithParam<const char*> {};
 TEST_P(RandomKeys, EveryShownTextIsOneTheKeysCanMake) {
   CALC calc;
   calc.decimalSeparator = GetParam();
-  const std::array<Value, 4> rates = {6.55957, 1.95583, 40.3399, std::string("abc")};
-  const std::array<std::int16_t, 4> decimals = {2, 3, 0, 1};
-  for (int i = 1; i < kRowCount; ++i) {
-    CurrencyRow& row = calc.table[static_cast<std::size_t>(i)];
-    row.flagIndex = i <= 4 ? static_cast<std::int16_t>(i) : kUnusedFlag;
-    if (i <= 4) {
-      row.rate = rates[static_cast<std::size_t>(i - 1)];
-      row.decimals = decimals[static_cast<std::size_t>(i - 1)];
-    }
-  }
-  bool refreshed = false;
-  KeypadEngine engine(calc, {[&] {
-                               refreshConversions(calc);
-                               refreshed = true;
-                             },
-                             {},
-                             {}});
+  test_table::fill(calc.table, {{11, "FRF", 6.55957, 2},
+                                {5, "DEM", 1.95583, 3},
+                                {6, "BEF", 40.3399, 0},
+                                {36, "ITL", std::string("abc"), 1}});
+  KeypadEngine engine(calc, {});
+  bool refreshed = false;  // an operator key recomputed the other rows
 
   std::mt19937_64 random(20240601);
   std::discrete_distribution<int> kind(kWeights.begin(), kWeights.end());
@@ -91,6 +80,7 @@ TEST_P(RandomKeys, EveryShownTextIsOneTheKeysCanMake) {
       case Key::Operator:
         shown = kOperators[static_cast<std::size_t>(ten(random) % 5)];
         engine.operatorKey(shown);
+        refreshed = true;
         break;
       case Key::Percent:
         shown = '%';
