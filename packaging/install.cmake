@@ -61,11 +61,16 @@ find_program(VARNOTEL_RSVG_CONVERT rsvg-convert DOC "SVG renderer of the package
 if(VARNOTEL_RSVG_CONVERT)
   set(icon_pngs)
   foreach(size 16 32 48 64 128 256)
+    # 16 px has a drawing of its own on the pixel grid, like the window's icon.
+    set(svg ${icon_svg})
+    if(size EQUAL 16)
+      set(svg ${PROJECT_SOURCE_DIR}/resources/art/program_icon_small.svg)
+    endif()
     set(png ${varnotel_packaging_out}/icons/${size}/${VARNOTEL_APP_ID}.png)
     add_custom_command(OUTPUT ${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${varnotel_packaging_out}/icons/${size}
-      COMMAND ${VARNOTEL_RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${icon_svg}
-      DEPENDS ${icon_svg}
+      COMMAND ${VARNOTEL_RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${svg}
+      DEPENDS ${svg}
       COMMENT "Rendering the ${size}x${size} program icon"
       VERBATIM)
     list(APPEND icon_pngs ${png})

@@ -20,6 +20,8 @@ ArtworkEntry artworkEntry(Artwork which) {
   switch (which) {
     case Artwork::ProgramIcon:
       return {"program_icon", {32, 32}};
+    case Artwork::ProgramIconSmall:
+      return {"program_icon_small", {16, 16}};
     case Artwork::EuroFlag:
       return {"eu_flag", {27, 19}};
     case Artwork::EuroSign:
@@ -105,12 +107,14 @@ QPixmap flagPixmap(int paletteIndex, qreal devicePixelRatio) {
   });
 }
 
+Artwork programIconArtwork(int side) { return side <= 16 ? Artwork::ProgramIconSmall : Artwork::ProgramIcon; }
+
 QIcon programIcon() {
   QIcon icon;
   // The window-icon sizes at pixel ratios 1 and 2 (the build pre-renders each of them); larger
   // icons for menus and launchers are the installed SVG's job.
   for (const int side : {16, 24, 32, 48, 64}) {
-    icon.addPixmap(artworkPixmap(Artwork::ProgramIcon, QSize(side, side), 1.0));
+    icon.addPixmap(artworkPixmap(programIconArtwork(side), QSize(side, side), 1.0));
   }
   return icon;
 }

@@ -9,16 +9,17 @@
 namespace varnotel {
 
 enum class Artwork {
-  ProgramIcon,     // a euro sign drawn several times over in red, green, blue and yellow
-  EuroFlag,        // the European Union flag of row 0 (27 x 19 px)
-  EuroSign,        // a black euro sign on cream (16 x 21 px), row 0's name column
-  EuroSignDialog,  // the same euro sign on the dialog's light yellow (255, 255, 128)
-  Copy,            // two overlapping pages
-  Paste,           // a clipboard with a page
-  Print,           // a printer
-  Quit,            // a red cross
-  Calculator,      // a pocket calculator
-  MakerLogo,       // a row of red and yellow diamonds (145 x 50 px)
+  ProgramIcon,       // a euro sign drawn several times over in red, green, blue and yellow
+  ProgramIconSmall,  // the same on the pixel grid, for 16 x 16 px
+  EuroFlag,          // the European Union flag of row 0 (27 x 19 px)
+  EuroSign,          // a black euro sign on cream (16 x 21 px), row 0's name column
+  EuroSignDialog,    // the same euro sign on the dialog's light yellow (255, 255, 128)
+  Copy,              // two overlapping pages
+  Paste,             // a clipboard with a page
+  Print,             // a printer
+  Quit,              // a red cross
+  Calculator,        // a pocket calculator
+  MakerLogo,         // a row of red and yellow diamonds (145 x 50 px)
 };
 
 // The natural size of a piece of artwork, in device-independent pixels.
@@ -37,6 +38,10 @@ QPixmap artworkPixmap(Artwork which, QSize logicalSize, qreal devicePixelRatio);
 QPixmap flagPixmap(int paletteIndex, qreal devicePixelRatio);
 
 inline constexpr QSize kFlagSize{32, 20};
+
+// The program icon's artwork for a square of `side` pixels: the picture redrawn on the pixel grid
+// at 16 and below, where the overlapping signs of the large one run together.
+Artwork programIconArtwork(int side);
 
 // The program icon at the usual sizes.
 QIcon programIcon();

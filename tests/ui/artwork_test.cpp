@@ -66,8 +66,8 @@ class ArtworkTest : public QObject {
       }
     }
     for (const int side : {16, 24, 32, 48, 64}) {
-      shown.append({artworkResourcePath(Artwork::ProgramIcon), false,
-                    artworkPixmap(Artwork::ProgramIcon, QSize(side, side), 1.0)});
+      shown.append({artworkResourcePath(programIconArtwork(side)), false,
+                    artworkPixmap(programIconArtwork(side), QSize(side, side), 1.0)});
     }
     for (const Shown& s : shown) {
       const QSize pixels = s.pixmap.size();
@@ -94,6 +94,9 @@ class ArtworkTest : public QObject {
         {"FR red at the right edge", 11, {31, 10}, QColor(243, 24, 48)},
         {"DE black at the top", 5, {16, 0}, QColor(0, 0, 0)},
         {"DE gold at the bottom", 5, {16, 19}, QColor(255, 230, 0)},
+        {"LI blue at the top, not lavender", 17, {30, 2}, QColor(0, 43, 127)},
+        {"LI red at the bottom", 17, {16, 18}, QColor(206, 17, 38)},
+        {"LI crown in gold", 17, {8, 5}, QColor(255, 216, 61)},
     };
     for (const qreal ratio : {1.0, 1.5}) {
       for (const Case& c : cases) {
@@ -159,6 +162,23 @@ class ArtworkTest : public QObject {
   void programIconHasTheUsualSizes() {
     const QIcon icon = programIcon();
     for (const int side : {16, 32, 64}) QCOMPARE(icon.actualSize(QSize(side, side)), QSize(side, side));
+  }
+
+  // At 16 px the icon is drawn on the pixel grid: every pixel is clear or one of the four colours,
+  // none a blend of neighbouring signs.
+  void smallProgramIconHasCrispPixels() {
+    const QImage image =
+        programIcon().pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(16, 16));
+    const QList<QRgb> colours = {qRgb(0xe0, 0x00, 0x00), qRgb(0x00, 0xa0, 0x00), qRgb(0x00, 0x40, 0xff),
+                                 qRgb(0xf0, 0xd0, 0x00)};
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        const QRgb pixel = image.pixel(x, y);
+        QVERIFY2(qAlpha(pixel) == 0 || colours.contains(pixel),
+                 qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(pixel, 8, 16)));
+      }
+    }
   }
 
   void repeatedRequestsReuseTheRendering() {
