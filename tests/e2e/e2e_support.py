@@ -102,13 +102,17 @@ def program_environment(**variables):
 
 class Program:
     """The built program started on a temporary settings folder whose varnotel.cnf holds `settings`,
-    once its main window is up; `environment` is the one it runs in (program_environment() when None)."""
+    once its main window is up; `environment` is the one it runs in (program_environment() when None).
+    With `sharing`, another Program, it runs on that program's settings folder as it stands
+    (`settings` is then not written)."""
 
-    def __init__(self, settings, binary=None, environment=None):
-        self.folder = tempfile.TemporaryDirectory()
+    def __init__(self, settings, binary=None, environment=None, sharing=None):
+        self.folder = sharing.folder if sharing else tempfile.TemporaryDirectory()
+        self.owns_folder = sharing is None
         self.settings = os.path.join(self.folder.name, "varnotel.cnf")
-        with open(self.settings, "wb") as f:
-            f.write(settings)
+        if not sharing:
+            with open(self.settings, "wb") as f:
+                f.write(settings)
         env = environment or program_environment()
         # The command-line text is the settings folder with its final separator.
         self.process = subprocess.Popen([binary or BINARY, self.folder.name + os.sep], env=env)
@@ -148,7 +152,8 @@ class Program:
             return f.read()
 
     def close(self):
-        """Ends the program if it still runs and removes its settings folder."""
+        """Ends the program if it still runs and removes its settings folder (unless it shares
+        another program's)."""
         if self.process.poll() is None:
             self.process.terminate()
             try:
@@ -156,7 +161,8 @@ class Program:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        self.folder.cleanup()
+        if self.owns_folder:
+            self.folder.cleanup()
 
 
 class ProgramTest(unittest.TestCase):
