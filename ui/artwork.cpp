@@ -5,43 +5,40 @@
 #include <string_view>
 
 #include "core/flag_palette.hpp"
+#include "resources/picture_sizes.hpp"
 #include "resources/resource_paths.hpp"
 #include "resources/svg_picture.hpp"
 
 namespace varnotel {
 namespace {
 
-struct ArtworkEntry {
-  const char* name;  // file stem under resources/art
-  QSize size;        // natural size in device-independent pixels
-};
-
-ArtworkEntry artworkEntry(Artwork which) {
+// The file stem under resources/art.
+const char* artworkStem(Artwork which) {
   switch (which) {
     case Artwork::ProgramIcon:
-      return {"program_icon", {32, 32}};
+      return "program_icon";
     case Artwork::ProgramIconSmall:
-      return {"program_icon_small", {16, 16}};
+      return "program_icon_small";
     case Artwork::EuroFlag:
-      return {"eu_flag", {27, 19}};
+      return "eu_flag";
     case Artwork::EuroSign:
-      return {"euro_sign", {16, 21}};
+      return "euro_sign";
     case Artwork::EuroSignDialog:
-      return {"euro_sign_dialog", {16, 21}};
+      return "euro_sign_dialog";
     case Artwork::Copy:
-      return {"copy", {16, 16}};
+      return "copy";
     case Artwork::Paste:
-      return {"paste", {16, 16}};
+      return "paste";
     case Artwork::Print:
-      return {"print", {16, 16}};
+      return "print";
     case Artwork::Quit:
-      return {"quit", {16, 16}};
+      return "quit";
     case Artwork::Calculator:
-      return {"calculator", {16, 16}};
+      return "calculator";
     case Artwork::MakerLogo:
-      return {"maker_logo", {145, 50}};
+      return "maker_logo";
   }
-  return {"", {}};
+  return "";
 }
 
 QSize pixelSize(QSize logicalSize, qreal devicePixelRatio) {
@@ -81,14 +78,20 @@ QImage bakedImage(const QString& stem, QSize pixels) {
 
 }  // namespace
 
-QSize artworkSize(Artwork which) { return artworkEntry(which).size; }
+QSize artworkSize(Artwork which) {
+  const std::string_view stem = artworkStem(which);
+  for (const picture_sizes::Art& art : picture_sizes::kArt) {
+    if (stem == art.stem) return {art.width, art.height};
+  }
+  return {};
+}
 
 QString artworkResourcePath(Artwork which) {
-  return artResourcePath(QString::fromLatin1(artworkEntry(which).name));
+  return artResourcePath(QString::fromLatin1(artworkStem(which)));
 }
 
 QPixmap artworkPixmap(Artwork which, QSize logicalSize, qreal devicePixelRatio) {
-  const QString stem = QString::fromLatin1(artworkEntry(which).name);
+  const QString stem = QString::fromLatin1(artworkStem(which));
   const QString path = artResourcePath(stem);
   return cachedPixmap(path, logicalSize, devicePixelRatio, [&](QSize pixels) {
     const QImage baked = bakedImage(stem, pixels);
@@ -107,13 +110,15 @@ QPixmap flagPixmap(int paletteIndex, qreal devicePixelRatio) {
   });
 }
 
-Artwork programIconArtwork(int side) { return side <= 16 ? Artwork::ProgramIconSmall : Artwork::ProgramIcon; }
+Artwork programIconArtwork(int side) {
+  return side <= picture_sizes::kSmallIconLimit ? Artwork::ProgramIconSmall : Artwork::ProgramIcon;
+}
 
 QIcon programIcon() {
   QIcon icon;
-  // The window-icon sizes at pixel ratios 1 and 2 (the build pre-renders each of them); larger
-  // icons for menus and launchers are the installed SVG's job.
-  for (const int side : {16, 24, 32, 48, 64}) {
+  // The window-icon sizes the build pre-renders; larger icons for menus and launchers are the
+  // installed SVG's job.
+  for (const int side : picture_sizes::kWindowIconSides) {
     icon.addPixmap(artworkPixmap(programIconArtwork(side), QSize(side, side), 1.0));
   }
   return icon;

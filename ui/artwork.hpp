@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include "resources/picture_sizes.hpp"
+
 namespace varnotel {
 
 enum class Artwork {
@@ -37,7 +39,7 @@ QPixmap artworkPixmap(Artwork which, QSize logicalSize, qreal devicePixelRatio);
 // Palette entry 0..41 at its natural 32 x 20 px; a null pixmap for any other index.
 QPixmap flagPixmap(int paletteIndex, qreal devicePixelRatio);
 
-inline constexpr QSize kFlagSize{32, 20};
+inline constexpr QSize kFlagSize{picture_sizes::kFlagWidth, picture_sizes::kFlagHeight};
 
 // The program icon's artwork for a square of `side` pixels: the picture redrawn on the pixel grid
 // at 16 and below, where the overlapping signs of the large one run together.

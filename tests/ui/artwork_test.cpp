@@ -65,7 +65,7 @@ class ArtworkTest : public QObject {
         shown.append({artworkResourcePath(which), false, artworkPixmap(which, artworkSize(which), ratio)});
       }
     }
-    for (const int side : {16, 24, 32, 48, 64}) {
+    for (const int side : picture_sizes::kWindowIconSides) {
       shown.append({artworkResourcePath(programIconArtwork(side)), false,
                     artworkPixmap(programIconArtwork(side), QSize(side, side), 1.0)});
     }
