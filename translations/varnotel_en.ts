@@ -177,4 +177,19 @@
         <translation>it is not a regular file (a device, a named pipe or a socket)</translation>
     </message>
 </context>
+<context>
+    <name>varnotel::Configuration</name>
+    <message>
+        <source>Le taux «&#xa0;%1&#xa0;» dépasse les limites d’un nombre et ne pourrait pas être relu&#xa0;: rien n’a été enregistré.</source>
+        <translation>The rate “%1” is beyond the range of a number and could not be read back: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Un autre programme a entre-temps rempli les 19 lignes de devises&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
+        <translation>Meanwhile another program filled all 19 currency rows: nothing was saved. The currencies are read again from the file.</translation>
+    </message>
+    <message>
+        <source>Un autre programme a entre-temps modifié ou supprimé cette devise&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
+        <translation>Meanwhile another program changed or deleted this currency: nothing was saved. The currencies are read again from the file.</translation>
+    </message>
+</context>
 </TS>
