@@ -1,22 +1,10 @@
 #include "core/rate_date_file.hpp"
 
-#include <array>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 #include "core/rate_date.hpp"
+#include "core/regular_file.hpp"
 #include "core/settings_file.hpp"
 
 namespace varnotel {
-
-namespace {
-
-std::filesystem::path filePath(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-}  // namespace
 
 std::string rateDatePath(std::string_view settingsPath) {
   const std::string_view settingsName = kSettingsFileName;
@@ -25,16 +13,10 @@ std::string rateDatePath(std::string_view settingsPath) {
 }
 
 std::optional<std::string> readRateDate(const std::string& path) {
-  // Only a regular file is read: a named pipe would wait for a writer for ever.
-  std::error_code error;
-  const std::filesystem::path file = filePath(path);
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  std::array<char, kRateDateReadLimit + 1> buffer{};
-  in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  const auto size = static_cast<std::size_t>(in.gcount());
-  if (size > kRateDateReadLimit) return std::nullopt;
-  std::string_view text(buffer.data(), size);
+  // One byte beyond the limit tells a file that is too long from one that just fits.
+  const std::optional<std::string> bytes = readRegularFile(path, kRateDateReadLimit + 1);
+  if (!bytes || bytes->size() > kRateDateReadLimit) return std::nullopt;
+  std::string_view text = *bytes;
   while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
   // Only the file's own form: a date in any other form reads as damaged.
   std::optional<std::string> date = normalisedRateDate(text);
