@@ -37,7 +37,7 @@ std::optional<std::string> currencyCode(std::string_view code) {
 
 }  // namespace
 
-RateReadResult readError(RateReadError error, std::string detail) {
+RateReadResult readError(RateReadError error, std::string_view detail) {
   RateReadResult result;
   result.error = error;
   result.detail = shownPart(detail, kDetailLength);

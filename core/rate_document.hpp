@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varnotel {
@@ -48,6 +49,6 @@ inline constexpr std::size_t kRateDocumentMaxRates = 256;
 RateReadResult checkedDocument(RateDocument document);
 
 // A result holding only an error; the detail is kept as printable ASCII, cut short.
-RateReadResult readError(RateReadError error, std::string detail = {});
+RateReadResult readError(RateReadError error, std::string_view detail = {});
 
 }  // namespace varnotel
