@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/ascii_text.hpp"
+
 namespace varnotel {
 
 namespace {
@@ -15,12 +17,6 @@ constexpr std::string_view kNotAvailable = "N/A";
 // A header may name the date and at most this many currencies, plus the trailing empty field;
 // a longer line is refused before its fields are collected.
 constexpr std::size_t kMaxFields = kRateDocumentMaxRates + 2;
-
-std::string_view withoutBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 // The next line of `rest` without its LF or CR LF, taken off `rest`.
 std::string_view nextLine(std::string_view& rest) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "core/ascii_text.hpp"
+
 namespace varnotel {
 
 namespace {
@@ -13,12 +15,6 @@ constexpr std::array<std::string_view, 12> kMonthNames = {
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view withoutBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 // The number written by `text` when it is 1..4 digits and nothing else; -1 otherwise.
 int smallNumber(std::string_view text) {

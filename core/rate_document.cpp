@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/ascii_text.hpp"
 #include "core/rate_date.hpp"
 #include "core/rate_text.hpp"
 
@@ -27,12 +28,10 @@ bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 // The code in upper case when it is three ASCII letters.
 std::optional<std::string> currencyCode(std::string_view code) {
   if (code.size() != 3) return std::nullopt;
-  std::string upper;
   for (const char c : code) {
     if (!isAsciiLetter(c)) return std::nullopt;
-    upper += c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  return upper;
+  return asciiUpper(code);
 }
 
 }  // namespace

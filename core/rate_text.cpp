@@ -3,20 +3,14 @@
 #include <string>
 #include <variant>
 
+#include "core/ascii_text.hpp"
 #include "core/number_text.hpp"
 
 namespace varnotel {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view withoutBlanks(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Digits from `at`; returns how many.
 std::size_t skipDigits(std::string_view text, std::size_t& at) {
@@ -45,7 +39,7 @@ bool isPlainDecimal(std::string_view text) {
 }  // namespace
 
 std::optional<double> readPublishedRate(std::string_view text) {
-  const std::string_view number = withoutBlanks(text);
+  const std::string_view number = withoutBlanks(text, " \t\r\n");
   if (!isPlainDecimal(number)) return std::nullopt;
   // Read like a rate line of the settings file, then as it reads back from the line a save
   // writes for it (15 significant digits), so that a save and a reload keep it exactly.

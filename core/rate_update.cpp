@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ascii_text.hpp"
 #include "core/rate_text.hpp"
 
 namespace varnotel {
@@ -12,22 +13,9 @@ namespace {
 
 constexpr std::size_t kFirstUserRow = 1;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The name without surrounding blanks, ASCII letters in upper case.
-std::string matchingKey(std::string_view name) {
-  while (!name.empty() && isBlank(name.front())) name.remove_prefix(1);
-  while (!name.empty() && isBlank(name.back())) name.remove_suffix(1);
-  std::string key(name);
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return key;
-}
-
 // The rate the document gives the row, when its name is one of the document's codes.
 std::optional<double> rateFor(const CurrencyRow& row, const RateDocument& document) {
-  const std::string key = matchingKey(row.currencyName);
+  const std::string key = asciiUpper(withoutBlanks(row.currencyName));
   for (const PublishedRate& rate : document.rates) {
     if (rate.code == key) return readPublishedRate(rate.text);
   }

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/ascii_text.hpp"
 #include "core/number_text.hpp"
 #include "core/rate_date.hpp"
 #include "core/rate_document.hpp"
@@ -88,11 +89,7 @@ inline void checkApplied(const CurrencyTable& before, const RateDocument& docume
     require(rate != nullptr && std::isfinite(*rate) && *rate > 0, "an updated rate is positive and finite");
     std::optional<double> published;
     for (const PublishedRate& entry : document.rates) {
-      std::string key(row.currencyName);
-      key.erase(0, key.find_first_not_of(" \t"));
-      key.erase(key.find_last_not_of(" \t") + 1);
-      for (char& c : key) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-      if (entry.code == key) {
+      if (entry.code == asciiUpper(withoutBlanks(row.currencyName))) {
         published = readPublishedRate(entry.text);
         break;
       }
