@@ -3,16 +3,22 @@
 // Input: byte 0 picks the decimal separator, byte 1 the decimals (as a signed byte, so also
 // below 0 and above 4), the rest is "source\0divisor" (the divisor optional), and the first
 // eight bytes of the source also serve as the raw bits of a double.
+// Properties: the number texts read back as the numbers they were written from, and
+// formatConverted gives the text that exact integer arithmetic on the scaled quotient derives
+// (tests/core/converted_reference.hpp), wherever that reaches.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "core/number_text.hpp"
 #include "fuzz/fuzz_check.hpp"
+#include "tests/core/converted_reference.hpp"
 
 namespace {
 
@@ -60,6 +66,24 @@ void checkText(const std::string& text, std::string_view separator) {
   checkRoundTrip(parsed, separator);
 }
 
+// formatConverted of source by divisor: "########" where the divisor is 0 or either number
+// cannot be read, otherwise showable and, where the reference reaches, its text exactly.
+void checkConverted(const Value& source, const Value& divisor, std::int16_t decimals,
+                    std::string_view separator, const char* what) {
+  const std::string got = varnotel::formatConverted(source, divisor, decimals, separator);
+  requireShowable(got, what);
+  const double d = varnotel::parseNumber(divisor, separator);
+  const double s = varnotel::parseNumber(source, separator);
+  if (d == 0 || !varnotel::isReadable(d) || !varnotel::isReadable(s)) {
+    require(got == varnotel::kNotComputable, what, got);
+    return;
+  }
+  const int places = std::clamp<int>(decimals, 0, 4);
+  const double scaled = (s / d) * std::pow(10.0, places);
+  const std::optional<std::string> expected = varnotel::reference::convertedText(scaled, places, separator);
+  require(!expected || got == *expected, what, got + " instead of " + expected.value_or(""));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -80,11 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRoundTrip(raw, separator);
   }
 
-  requireShowable(varnotel::formatConverted(Value{source}, Value{divisor}, decimals, separator),
-                  "formatConverted of texts");
-  requireShowable(varnotel::formatConverted(Value{source}, Value{raw}, decimals, separator),
-                  "formatConverted by a number");
-  requireShowable(varnotel::formatConverted(Value{raw}, Value{}, decimals, separator),
-                  "formatConverted by an empty divisor");
+  checkConverted(Value{source}, Value{divisor}, decimals, separator, "formatConverted of texts");
+  checkConverted(Value{source}, Value{raw}, decimals, separator, "formatConverted by a number");
+  checkConverted(Value{raw}, Value{}, decimals, separator, "formatConverted by an empty divisor");
   return 0;
 }

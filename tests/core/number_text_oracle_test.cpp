@@ -1,4 +1,5 @@
-// numberText against the C library's "%.14E" over every magnitude of a double.
+// numberText against the C library's "%.14E" over every magnitude of a double, and
+// formatConverted against exact integer arithmetic on the scaled quotient.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/number_text.hpp"
+#include "tests/core/converted_reference.hpp"
 
 namespace varnotel {
 namespace {
@@ -159,34 +162,44 @@ TEST(NumberTextOracle, AgreesWithPrintfAndReadsBackTheRoundedValue) {
   EXPECT_EQ(failures, 0);
 }
 
-// formatConverted writes its text straight from the rounded units; it must be the text that
-// numberText gives for the rounded quotient, completed with zeros, at every magnitude.
-TEST(FormatConvertedOracle, TextIsNumberTextOfTheRoundedQuotient) {
+// formatConverted against the text that exact integer arithmetic derives from the scaled
+// quotient, at every magnitude where a conversion shows plain digits: amounts and divisors of
+// every size, every count of decimals, and amounts just below, at and above a half unit.
+TEST(FormatConvertedOracle, TextIsTheExactRoundingOfTheScaledQuotient) {
   std::mt19937_64 random(7);
-  std::uniform_real_distribution<double> magnitude(-6, 17);
   std::uniform_int_distribution<int> places(-1, 5);
+  std::uniform_real_distribution<double> divisorMagnitude(-6, 6);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::uniform_int_distribution<int> whole(0, 99'999);
+  const double nearHalf[] = {0.49, 0.4999999, 0.5, 0.5000001, 0.51};
   int failures = 0;
   for (int i = 0; i < 200'000; ++i) {
-    const double amount = (i % 3 == 0 ? -1 : 1) * std::pow(10.0, magnitude(random));
-    const double divisor = std::pow(10.0, magnitude(random) - 5);
     const auto decimals = static_cast<std::int16_t>(places(random));
     const int kept = std::clamp<int>(decimals, 0, 4);
-    for (const std::string separator : {".", ","}) {
+    double amount = 0;
+    double divisor = 1;
+    if (i % 4 == 0) {
+      // A whole number of units and a fraction of one near the half, divided by 1.
+      amount = (whole(random) + nearHalf[i / 4 % 5]) / std::pow(10.0, kept);
+    } else {
+      // A quotient of up to 10^(14 - decimals), so that the units keep within 15 digits.
+      divisor = std::pow(10.0, divisorMagnitude(random));
+      amount = std::pow(10.0, -8 + unit(random) * (22 - kept)) * divisor;
+    }
+    if (i % 3 == 0) amount = -amount;
+    for (const std::string separator : {".", ",", "\xD9\xAB"}) {
       const std::string source = numberText(amount, separator);
       const double s = parseNumber(source, separator);
       const double d = parseNumber(divisor, separator);
-      const double scale = std::pow(10.0, kept);
-      const double r = std::floor((s / d) * scale + 0.5) / scale;
-      std::string expected = r == 0 ? "0." : numberText(r, separator);
-      const std::size_t point = expected.find('.');
-      if (r != 0 && kept > 0 && point != std::string::npos) {
-        const auto zeros = kept - static_cast<int>(expected.size() - point - 1);
-        if (zeros > 0) expected.append(static_cast<std::size_t>(zeros), '0');
-      }
+      // A separator that is neither "." nor "," ends the number it stands in: a divisor below 1
+      // then reads as 0.
+      const std::optional<std::string> expected =
+          d == 0 ? kNotComputable : reference::convertedText((s / d) * std::pow(10.0, kept), kept, separator);
+      ASSERT_TRUE(expected.has_value()) << source << " / " << divisor << " lies beyond the reference";
       const std::string got = formatConverted(source, divisor, decimals, separator);
-      if (got != expected && ++failures <= 10) {
+      if (got != *expected && ++failures <= 10) {
         ADD_FAILURE() << source << " / " << divisor << " at " << decimals << " gave " << got << ", not "
-                      << expected;
+                      << *expected;
       }
     }
   }
