@@ -7,9 +7,14 @@
 //   0xFA hi lo    type the 16-bit character code hi * 256 + lo
 // The rows are those of a small settings file (four currencies, one with the rate "abc"), which
 // the clear key reloads as the window's load step does.
+//
+// The same bytes then drive a calculation that the small model of the arithmetic covers
+// (fuzz/keypad_model.hpp), in the "." or "," locale: after every operator, percent and clear
+// key the active row must show the number the model computes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,6 +25,7 @@
 #include "engine/key_mapping.hpp"
 #include "engine/keypad_engine.hpp"
 #include "fuzz/fuzz_check.hpp"
+#include "fuzz/keypad_model.hpp"
 #include "fuzz/scratch_file.hpp"
 
 namespace {
@@ -47,6 +53,14 @@ class Driver {
     calc_.settingsPath = varnotel::settingsPathFrom(scratch().path());
     calc_.activeRow = static_cast<std::int16_t>(firstActiveRow % varnotel::kRowCount);
     load();
+  }
+
+  // The text the active row shows.
+  const std::string& shown() { return active(); }
+
+  void type(std::uint16_t code) {
+    varnotel::typeKey(engine_, code);
+    check();
   }
 
   void run(const std::uint8_t* p, const std::uint8_t* end) {
@@ -85,11 +99,6 @@ class Driver {
     check();
   }
 
-  void type(std::uint16_t code) {
-    varnotel::typeKey(engine_, code);
-    check();
-  }
-
   std::string_view separator() const { return calc_.decimalSeparator; }
 
   // Whatever the keys, no row shows what a non-finite double prints as.
@@ -105,11 +114,98 @@ class Driver {
   varnotel::KeypadEngine engine_;
 };
 
+// The number a text on the screen shows, read with the C library: the separator made ".",
+// and the whole text must be the number.
+bool readsAs(std::string text, std::string_view separator, double expected) {
+  for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, at + 1)) {
+    text.replace(at, separator.size(), ".");
+  }
+  char* end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && !text.empty() && number == expected;
+}
+
+// Reads the bytes as terms: a typed number of 1 to 6 digits with perhaps a decimal point,
+// perhaps "%", then an operator; or clear entry and an operator; or clear.
+class Calculation {
+ public:
+  Calculation(const std::uint8_t* p, const std::uint8_t* end) : p_(p), end_(end) {}
+
+  void run(Driver& driver, std::string_view separator) {
+    while (p_ != end_ && model_.inRange()) {
+      const std::uint8_t b = next();
+      switch (b % 8) {
+        case 6:
+          press(driver, 'E', [this] { model_.clearEntry(); });
+          operatorAfter(driver, false, separator);
+          break;
+        case 7:
+          press(driver, 'C', [this] { model_.clear(); });
+          expectShown(driver, separator);
+          break;
+        default:
+          typeNumber(driver, 1 + (b >> 3) % 6);
+          if ((b >> 6) & 1) {
+            press(driver, '%', [this] { model_.percent(); });
+            expectShown(driver, separator);
+          }
+          operatorAfter(driver, ((b >> 6) & 1) == 0, separator);
+      }
+    }
+  }
+
+ private:
+  std::uint8_t next() { return p_ != end_ ? *p_++ : 0; }
+
+  template <typename Step>
+  void press(Driver& driver, char key, Step step) {
+    driver.type(static_cast<std::uint8_t>(key));
+    step();
+  }
+
+  void typeNumber(Driver& driver, int digits) {
+    const int point = next() % (digits + 1);  // the point before this digit; none at `digits`
+    std::string keys;
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) keys += '.';
+      keys += static_cast<char>('0' + next() % 10);
+    }
+    for (const char key : keys) driver.type(static_cast<std::uint8_t>(key));
+    model_.typed(std::strtod(keys.c_str(), nullptr));
+  }
+
+  // An operator; "-" only right after a typed number, where it subtracts.
+  void operatorAfter(Driver& driver, bool afterNumber, std::string_view separator) {
+    constexpr char kOperators[] = {'+', 'X', '/', '=', '-'};
+    const char op = kOperators[next() % (afterNumber ? 5 : 4)];
+    press(driver, op == 'X' ? '*' : op, [this, op] { model_.operatorKey(op); });
+    expectShown(driver, separator);
+  }
+
+  void expectShown(Driver& driver, std::string_view separator) {
+    if (!model_.inRange()) return;
+    const std::string& text = driver.shown();
+    if (model_.notComputable()) {
+      require(text == varnotel::kNotComputable, "the arithmetic shows ########", text);
+    } else {
+      require(readsAs(text, separator, model_.shown()), "the arithmetic shows the model's number", text);
+    }
+  }
+
+  const std::uint8_t* p_;
+  const std::uint8_t* end_;
+  varnotel::fuzz::KeypadModel model_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   Driver driver(varnotel::fuzz::separatorFor(data[0]), data[1]);
   driver.run(data + 2, data + size);
+
+  const std::string_view separator = data[0] % 2 == 0 ? "." : ",";
+  Driver calculator(separator, data[1]);
+  Calculation(data + 2, data + size).run(calculator, separator);
   return 0;
 }
