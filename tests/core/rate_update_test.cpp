@@ -90,10 +90,14 @@ TEST(ApplyRates, UnusedRowsAndTheEuroRowAreLeftAlone) {
   EXPECT_EQ(table[2].rate, before[2].rate);
 }
 
-TEST(ApplyRates, TheFirstOfTwoEqualCodesCounts) {
-  CurrencyTable table = tableOf({{40, "GBP", 0.8}});
-  applyRates(table, {"2024-06-28", {{"GBP", "0.84638"}, {"GBP", "0.9"}}});
+TEST(ApplyRates, TheFirstOfTwoEqualCodesCountsAndAnUnreadableRateChangesNothing) {
+  CurrencyTable table = tableOf({{40, "GBP", 0.8}, {7, "CHF", 0.96}});
+  const RateChanges changes = applyRates(
+      table, {"2024-06-28", {{"GBP", "0.84638"}, {"GBP", "0.9"}, {"CHF", "-1"}, {"CHF", "0.9634"}}});
   EXPECT_EQ(table[1].rate, Value(0.84638));
+  EXPECT_EQ(table[2].rate, Value(0.96));
+  EXPECT_EQ(changes.updated, std::vector<int>{1});
+  EXPECT_EQ(changes.kept, std::vector<int>{2});
 }
 
 // The applied rates are saved in the table's usual number form and read back exactly.
