@@ -1,10 +1,12 @@
 // Start-up: the settings path from the command line, then the main window, centred.
 #include <QApplication>
-#include <string>
+#include <QCoreApplication>
+#include <cstdio>
 
 #include "core/currency_table.hpp"
 #include "core/settings_file.hpp"
 #include "ui/calculator_window.hpp"
+#include "ui/command_line.hpp"
 #include "ui/fonts.hpp"
 #include "ui/platform/decimal_separator.hpp"
 #include "ui/platform/module_loader.hpp"
@@ -13,20 +15,26 @@
 
 namespace {
 
-// The arguments Qt left (it takes its own options such as -platform), joined by single blanks
-// as the user wrote them.
-std::string commandLineText(int argc, char** argv) {
-  std::string text;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) text += ' ';
-    text += argv[i];
-  }
-  return text;
+// Prints the usage or the version; a failed write (a full disk, a closed pipe) fails the program.
+int answer(varnotel::CommandLineRequest request) {
+  const QString text =
+      request == varnotel::CommandLineRequest::Usage ? varnotel::usageText() : varnotel::versionText();
+  std::fputs(text.toLocal8Bit().constData(), stdout);
+  return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The usage and the version need no display, so they are answered before Qt opens one.
+  if (const varnotel::CommandLineRequest request =
+          varnotel::commandLineRequest(varnotel::commandLineText(argc, argv));
+      request != varnotel::CommandLineRequest::Run) {
+    QCoreApplication app(argc, argv);
+    varnotel::installTranslations(app, varnotel::interfaceLanguage());
+    return answer(request);
+  }
+
   QApplication app(argc, argv);
   // The desktop matches the window to its launcher entry by these: the class of the X11 WM_CLASS
   // (the desktop entry's StartupWMClass) and the Wayland app id (the desktop entry's name).
@@ -40,7 +48,8 @@ int main(int argc, char** argv) {
 
   varnotel::CALC calc;
   calc.decimalSeparator = varnotel::userDecimalSeparator();
-  calc.settingsPath = varnotel::settingsPathFrom(commandLineText(argc, argv));
+  // The arguments Qt left (it takes its own options such as -platform) name the settings file.
+  calc.settingsPath = varnotel::settingsPathFrom(varnotel::commandLineText(argc, argv));
 
   varnotel::Calculator window(calc);
   varnotel::centreOnScreen(window);

@@ -100,22 +100,34 @@ def program_environment(**variables):
     return env
 
 
+def run(*arguments, environment=None, stdout=subprocess.PIPE):
+    """Runs the program to its end with `arguments` and returns the finished process, its output
+    as text; `environment` as for Program."""
+    return subprocess.run([BINARY, *arguments], env=environment or program_environment(), stdout=stdout,
+                          stderr=subprocess.PIPE, text=True, timeout=30)
+
+
 class Program:
     """The built program started on a temporary settings folder whose varnotel.cnf holds `settings`,
     once its main window is up; `environment` is the one it runs in (program_environment() when None).
     With `sharing`, another Program, it runs on that program's settings folder as it stands
-    (`settings` is then not written)."""
+    (`settings` is then not written). The command line is the folder with its final separator,
+    unless `arguments` replace it: the program then runs in the folder, and `settings` are written
+    to `settings_name` there."""
 
-    def __init__(self, settings, binary=None, environment=None, sharing=None):
+    def __init__(self, settings, binary=None, environment=None, sharing=None, arguments=None,
+                 settings_name="varnotel.cnf"):
         self.folder = sharing.folder if sharing else tempfile.TemporaryDirectory()
         self.owns_folder = sharing is None
-        self.settings = os.path.join(self.folder.name, "varnotel.cnf")
+        self.settings = os.path.join(self.folder.name, settings_name)
         if not sharing:
+            os.makedirs(os.path.dirname(self.settings), exist_ok=True)
             with open(self.settings, "wb") as f:
                 f.write(settings)
         env = environment or program_environment()
-        # The command-line text is the settings folder with its final separator.
-        self.process = subprocess.Popen([binary or BINARY, self.folder.name + os.sep], env=env)
+        if arguments is None:
+            arguments = [self.folder.name + os.sep]
+        self.process = subprocess.Popen([binary or BINARY, *arguments], env=env, cwd=self.folder.name)
         try:
             self.window = self.wait_for_window(lambda found: True, "the main window", name="^Varnotel$")
         except BaseException:
@@ -142,9 +154,9 @@ class Program:
         window = wait_for(found, what, timeout=20)
         return None if gone else window
 
-    def click(self, x, y, window=None, repeat=1):
+    def click(self, x, y, window=None, repeat=1, button=1):
         xdotool("mousemove", "--window", window or self.window, x, y,
-                "click", "--repeat", repeat, "--delay", 80, "1")
+                "click", "--repeat", repeat, "--delay", 80, button)
 
     def saved(self):
         """The bytes of the settings file now."""

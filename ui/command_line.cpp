@@ -1,0 +1,43 @@
+#include "ui/command_line.hpp"
+
+#include <QCoreApplication>
+
+namespace varnotel {
+
+std::string commandLineText(int argc, char** argv) {
+  std::string text;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) text += ' ';
+    text += argv[i];
+  }
+  return text;
+}
+
+CommandLineRequest commandLineRequest(const std::string& text) {
+  if (text == "--help") return CommandLineRequest::Usage;
+  if (text == "--version") return CommandLineRequest::Version;
+  return CommandLineRequest::Run;
+}
+
+QString usageText() {
+  return QCoreApplication::translate(
+      "CommandLine",
+      "Utilisation : varnotel [DOSSIER/]\n"
+      "Calculatrice de conversion entre l’euro et les devises de votre choix.\n"
+      "\n"
+      "Les devises sont enregistrées dans le fichier varnotel.cnf du dossier courant.\n"
+      "Un texte sur la ligne de commande est placé tel quel devant ce nom :\n"
+      "« varnotel ~/devises/ » utilise le fichier ~/devises/varnotel.cnf.\n"
+      "\n"
+      "  --help     affiche cette aide et quitte\n"
+      "  --version  affiche la version et quitte\n");
+}
+
+QString versionText() {
+  return QStringLiteral("varnotel %1.%2.%3\n")
+      .arg(VARNOTEL_VERSION_MAJOR)
+      .arg(VARNOTEL_VERSION_MINOR)
+      .arg(VARNOTEL_VERSION_PATCH);
+}
+
+}  // namespace varnotel
