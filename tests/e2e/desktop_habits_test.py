@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""The desktop habits of the built program: its shortcuts and its context menu, driven from
+outside with xdotool; the clipboard through xclip.
+
+Without a window manager nobody gives the main window the focus back when a dialog closes, so
+the tests do it, as a window manager would.
+Usage: desktop_habits_test.py <path of the built varnotel>
+"""
+import os
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_support import (ProgramTest, clipboard, poll, set_clipboard, twips, unittest_main,  # noqa: E402
+                         wait_for, xdotool)
+
+# One currency at rate 2 with 2 decimals.
+SETTINGS = b" 5 \r\nFRF\r\n 2 \r\n 2 \r\n"
+READOUT = {0: (twips(1200 + 2880 // 2), twips(120 + 375 // 2)),
+           1: (twips(1200 + 2880 // 2), twips(600 + 315 // 2))}
+COPIER = (twips(4260 + 315 // 2), twips(5400 + 315 // 2))
+PANEL = (twips(4140 + 1455 // 2), twips(6600))  # the purple panel below the tool buttons, no control
+
+
+class HabitTest(ProgramTest):
+    SETTINGS = SETTINGS
+
+    def copied(self, copy):
+        """The clipboard's text once `copy()` has changed it."""
+        set_clipboard("start")
+        copy()
+        return poll(clipboard, lambda text: text != "start", timeout=5)
+
+    def active_amount(self):
+        """The active amount, copied with the copier button."""
+        return self.copied(lambda: self.program.click(*COPIER))
+
+    def type(self, keys):
+        xdotool("type", "--delay", 30, keys)
+
+    def wait_for_window(self, title, gone=False):
+        """The program's window called `title`, once it is shown and has the focus (or is gone)."""
+        window = self.program.wait_for_window(lambda found: True, f"the window {title}", gone=gone,
+                                              name=f"^{title}$")
+        if window:
+            wait_for(lambda: int(xdotool("getwindowfocus")) == window, f"the window {title} to have the focus")
+        return window
+
+    def close_with_escape(self, title):
+        self.wait_for_window(title)
+        xdotool("key", "Escape")
+        self.wait_for_window(title, gone=True)
+        xdotool("windowfocus", "--sync", self.window)
+
+    def assert_ends_at_once(self):
+        self.assertEqual(self.program.process.wait(timeout=5), 0)
+        self.assertEqual(self.program.saved(), SETTINGS, "quitting must not write the settings")
+
+    def xcalc_windows(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "^xcalc$"],
+                               capture_output=True, text=True).stdout.split()
+        return [int(w) for w in found]
+
+
+class ShortcutTest(HabitTest):
+    def test_copy_shortcuts(self):
+        self.type("12.5")
+        for key in ("ctrl+c", "ctrl+Insert"):
+            with self.subTest(key):
+                self.assertEqual(self.copied(lambda: xdotool("key", key)), "12.5")
+
+    def test_paste_shortcuts(self):
+        self.program.click(*READOUT[1])
+        for key, text, pasted in (("ctrl+v", "7,25", "7.25"), ("shift+Insert", "31", "31")):
+            with self.subTest(key):
+                set_clipboard(text)
+                xdotool("key", key)
+                self.assertEqual(self.active_amount(), pasted)
+
+    def test_f1_opens_the_about_box(self):
+        xdotool("key", "F1")
+        self.wait_for_window("VELDAN")
+        self.close_with_escape("VELDAN")
+
+    def test_ctrl_p_prints(self):
+        # This machine has no default printer, so printing asks where to print.
+        xdotool("key", "ctrl+p")
+        self.wait_for_window("Imprimer")
+        self.close_with_escape("Imprimer")
+
+    def test_ctrl_q_quits(self):
+        xdotool("key", "ctrl+q")
+        self.assert_ends_at_once()
+
+
+class ContextMenuTest(HabitTest):
+    """Each entry chosen with the keyboard, the menu opened with the right button or the Menu key."""
+
+    def choose(self, entry, open_with_menu_key):
+        before = set(self.program.windows())
+        if open_with_menu_key:
+            xdotool("key", "Menu")
+        else:
+            self.program.click(*PANEL, button=3)
+        menu = wait_for(lambda: set(self.program.windows()) - before, "the context menu")
+        # The separator before "À propos" is skipped by the arrow keys.
+        xdotool("key", "--delay", 30, *["Down"] * (entry + 1), "Return")
+        wait_for(lambda: not menu & set(self.program.windows()), "the context menu to close")
+
+    def test_copier_and_coller(self):
+        self.type("12.5")
+        for open_with_menu_key in (False, True):
+            with self.subTest(open_with_menu_key=open_with_menu_key):
+                self.assertEqual(self.copied(lambda: self.choose(0, open_with_menu_key)), "12.5")  # Copier
+        set_clipboard("8")
+        self.choose(1, open_with_menu_key=False)  # Coller
+        self.assertEqual(self.active_amount(), "8")
+
+    def test_imprimer_and_a_propos(self):
+        for entry, title in ((2, "Imprimer"), (4, "VELDAN")):
+            with self.subTest(title):
+                self.choose(entry, open_with_menu_key=True)
+                self.wait_for_window(title)
+                self.close_with_escape(title)
+
+    def test_calculatrice(self):
+        self.assertEqual(self.xcalc_windows(), [])
+        self.choose(3, open_with_menu_key=False)
+        calculator = wait_for(self.xcalc_windows, "the system calculator")[0]
+        xdotool("windowkill", calculator)
+
+    def test_quitter(self):
+        self.choose(5, open_with_menu_key=False)
+        self.assert_ends_at_once()
+
+
+if __name__ == "__main__":
+    unittest_main()
