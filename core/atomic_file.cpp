@@ -61,6 +61,15 @@ namespace {
 
 WriteResult lastError() { return failure(static_cast<int>(GetLastError()), std::system_category()); }
 
+// GetTempFileNameW calls a missing folder an invalid directory name, as it does a regular
+// file; the folder's own attributes tell the two apart, so a missing folder reads as missing.
+WriteResult temporaryFileError(const std::filesystem::path& directory) {
+  const DWORD error = GetLastError();
+  if (error == ERROR_DIRECTORY && GetFileAttributesW(directory.c_str()) == INVALID_FILE_ATTRIBUTES)
+    return lastError();
+  return failure(static_cast<int>(error), std::system_category());
+}
+
 // Writes everything to an open handle and flushes it to the disk.
 bool writeAll(HANDLE file, std::string_view content) {
   while (!content.empty()) {
@@ -89,7 +98,7 @@ WriteResult replaceFileContent(const std::string& path, std::string_view content
 
   // GetTempFileNameW creates an empty file with a name no other file in the directory has.
   wchar_t temporary[MAX_PATH + 1];
-  if (GetTempFileNameW(directory.c_str(), L"vnt", 0, temporary) == 0) return lastError();
+  if (GetTempFileNameW(directory.c_str(), L"vnt", 0, temporary) == 0) return temporaryFileError(directory);
   const HANDLE file =
       CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
