@@ -1,6 +1,8 @@
 #include "core/atomic_file.hpp"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -8,6 +10,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -33,14 +36,15 @@ namespace fs = std::filesystem;
 using test_files::contentOf;
 using test_files::writeFile;
 
+#ifndef _WIN32
 fs::perms permissionsOf(const fs::path& path) { return fs::status(path).permissions(); }
+#endif
 
 class AtomicFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "varnotel-atomic-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = test_files::newFolder("varnotel-atomic");
+    ASSERT_FALSE(dir_.empty());
   }
   void TearDown() override {
     test_files::makeReadOnly(dir_, false);
@@ -80,14 +84,21 @@ class AtomicFile : public ::testing::Test {
 TEST_F(AtomicFile, ReplacesTheContentAndKeepsThePermissionBits) {
   const fs::path file = dir_ / "varnotel.cnf";
   writeFile(file, "old content that is longer than the new one\r\n");
+#ifndef _WIN32  // Windows files have no permission bits
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
 
   const WriteResult result = replaceFileContent(file.string(), "new\r\n");
   EXPECT_TRUE(result.ok) << result.reason;
   EXPECT_EQ(contentOf(file), "new\r\n");
+#ifndef _WIN32
   EXPECT_EQ(permissionsOf(file), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
   EXPECT_EQ(entries(), std::vector<std::string>{"varnotel.cnf"});
 }
+
+#ifndef _WIN32
+// POSIX only: the umask, and symbolic links, which Windows grants only to privileged users.
 
 TEST_F(AtomicFile, CreatesAMissingFileWithTheUsualPermissions) {
   const fs::path file = dir_ / "varnotel.cnf";
@@ -111,6 +122,7 @@ TEST_F(AtomicFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(contentOf(real), "new");
 }
+#endif  // _WIN32
 
 // Each case makes the write fail for real; the old file (when there is one) keeps its
 // content, no temporary is left behind, and the system's reason is returned.
@@ -130,6 +142,7 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
          return dir / "plain" / "varnotel.cnf";
        },
        std::errc::not_a_directory},
+#ifndef _WIN32  // a Windows folder's read-only attribute does not stop new files in it
       {"read-only directory", true,
        [](const fs::path& dir) {
          writeFile(dir / "varnotel.cnf", "old");
@@ -137,6 +150,7 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
          return dir / "varnotel.cnf";
        },
        std::errc::permission_denied},
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,15 +161,37 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
 
     const WriteResult result = replaceFileContent(path.string(), "new content\r\n");
     EXPECT_FALSE(result.ok);
+    std::errc expected = c.error;
+#ifndef _WIN32
     // Root meets the immutable flag, which refuses with "operation not permitted".
-    const std::errc expected = c.readOnly && geteuid() == 0 ? std::errc::operation_not_permitted : c.error;
-    EXPECT_EQ(result.error, std::make_error_code(expected));
+    if (c.readOnly && geteuid() == 0) expected = std::errc::operation_not_permitted;
+#endif
+    // Compared as a condition: Windows reports its own error codes, which stand for these.
+    EXPECT_EQ(result.error, expected) << result.error.value() << " " << result.reason;
     EXPECT_EQ(result.reason, result.error.message());
     EXPECT_EQ(entries(), before);
     if (fs::exists(path)) EXPECT_EQ(contentOf(path), old);
     test_files::makeReadOnly(dir_, false);
   }
 }
+
+#ifdef _WIN32
+// A read-only file is not replaced, as Windows would not open it for writing either; the save
+// fails and the old file stays.
+TEST_F(AtomicFile, AReadOnlyFileIsNotReplaced) {
+  const fs::path file = dir_ / "varnotel.cnf";
+  writeFile(file, "old");
+  fs::permissions(file, fs::perms::all, fs::perm_options::remove);  // sets the read-only attribute
+  const WriteResult result = replaceFileContent(file.string(), "new");
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);  // lets the folder go
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, std::errc::permission_denied) << result.error.value() << " " << result.reason;
+  EXPECT_EQ(contentOf(file), "old");
+  EXPECT_EQ(entries(), std::vector<std::string>{"varnotel.cnf"});
+}
+#else
+// POSIX only from here: links, devices, named pipes, sockets, process ids, permission bits, the
+// unprivileged user through setpriv and the file-size limit.
 
 // A link stays as it is; the file it leads to, through any chain of links, gets the content in
 // its own folder and is created there when it is missing. No temporary is left anywhere.
@@ -436,6 +472,7 @@ TEST_F(AtomicFile, AWriteCutShortLeavesTheOldFile) {
   EXPECT_EQ(contentOf(file), " 11 \r\nFRF\r\n 2 \r\n 6.55957 \r\n");
   EXPECT_EQ(entries(), std::vector<std::string>{"varnotel.cnf"});
 }
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace varnotel

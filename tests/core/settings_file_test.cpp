@@ -1,8 +1,11 @@
 #include "core/settings_file.hpp"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <filesystem>
@@ -64,13 +67,14 @@ std::vector<Filled> filledRecords(int count) {
 class SettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "varnotel-settings-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    calc_.settingsPath = settingsPathFrom(dir_.string() + "/");
+    dir_ = test_files::newFolder("varnotel-settings");
+    ASSERT_FALSE(dir_.empty());
+    calc_.settingsPath = settingsPathFrom(test_files::utf8Of(dir_) + "/");
   }
   void TearDown() override {
+#ifndef _WIN32
     test_files::makeReadOnly(dir_, false);
+#endif
     fs::remove_all(dir_);
   }
 
@@ -329,17 +333,49 @@ TEST_F(SettingsFile, SaveFailureLeavesTheOldFileAndSaysWhy) {
   calc_.table[1].currencyName = "NEW";
 
   CALC missing = calc_;
-  missing.settingsPath = settingsPathFrom(dir_.string() + "/missing/");
+  missing.settingsPath = settingsPathFrom(test_files::utf8Of(dir_) + "/missing/");
   const WriteResult intoMissing = saveSettings(missing);
   EXPECT_FALSE(intoMissing.ok);
-  EXPECT_EQ(intoMissing.reason, "No such file or directory");
+  EXPECT_EQ(intoMissing.error, std::errc::no_such_file_or_directory) << intoMissing.reason;
+  EXPECT_EQ(intoMissing.reason, intoMissing.error.message());
 
+#ifdef _WIN32
+  // Windows stops a save over a read-only file; a read-only folder still takes new files.
+  fs::permissions(calc_.settingsPath, fs::perms::all, fs::perm_options::remove);
+  const WriteResult intoReadOnly = saveSettings(calc_);
+  fs::permissions(calc_.settingsPath, fs::perms::owner_write, fs::perm_options::add);
+  if (intoReadOnly.ok && test_files::runningUnderWine())
+    GTEST_SKIP() << "Wine's MoveFileExW replaces a read-only file, which Windows refuses";
+  EXPECT_FALSE(intoReadOnly.ok);
+  EXPECT_EQ(intoReadOnly.error, std::errc::permission_denied) << intoReadOnly.reason;
+#else
   ASSERT_TRUE(test_files::makeReadOnly(dir_, true));
   const WriteResult intoReadOnly = saveSettings(calc_);
   EXPECT_FALSE(intoReadOnly.ok);
   // Root meets the immutable flag rather than the permission bits.
   EXPECT_EQ(intoReadOnly.reason, geteuid() == 0 ? "Operation not permitted" : "Permission denied");
+#endif
   EXPECT_EQ(contentOf(calc_.settingsPath), fixture("two_rows_point.cnf"));
+}
+
+// A folder name outside the Windows-1252 code page reaches the system whole (as UTF-16 on
+// Windows): the save lands in that folder and the load reads it back.
+TEST_F(SettingsFile, SavesAndLoadsInAFolderNamedOutsideTheCodePage) {
+  const fs::path folder = dir_ / u8"Łódź";
+  ASSERT_TRUE(fs::create_directory(folder));
+  calc_.settingsPath = settingsPathFrom(test_files::utf8Of(folder) + "/");
+  for (auto& row : calc_.table) row.flagIndex = kUnusedFlag;
+  calc_.table[1] = {11, "PLN", 2, 4.3, "0."};
+  const WriteResult result = saveSettings(calc_);
+  ASSERT_TRUE(result.ok) << result.reason;
+
+  EXPECT_EQ(contentOf(folder / "varnotel.cnf"), " 11 \r\nPLN\r\n 2 \r\n 4.3 \r\n");
+  std::vector<fs::path> entries(fs::directory_iterator(dir_), fs::directory_iterator{});
+  EXPECT_EQ(entries, std::vector<fs::path>{folder});
+  CALC calc;
+  calc.settingsPath = calc_.settingsPath;
+  loadSettings(calc);
+  expectRows(calc, {{11, "PLN", 2, 4.3, 11}}, 2);
 }
 
 TEST(SettingsPath, IsTheCommandLineTextFollowedByTheFileName) {
@@ -394,6 +430,7 @@ TEST_F(SettingsFile, HostileFilesLoadInBoundedTimeAndMemory) {
        },
        {},
        1},
+#ifndef _WIN32  // Windows has no named pipes in its file system
       // Opening a named pipe for reading waits for a writer that never comes.
       {"named pipe",
        [](const std::string& path) {
@@ -402,6 +439,7 @@ TEST_F(SettingsFile, HostileFilesLoadInBoundedTimeAndMemory) {
        },
        {},
        1},
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

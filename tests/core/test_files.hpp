@@ -1,13 +1,19 @@
-// Test helpers: a file's bytes read whole, a file written from bytes, a folder made read-only.
+// Test helpers: read and write a file's bytes, make a fresh folder, make a folder read-only.
 #pragma once
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <system_error>
 
 namespace varnotel::test_files {
 
@@ -20,6 +26,34 @@ inline void writeFile(const std::filesystem::path& path, const std::string& cont
   std::ofstream(path, std::ios::binary) << content;
 }
 
+// A path as the program's text (UTF-8), whatever the system's own code page.
+inline std::string utf8Of(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// A new empty folder in the system's temporary folder, named from `prefix`; empty on failure.
+inline std::filesystem::path newFolder(const std::string& prefix) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path base = fs::temp_directory_path(error);
+  if (error) return {};
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path folder = base / (prefix + "-" + std::to_string(random()));
+    if (fs::create_directory(folder, error)) return folder;
+    if (error) return {};
+  }
+  return {};
+}
+
+#ifdef _WIN32
+// True when the program runs under Wine, whose ntdll exports its version.
+inline bool runningUnderWine() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+#else
 // Makes a folder refuse new files (on) or accept them again (off). Permission bits do that for
 // a user; root ignores them, but not the file system's immutable flag. False when neither works.
 inline bool makeReadOnly(const std::filesystem::path& folder, bool on) {
@@ -34,5 +68,6 @@ inline bool makeReadOnly(const std::filesystem::path& folder, bool on) {
       std::string("chattr ") + (on ? "+i '" : "-i '") + folder.string() + "' 2>/dev/null";
   return std::system(command.c_str()) == 0;
 }
+#endif
 
 }  // namespace varnotel::test_files

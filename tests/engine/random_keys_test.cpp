@@ -115,8 +115,8 @@ TEST_P(RandomKeys, EveryShownTextIsOneTheKeysCanMake) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, RandomKeys, ::testing::Values(".", ","), [](const auto& info) {
-  return std::string(info.param[0] == '.' ? "point" : "comma");
+INSTANTIATE_TEST_SUITE_P(Locales, RandomKeys, ::testing::Values(".", ","), [](const auto& locale) {
+  return std::string(locale.param[0] == '.' ? "point" : "comma");
 });
 
 }  // namespace
