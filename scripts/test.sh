@@ -38,6 +38,12 @@ release_tests() {
   ctest --preset release -j "$jobs"
 }
 
+windows_tests() {
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows -j "$jobs"
+  ctest --preset windows -j "$jobs"
+}
+
 sanitizer_tests() {
   cmake --preset asan >/dev/null
   cmake --build --preset asan -j "$jobs"
@@ -45,7 +51,7 @@ sanitizer_tests() {
 }
 
 stage "release build: every test" release_tests
-stage "Windows cross-build of the platform code" scripts/check-windows-build.sh
+stage "Windows build (mingw-w64): core, engine, calculator code, tests under Wine" windows_tests
 stage "sanitizer build (ASan, UBSan): core and engine tests" sanitizer_tests
 stage "fuzzing (libFuzzer, ASan + UBSan), about a minute" scripts/fuzz.sh
 stage "static checks (clang-format, clang-tidy, cppcheck)" scripts/lint.sh

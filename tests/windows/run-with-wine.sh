@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs one Windows program under Wine: run-with-wine.sh PREFIX PROGRAM [ARGUMENTS...]
+# PREFIX is a Wine prefix of the build's own, made on first use: quietly (no Mono or Gecko
+# installer) and without a display, through the null graphics driver, which still lets
+# programs create windows.
+set -euo pipefail
+prefix=$1
+shift
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+mkdir -p "$prefix"
+(
+  # Tests started in parallel wait here until the first one has made the prefix.
+  flock 9
+  if [ ! -e "$prefix/.varnotel-ready" ]; then
+    wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    wineserver -w
+    touch "$prefix/.varnotel-ready"
+  fi
+) 9>"$prefix/.lock"
+exec wine "$@"
