@@ -104,9 +104,11 @@ TEST_F(RateDateFileOnDisk, ADamagedOrMissingFileReadsAsNoDate) {
 TEST_F(RateDateFileOnDisk, AFolderOrAPipeInItsPlaceReadsAsNoDate) {
   fs::create_directory(path_);
   EXPECT_EQ(readRateDate(path_), std::nullopt);
+#ifndef _WIN32  // Windows has no named pipes in its file system
   fs::remove(path_);
   ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
   EXPECT_EQ(readRateDate(path_), std::nullopt);
+#endif
 }
 
 TEST_F(RateDateFileOnDisk, AFailedWriteKeepsTheOldDate) {

@@ -53,6 +53,9 @@ inline bool runningUnderWine() {
   const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
   return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
+
+// A Windows folder's read-only attribute does not stop new files in it: false, the folder stays.
+inline bool makeReadOnly(const std::filesystem::path&, bool) { return false; }
 #else
 // Makes a folder refuse new files (on) or accept them again (off). Permission bits do that for
 // a user; root ignores them, but not the file system's immutable flag. False when neither works.

@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "tests/core/test_files.hpp"
 #include "ui/platform/system_calculator.hpp"
 
 namespace varnotel {
@@ -75,8 +76,10 @@ TEST(SystemCalculatorWin, RaisesTheSciCalcWindowAboveTheOthers) {
 
 // WinExec looks for CALC.EXE where SearchPath does: the program's folder, the current one,
 // the system folders and PATH. Debian's Wine has none, so it is the quiet failure that runs
-// here; where one exists, the calculator it starts is ended again.
+// there; under a Wine that has one, the calculator it starts is ended again.
 TEST(SystemCalculatorWin, StartsCalcExeWithoutASciCalcWindow) {
+  if (!test_files::runningUnderWine())
+    GTEST_SKIP() << "On Windows CALC.EXE hands over to the Calculator app, which the test could not end";
   ASSERT_EQ(FindWindowA("SciCalc", nullptr), nullptr);
   char found[MAX_PATH];
   const bool installed = SearchPathA(nullptr, "CALC.EXE", nullptr, MAX_PATH, found, nullptr) != 0;
