@@ -2,10 +2,13 @@
 #include "core/regular_file.hpp"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -25,6 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+// No Windows file waits for a writer: the work runs in the test's own process.
+bool endsInTime(const std::function<bool()>& work) { return work(); }
+#else
 // Runs `work` in a child process that the system kills after two seconds: a read that blocks
 // then fails the test instead of hanging it. True when the child ended on its own with 0.
 bool endsInTime(const std::function<bool()>& work) {
@@ -37,13 +44,13 @@ bool endsInTime(const std::function<bool()>& work) {
   waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 class RegularFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "varnotel-read-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = test_files::newFolder("varnotel-read");
+    ASSERT_FALSE(dir_.empty());
   }
   void TearDown() override { fs::remove_all(dir_); }
   fs::path dir_;
@@ -60,17 +67,19 @@ TEST_F(RegularFile, ReadsOnlyARegularFileAndNeverWaits) {
       {"regular file beyond the limit",
        [](const fs::path& path) { test_files::writeFile(path, std::string(10000, 'x')); },
        std::string(8192, 'x')},
+      {"missing file", [](const fs::path&) {}, std::nullopt},
+      {"directory", [](const fs::path& path) { fs::create_directory(path); }, std::nullopt},
+#ifndef _WIN32  // links, named pipes and devices as POSIX file systems have them
       {"link to a regular file",
        [](const fs::path& path) {
          test_files::writeFile(path.parent_path() / "real", "real");
          fs::create_symlink("real", path);
        },
        "real"},
-      {"missing file", [](const fs::path&) {}, std::nullopt},
-      {"directory", [](const fs::path& path) { fs::create_directory(path); }, std::nullopt},
       {"named pipe without a writer", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
        std::nullopt},
       {"endless device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, std::nullopt},
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,6 +91,7 @@ TEST_F(RegularFile, ReadsOnlyARegularFileAndNeverWaits) {
   }
 }
 
+#ifndef _WIN32
 // A named pipe put in the file's place and taken away again, over and over, while the program
 // loads: a load that checked the path before opening it would now and then open the pipe and
 // wait for a writer for ever. Every load must end, with the rows of the file or with none.
@@ -113,6 +123,7 @@ TEST_F(RegularFile, ALoadNeverWaitsOnANamedPipeSwappedIn) {
     return rowsAsInTheFile;
   }));
 }
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace varnotel

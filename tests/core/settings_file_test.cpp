@@ -340,12 +340,10 @@ TEST_F(SettingsFile, SaveFailureLeavesTheOldFileAndSaysWhy) {
   EXPECT_EQ(intoMissing.reason, intoMissing.error.message());
 
 #ifdef _WIN32
-  // Windows stops a save over a read-only file; a read-only folder still takes new files.
+  // On Windows a read-only file is not replaced; a read-only folder still takes new files.
   fs::permissions(calc_.settingsPath, fs::perms::all, fs::perm_options::remove);
   const WriteResult intoReadOnly = saveSettings(calc_);
   fs::permissions(calc_.settingsPath, fs::perms::owner_write, fs::perm_options::add);
-  if (intoReadOnly.ok && test_files::runningUnderWine())
-    GTEST_SKIP() << "Wine's MoveFileExW replaces a read-only file, which Windows refuses";
   EXPECT_FALSE(intoReadOnly.ok);
   EXPECT_EQ(intoReadOnly.error, std::errc::permission_denied) << intoReadOnly.reason;
 #else

@@ -4,7 +4,7 @@
 # installer) and without a display, through the null graphics driver, which still lets
 # programs create windows.
 set -euo pipefail
-prefix=$1
+prefix=$(realpath -m "$1")
 shift
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 mkdir -p "$prefix"
@@ -18,4 +18,12 @@ mkdir -p "$prefix"
     touch "$prefix/.varnotel-ready"
   fi
 ) 9>"$prefix/.lock"
-exec wine "$@"
+# The program writes to a file, shown when it ends: Wine's own processes (its server and
+# services) inherit the program's output and outlive it by seconds, and ctest would wait for
+# them to close a pipe.
+output=$(mktemp "$prefix/output.XXXXXX")
+trap 'rm -f "$output"' EXIT
+status=0
+wine "$@" >"$output" 2>&1 </dev/null || status=$?
+cat "$output"
+exit "$status"
