@@ -2,8 +2,11 @@
 #include "core/settings_merge.hpp"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -52,10 +55,9 @@ CurrencyRow currency(std::int16_t flag, const std::string& name, std::int16_t de
 class SettingsMerge : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("varnotel-merge-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = test_files::newFolder(std::string("varnotel-merge-") +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ASSERT_FALSE(folder_.empty());
     path_ = folder_ / kSettingsFileName;
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -182,6 +184,7 @@ TEST_F(SettingsMerge, TheLockKeepsOutOtherHoldersUntilReleased) {
   EXPECT_TRUE(again.held());
 }
 
+#ifndef _WIN32  // the other process is made with fork()
 // Another process holds the lock for a while: the save waits for it, then goes ahead.
 TEST_F(SettingsMerge, ASaveWaitsForAnotherProcessHoldingTheLock) {
   const std::string lockPath = (folder_ / kSettingsLockName).string();
@@ -209,6 +212,7 @@ TEST_F(SettingsMerge, ASaveWaitsForAnotherProcessHoldingTheLock) {
   close(ready[0]);
   close(ready[1]);
 }
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace varnotel
