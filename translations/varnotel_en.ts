@@ -87,6 +87,31 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Utilisation : varnotel [DOSSIER/]
+Calculatrice de conversion entre l’euro et les devises de votre choix.
+
+Les devises sont enregistrées dans le fichier varnotel.cnf du dossier courant.
+Un texte sur la ligne de commande est placé tel quel devant ce nom :
+« varnotel ~/devises/ » utilise le fichier ~/devises/varnotel.cnf.
+
+  --help     affiche cette aide et quitte
+  --version  affiche la version et quitte
+</source>
+        <translation>Usage: varnotel [FOLDER/]
+Currency-conversion calculator between the euro and the currencies you choose.
+
+The currencies are kept in the file varnotel.cnf of the current folder.
+A text on the command line is put as it stands before that name:
+“varnotel ~/currencies/” uses the file ~/currencies/varnotel.cnf.
+
+  --help     show this help and exit
+  --version  show the version and exit
+</translation>
+    </message>
+</context>
+<context>
     <name>Configuration</name>
     <message>
         <source>permission refusée</source>
