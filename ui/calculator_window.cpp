@@ -52,9 +52,18 @@ QLabel* makeTextLabel(QWidget* window, const char* name, QRect geometry, const Q
   return label;
 }
 
-// The character codes a key press types; Enter types a carriage return whatever text it carries.
+// The numeric keypad's decimal key, whichever character the keyboard layout gives it ("," on the
+// keypads of comma layouts).
+bool isKeypadDecimalKey(const QKeyEvent& key) {
+  return (key.modifiers() & Qt::KeypadModifier) &&
+         (key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma);
+}
+
+// The character codes a key press types; Enter types a carriage return and the keypad's decimal
+// key a decimal point, whatever text they carry.
 std::u16string typedCodes(const QKeyEvent& key) {
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return u"\r";
+  if (isKeypadDecimalKey(key)) return u".";
   return key.text().toStdU16String();
 }
 

@@ -12,8 +12,8 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (ProgramTest, clipboard, poll, set_clipboard, twips, unittest_main,  # noqa: E402
-                         wait_for, xdotool)
+from e2e_support import (Program, ProgramTest, clipboard, poll, program_environment,  # noqa: E402
+                         set_clipboard, twips, unittest_main, wait_for, xdotool)
 
 # One currency at rate 2 with 2 decimals.
 SETTINGS = b" 5 \r\nFRF\r\n 2 \r\n 2 \r\n"
@@ -92,6 +92,23 @@ class ShortcutTest(HabitTest):
     def test_ctrl_q_quits(self):
         xdotool("key", "ctrl+q")
         self.assert_ends_at_once()
+
+
+class KeypadDecimalTest(HabitTest):
+    """The keypad's decimal key types the decimal point whichever character it carries; the main
+    keyboard's comma is no decimal point. Adding 0 writes the typed amount as a result, with the
+    locale's separator."""
+
+    def test_keypad_decimal_key_in_both_locales(self):
+        for locale, point in (("C.UTF-8", "."), ("fr_FR.UTF-8", ",")):
+            program = Program(SETTINGS, environment=program_environment(LC_ALL=locale, LANG=locale))
+            self.addCleanup(program.close)
+            xdotool("windowfocus", "--sync", program.window)
+            for key, typed in (("KP_Decimal", f"12{point}5"), ("KP_Separator", f"12{point}5"), ("comma", "125")):
+                with self.subTest(locale=locale, key=key):
+                    xdotool("key", "--delay", 30, "Escape", "1", "2", key, "5", "plus", "0", "Return")
+                    self.assertEqual(self.copied(lambda: xdotool("key", "ctrl+c")), typed)
+            program.close()
 
 
 class ContextMenuTest(HabitTest):

@@ -319,6 +319,31 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(readout(0)->text(), shown);
   }
 
+  // The keypad's decimal key types the decimal point whichever character it carries: "," on the
+  // keypad of a comma layout, as X11 (a comma key) and Windows (a point key) give it.
+  void keypadDecimalKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("keypad point") << int(Qt::Key_Period) << "." << true << "1.5";
+    QTest::newRow("keypad comma") << int(Qt::Key_Comma) << "," << true << "1.5";
+    QTest::newRow("keypad point giving a comma") << int(Qt::Key_Period) << "," << true << "1.5";
+    QTest::newRow("main keyboard comma") << int(Qt::Key_Comma) << "," << false << "15.";
+  }
+  void keypadDecimalKey() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, keypad);
+    QFETCH(QString, shown);
+    start(kTwoRecords);
+    type("1");
+    QTest::sendKeyEvent(QTest::Click, window_->windowHandle(), static_cast<Qt::Key>(key), text,
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    type("5");
+    QCOMPARE(readout(0)->text(), shown);
+  }
+
   // Escape is the cancel button's key; Alt+C and Alt+E are the access keys of "&C" and "C&E".
   void cancelRoleAndAccessKeys() {
     start(kTwoRecords);
