@@ -11,22 +11,21 @@ class DecimalSeparatorTest : public QObject {
  private slots:
   // A separator the reader does not know would make 0.15 read back as 0 and every rate below
   // 1 give "########"; such locales write with "." instead.
+  void everySeparatorReadsBack_data() {
+    QTest::addColumn<QByteArray>("locale");  // the locale's separator, UTF-8
+    QTest::addColumn<QByteArray>("used");
+    QTest::newRow("point") << QByteArray(".") << QByteArray(".");
+    QTest::newRow("comma") << QByteArray(",") << QByteArray(",");
+    QTest::newRow("arabic decimal separator") << QByteArray("٫") << QByteArray(".");
+    QTest::newRow("none") << QByteArray() << QByteArray(".");
+  }
+
   void everySeparatorReadsBack() {
-    const struct {
-      const char* name;
-      std::string locale;
-      std::string used;
-    } cases[] = {
-        {"point", ".", "."},
-        {"comma", ",", ","},
-        {"arabic decimal separator", "\u066B", "."},
-        {"none", "", "."},
-    };
-    for (const auto& c : cases) {
-      const std::string used = varnotel::usableDecimalSeparator(c.locale);
-      QCOMPARE(used, c.used);
-      QCOMPARE(varnotel::parseNumber(varnotel::numberText(0.15, used), used), 0.15);
-    }
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, used);
+    const std::string separator = varnotel::usableDecimalSeparator(locale.toStdString());
+    QCOMPARE(separator, used.toStdString());
+    QCOMPARE(varnotel::parseNumber(varnotel::numberText(0.15, separator), separator), 0.15);
   }
 };
 
