@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/artwork.hpp"
+#include "ui/flat_face_style.hpp"
 #include "ui/twips.hpp"
 #include "ui/widget_helpers.hpp"
 
@@ -33,11 +34,11 @@ struct ToolLayout {
   const char* name;
   const char* toolTip;
   int left, top, width, height;
-  bool grey;  // face (192, 192, 192); otherwise the system's button face
+  bool grey;  // a flat (192, 192, 192) face; otherwise the system's button face
   Artwork picture;
 };
 
-QPushButton* makeTool(QWidget* window, const ToolLayout& tool, qreal devicePixelRatio) {
+QPushButton* makeTool(QWidget* window, const ToolLayout& tool, qreal devicePixelRatio, QStyle* greyStyle) {
   const QString tip = QCoreApplication::translate("Calculator", tool.toolTip);
   QPushButton* button = makeKeypadButton(window, tool.name, QString(), tip,
                                          twipsRect(tool.left, tool.top, tool.width, tool.height));
@@ -45,7 +46,10 @@ QPushButton* makeTool(QWidget* window, const ToolLayout& tool, qreal devicePixel
   const QSize pictureSize = artworkSize(tool.picture);
   button->setIcon(QIcon(artworkPixmap(tool.picture, pictureSize, devicePixelRatio)));
   button->setIconSize(pictureSize);
-  if (tool.grey) setPaletteColour(button, QPalette::Button, QColor(192, 192, 192));
+  if (tool.grey) {
+    button->setStyle(greyStyle);
+    setPaletteColour(button, QPalette::Button, QColor(192, 192, 192));
+  }
   return button;
 }
 
@@ -121,12 +125,15 @@ ToolButtons buildToolButtons(QWidget* window, qreal devicePixelRatio) {
       {"calculatrice", QT_TRANSLATE_NOOP("Calculator", "Calculatrice"), 4260, 5820, 495, 340, false,
        Artwork::Calculator},
   }};
+  // The grey faces are flat; the window owns the style they share.
+  auto* greyStyle = new FlatFaceStyle;
+  greyStyle->setParent(window);
   ToolButtons tools;
-  tools.copier = makeTool(window, kTools[0], devicePixelRatio);
-  tools.coller = makeTool(window, kTools[1], devicePixelRatio);
-  tools.imprimer = makeTool(window, kTools[2], devicePixelRatio);
-  tools.arret = makeTool(window, kTools[3], devicePixelRatio);
-  tools.calculatrice = makeTool(window, kTools[4], devicePixelRatio);
+  tools.copier = makeTool(window, kTools[0], devicePixelRatio, greyStyle);
+  tools.coller = makeTool(window, kTools[1], devicePixelRatio, greyStyle);
+  tools.imprimer = makeTool(window, kTools[2], devicePixelRatio, greyStyle);
+  tools.arret = makeTool(window, kTools[3], devicePixelRatio, greyStyle);
+  tools.calculatrice = makeTool(window, kTools[4], devicePixelRatio, greyStyle);
   return tools;
 }
 
