@@ -1,5 +1,6 @@
 #include "ui/about_box.hpp"
 
+#include <QIcon>
 #include <QLabel>
 #include <QStringList>
 
@@ -16,11 +17,14 @@ QString aboutText() {
       QStringLiteral("\r\n"));
 }
 
-// A tool window: a narrow title bar with the caption and a close box only, no taskbar entry.
+// A tool window: a narrow title bar with the caption and a close box only, no icon and no
+// taskbar entry.
 FrmVELDAN::FrmVELDAN(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FrmVELDAN"));
   setWindowTitle(QStringLiteral("VELDAN"));
+  // No icon in the title bar: an empty icon of its own, instead of the main window's it would inherit.
+  setWindowIcon(QIcon());
   setFixedSize(twipsSize(2640, 2400));
   setPaletteColour(this, QPalette::Window, Qt::black);
   setAutoFillBackground(true);
