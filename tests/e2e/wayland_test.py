@@ -16,7 +16,7 @@ import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import Program, Screenshot, poll, twips, unittest_main, wait_for, xdotool  # noqa: E402
+from e2e_support import Program, Screenshot, poll, program_environment, twips, unittest_main, wait_for, xdotool  # noqa: E402
 
 PURPLE = b"\x80\x00\x80"  # the keypad panel
 YELLOW = b"\xff\xff\x00"  # the active readout
@@ -79,7 +79,7 @@ class WaylandProgram(Program):
 
     def __init__(self, settings, weston):
         self.weston = weston
-        super().__init__(settings)
+        super().__init__(settings, environment=program_environment(**weston.client_environment()))
 
     def wait_for_window(self, matches, what, gone=False, name=""):
         def shown():
@@ -103,21 +103,15 @@ def stderr_into(path):
         os.close(saved)
 
 
-def restore_environment(key, value):
-    if value is None:
-        os.environ.pop(key, None)
-    else:
-        os.environ[key] = value
-
-
 def xdotool_search(*terms):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", *terms], capture_output=True, text=True)
     return found.stdout.split()
 
 
-def wl_paste():
-    """The Wayland clipboard's text, or None when nothing holds it."""
-    result = subprocess.run(["wl-paste", "--no-newline"], capture_output=True, timeout=10)
+def wl_paste(weston):
+    """The text on `weston`'s clipboard, or None when nothing holds it."""
+    result = subprocess.run(["wl-paste", "--no-newline"], env=dict(os.environ, **weston.client_environment()),
+                            capture_output=True, timeout=10)
     return result.stdout.decode("utf-8") if result.returncode == 0 else None
 
 
@@ -125,10 +119,6 @@ class WaylandTest(unittest.TestCase):
     def setUp(self):
         self.weston = Weston()
         self.addCleanup(self.weston.close)
-        # The program is started with this process's environment, so it joins this Weston.
-        for key, value in self.weston.client_environment().items():
-            self.addCleanup(restore_environment, key, os.environ.get(key))
-            os.environ[key] = value
         self.stderr_path = os.path.join(self.weston.runtime.name, "varnotel.stderr")
         with stderr_into(self.stderr_path):
             self.program = WaylandProgram(SETTINGS, self.weston)
@@ -138,7 +128,7 @@ class WaylandTest(unittest.TestCase):
         # Weston gives the keyboard to the window it maps; its own X window needs the X focus.
         xdotool("windowfocus", "--sync", self.weston.window)
         xdotool("key", "--delay", 50, "1", "2", "plus", "3", "Return", "ctrl+c")
-        self.assertEqual(poll(wl_paste, lambda text: text == "15"), "15")
+        self.assertEqual(poll(lambda: wl_paste(self.weston), lambda text: text == "15"), "15")
         self.assertTrue(shows_program(Screenshot(self.weston.window, "wayland_after_keys.png")))
 
         # The start centres the window through X11 calls that give way on Wayland without a word.
