@@ -1,14 +1,25 @@
 #include "ui/command_line.hpp"
 
 #include <QCoreApplication>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "ui/platform/utf8_arguments.hpp"
 
 namespace varnotel {
 
 std::string commandLineText(int argc, char** argv) {
+#ifdef _WIN32
+  // Windows gives argv in its ANSI code page; the program's text, paths included, is UTF-8.
+  const std::vector<std::string> arguments = utf8Arguments(argc, argv);
+#else
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+#endif
   std::string text;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) text += ' ';
-    text += argv[i];
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (i > 0) text += ' ';
+    text += arguments[i];
   }
   return text;
 }
