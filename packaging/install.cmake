@@ -48,7 +48,9 @@ function(varnotel_install_gzipped source destination)
   install(FILES ${copy}.gz DESTINATION ${destination})
 endfunction()
 foreach(page varnotel varnotel-launch)
-  varnotel_install_gzipped(${CMAKE_CURRENT_LIST_DIR}/man/${page}.1 ${CMAKE_INSTALL_MANDIR}/man1)
+  # The pages' header names the project's version.
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${page}.1 ${varnotel_packaging_out}/man/${page}.1 @ONLY)
+  varnotel_install_gzipped(${varnotel_packaging_out}/man/${page}.1 ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 varnotel_install_gzipped(${CMAKE_CURRENT_LIST_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
 
