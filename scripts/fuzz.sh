@@ -3,7 +3,7 @@
 # for a bounded time on a scratch copy of its seed corpus. Fails on any crash, leak, sanitizer
 # report or broken property; prints how many executions each target ran. The inputs that made a
 # target fail are kept in build/fuzz/artifacts/ (rerun one with: build/fuzz/fuzz/<target> <file>).
-# VARNOTEL_FUZZ_SECONDS sets the time per target (default 20, about a minute in all).
+# VARNOTEL_FUZZ_SECONDS sets the time per target (default 20, under two minutes in all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${VARNOTEL_FUZZ_SECONDS:-20}

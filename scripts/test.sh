@@ -53,7 +53,7 @@ sanitizer_tests() {
 stage "release build: every test" release_tests
 stage "Windows build (mingw-w64): core, engine, calculator code, tests under Wine" windows_tests
 stage "sanitizer build (ASan, UBSan): core and engine tests" sanitizer_tests
-stage "fuzzing (libFuzzer, ASan + UBSan), about a minute" scripts/fuzz.sh
+stage "fuzzing (libFuzzer, ASan + UBSan), under two minutes" scripts/fuzz.sh
 stage "static checks (clang-format, clang-tidy, cppcheck)" scripts/lint.sh
 stage "Debian package" scripts/package-test.sh
 stage "translations match the source texts (lupdate, lrelease)" scripts/check-translations.sh
