@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The program as a native Wayland client: Debian's Weston runs nested in the test's X server (its
 X11 backend, which has a keyboard seat), the program starts in it with Qt's wayland platform, keys
-go to Weston's X window with xdotool, the window is read from screenshots of Weston's X window and
-the copied text with wl-paste.
+go to Weston's X window with xdotool, the window is read from screenshots of Weston's X window, the
+copied text with wl-paste and the window's app id from the client's protocol log.
 
 Usage: wayland_test.py <path of varnotel>
 """
@@ -22,6 +22,7 @@ PURPLE = b"\x80\x00\x80"  # the keypad panel
 YELLOW = b"\xff\xff\x00"  # the active readout
 SETTINGS = b" 5 \r\nFRF\r\n 2 \r\n 6.55957 \r\n"
 SOCKET = "varnotel-test"
+PROTOCOL_MESSAGE = re.compile(r"\[\s*\d+\.\d+\] ")  # a WAYLAND_DEBUG line: "[1234.567]  -> ..."
 CALCULATRICE = (twips(4260 + 495 // 2), twips(5820 + 340 // 2))  # its centre in the window
 
 
@@ -79,7 +80,9 @@ class WaylandProgram(Program):
 
     def __init__(self, settings, weston):
         self.weston = weston
-        super().__init__(settings, environment=program_environment(**weston.client_environment()))
+        # WAYLAND_DEBUG: the client's protocol messages on standard error, among them its app id.
+        super().__init__(settings, environment=program_environment(WAYLAND_DEBUG="client",
+                                                                   **weston.client_environment()))
 
     def wait_for_window(self, matches, what, gone=False, name=""):
         def shown():
@@ -131,9 +134,14 @@ class WaylandTest(unittest.TestCase):
         self.assertEqual(poll(lambda: wl_paste(self.weston), lambda text: text == "15"), "15")
         self.assertTrue(shows_program(Screenshot(self.weston.window, "wayland_after_keys.png")))
 
-        # The start centres the window through X11 calls that give way on Wayland without a word.
+        # The window's app id is the desktop entry's name, which ties it to its launcher entry; the
+        # start centres the window through X11 calls that give way on Wayland without a word.
         with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
-            self.assertEqual(f.read(), "")
+            lines = f.read().splitlines()
+        app_ids = [line for line in lines if ".set_app_id(" in line]
+        self.assertEqual(len(app_ids), 1, app_ids)
+        self.assertIn('.set_app_id("io.github.varnotel.Varnotel")', app_ids[0])
+        self.assertEqual([line for line in lines if not PROTOCOL_MESSAGE.match(line)], [])
 
         # The calculator button skips the X11 search for a running calculator and starts one (xcalc,
         # which opens on the X server; it writes to the same standard error, so that is not read).
