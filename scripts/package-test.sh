@@ -92,8 +92,9 @@ HOME="$root/home" ROOT="$root" USR="$usr" SRC="$src" DESKTOP_FILE="$usr/share/ap
       if [ $# -gt 1 ]; then export XDG_CONFIG_HOME=$2; else unset XDG_CONFIG_HOME; fi
       "$USR/bin/varnotel-launch" >/dev/null 2>&1 &
       pid=$!
-      # The launcher execs the program, which keeps its process id; wait for its main window.
-      window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name "^Varnotel\$" | head -n 1)
+      # The launcher execs the program, which keeps its process id; wait for its main window
+      # (--all: both the process and the title must match).
+      window=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^Varnotel\$" | head -n 1)
       if [ -z "$window" ] || ! kill -0 "$pid" 2>/dev/null; then echo "the program showed no window"; return 1; fi
       got=$(tr "\0" " " </proc/$pid/cmdline)
       wm_class=$(xprop -id "$window" WM_CLASS)
