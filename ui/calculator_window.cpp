@@ -283,8 +283,15 @@ void Calculator::showEvent(QShowEvent* event) {
 }
 
 bool Calculator::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched == windowHandle())
-    return previewKey(*static_cast<QKeyEvent*>(event));
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::FocusOut) heldKeys_.keyboardLost();
+    if (event->type() == QEvent::KeyRelease) heldKeys_.keyReleased(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress) {
+      const auto& key = *static_cast<QKeyEvent*>(event);
+      // Escape held to close a dialog must not go on to clear the calculation here.
+      return heldKeys_.isStrayRepeat(key) || previewKey(key);
+    }
+  }
   return QWidget::eventFilter(watched, event);
 }
 

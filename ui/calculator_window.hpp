@@ -15,6 +15,7 @@
 #include "ui/background.hpp"
 #include "ui/clickable_label.hpp"
 #include "ui/currency_row.hpp"
+#include "ui/held_key.hpp"
 #include "ui/keypad.hpp"
 #include "ui/layout_font.hpp"
 #include "ui/window_commands.hpp"
@@ -105,6 +106,7 @@ class Calculator : public QWidget {
   Keypad keypad_;
   ToolButtons tools_;
   WindowCommands commands_;
+  HeldKeyFilter heldKeys_;
 };
 
 }  // namespace varnotel

@@ -9,6 +9,7 @@ Usage: desktop_habits_test.py <path of the built varnotel>
 import os
 import subprocess
 import sys
+import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -21,6 +22,8 @@ READOUT = {0: (twips(1200 + 2880 // 2), twips(120 + 375 // 2)),
            1: (twips(1200 + 2880 // 2), twips(600 + 315 // 2))}
 COPIER = (twips(4260 + 315 // 2), twips(5400 + 315 // 2))
 PANEL = (twips(4140 + 1455 // 2), twips(6600))  # the purple panel below the tool buttons, no control
+FLAG_1 = (twips(60 + 200), twips(600 + 140))
+DIALOG = (269, 246)  # the configuration dialog
 
 
 class HabitTest(ProgramTest):
@@ -40,9 +43,14 @@ class HabitTest(ProgramTest):
         xdotool("type", "--delay", 30, keys)
 
     def wait_for_window(self, title, gone=False):
-        """The program's window called `title`, once it is shown and has the focus (or is gone)."""
-        window = self.program.wait_for_window(lambda found: True, f"the window {title}", gone=gone,
-                                              name=f"^{title}$")
+        """The program's window called `title` (the configuration dialog when None), once it is shown
+        and has the focus (or is gone)."""
+        if title is None:
+            window = self.program.wait_for_window(lambda found: found[2:] == DIALOG, "the configuration dialog",
+                                                  gone=gone)
+        else:
+            window = self.program.wait_for_window(lambda found: True, f"the window {title}", gone=gone,
+                                                  name=f"^{title}$")
         if window:
             wait_for(lambda: int(xdotool("getwindowfocus")) == window, f"the window {title} to have the focus")
         return window
@@ -109,6 +117,42 @@ class KeypadDecimalTest(HabitTest):
                     xdotool("key", "--delay", 30, "Escape", "1", "2", key, "5", "plus", "0", "Return")
                     self.assertEqual(self.copied(lambda: xdotool("key", "ctrl+c")), typed)
             program.close()
+
+
+class HeldEscapeTest(HabitTest):
+    """Escape held in a dialog until the keyboard repeats it closes the dialog and nothing else;
+    the repeated presses that reach the main window do not clear the calculation."""
+
+    def test_held_escape_closes_only_the_dialog(self):
+        for name, open_dialog, title in (
+                ("configuration", lambda: self.program.click(*FLAG_1, repeat=2), None),
+                ("about", lambda: xdotool("key", "F1"), "VELDAN")):
+            with self.subTest(name):
+                xdotool("key", "--delay", 30, "Escape", "1", "2", "plus")
+                open_dialog()
+                self.wait_for_window(title)
+                xdotool("keydown", "Escape")
+                try:
+                    self.wait_for_window(title, gone=True)
+                    xdotool("windowfocus", "--sync", self.window)
+                    time.sleep(0.8)  # the keyboard repeats after 660 ms
+                finally:
+                    xdotool("keyup", "Escape")
+                xdotool("key", "--delay", 30, "3", "Return")
+                self.assertEqual(self.copied(lambda: xdotool("key", "ctrl+c")), "15")
+
+    def test_keys_first_pressed_here_still_act(self):
+        # A deliberate second Escape clears.
+        xdotool("key", "--delay", 30, "1", "2", "plus", "F1")
+        self.close_with_escape("VELDAN")
+        xdotool("key", "--delay", 30, "Escape", "3", "Return")
+        self.assertEqual(self.copied(lambda: xdotool("key", "ctrl+c")), "3.")
+        # A digit held in the main window repeats.
+        xdotool("key", "Escape")
+        xdotool("keydown", "5")
+        time.sleep(0.8)
+        xdotool("keyup", "5")
+        self.assertRegex(self.copied(lambda: xdotool("key", "ctrl+c")), r"^555+\.$")
 
 
 class ContextMenuTest(HabitTest):
