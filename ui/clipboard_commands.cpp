@@ -24,13 +24,17 @@ void copyAmount(const CALC& calc) {
 
 void pasteAmount(CALC& calc) {
   if (!isRowIndex(calc.activeRow)) return;
+  // Qt receives the whole text; only its first characters are converted. A number's characters
+  // are all ASCII, so as far as it reaches characters and bytes are the same.
   const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-  calc.table[static_cast<std::size_t>(calc.activeRow)].readoutText =
-      pastedAmountText(text.toStdString(), calc.decimalSeparator);
+  const QByteArray prefix = QStringView(text).left(static_cast<qsizetype>(kPastedTextLimit)).toUtf8();
+  calc.table[static_cast<std::size_t>(calc.activeRow)].readoutText = pastedAmountText(
+      std::string_view(prefix.constData(), static_cast<std::size_t>(prefix.size())), calc.decimalSeparator);
 }
 
 std::string pastedAmountText(std::string_view clipboardText, std::string_view separator) {
-  const Value number = toNumberValue(Value{std::string(clipboardText)}, separator);
+  const Value number =
+      toNumberValue(Value{std::string(clipboardText.substr(0, kPastedTextLimit))}, separator);
   const double* x = std::get_if<double>(&number);
   if (x == nullptr || !isReadable(*x)) return kNotComputable;
   return numberText(*x, separator);

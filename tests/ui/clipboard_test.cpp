@@ -150,6 +150,14 @@ class ClipboardTest : public QObject {
                                                << "########";
     QTest::newRow("blanks and a line break") << QByteArray(" 1 234.5\n") << "."
                                              << "1234.5";
+    // Only the text's first kPastedTextLimit characters are read.
+    QTest::newRow("a number, then megabytes of letters")
+        << QByteArray("12,5") + QByteArray(4'000'000, 'x') << "."
+        << "12.5";
+    QTest::newRow("a number whose blanks run past the characters read")
+        << QByteArray("1") + QByteArray(kPastedTextLimit, ' ') + "2"
+        << "."
+        << "1";
   }
   void pasteFromOutside() {
     QFETCH(QByteArray, clipboard);
