@@ -20,6 +20,7 @@
 #include "ui/maker_info.hpp"
 #include "ui/platform/system_calculator.hpp"
 #include "ui/print/print_module.hpp"
+#include "ui/rates/rates_commands.hpp"
 #include "ui/settings_watcher.hpp"
 #include "ui/twips.hpp"
 #include "ui/widget_helpers.hpp"
@@ -180,6 +181,9 @@ void Calculator::connectCommands() {
   connect(commands_.calculator, &QAction::triggered, this, &Calculator::bringUpCalculator);
   connect(commands_.about, &QAction::triggered, this, &Calculator::showAbout);
   connect(commands_.quit, &QAction::triggered, this, &Calculator::quitProgram);
+  rates_ = new RatesCommands(calc_, this, [this] { reloadTable(); });
+  connect(commands_.updateRates, &QAction::triggered, rates_, &RatesCommands::update);
+  connect(commands_.importRates, &QAction::triggered, rates_, &RatesCommands::importFromDialog);
 }
 
 void Calculator::load() {
@@ -266,7 +270,7 @@ void Calculator::closeEvent(QCloseEvent* event) {
 
 void Calculator::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  fillContextMenu(menu, commands_);
+  fillContextMenu(menu, commands_, rates_->dateLine());
   menu.exec(event->globalPos());
 }
 

@@ -25,6 +25,8 @@ class QKeyEvent;
 
 namespace varnotel {
 
+class RatesCommands;
+
 class Calculator : public QWidget {
   Q_OBJECT
 
@@ -107,6 +109,7 @@ class Calculator : public QWidget {
   ToolButtons tools_;
   WindowCommands commands_;
   HeldKeyFilter heldKeys_;
+  RatesCommands* rates_ = nullptr;  // owned by the window
 };
 
 }  // namespace varnotel

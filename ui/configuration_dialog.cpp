@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
-#include <cerrno>
-#include <system_error>
 
 #include "core/number_text.hpp"
 #include "core/settings_file.hpp"
@@ -20,6 +18,7 @@
 #include "ui/code_page_validator.hpp"
 #include "ui/decimals_box.hpp"
 #include "ui/palette_grid.hpp"
+#include "ui/save_failure.hpp"
 #include "ui/twips.hpp"
 #include "ui/widget_helpers.hpp"
 
@@ -75,44 +74,6 @@ QLineEdit* makeTextBox(const QString& name, QRect geometry, QWidget* parent) {
 void showText(QLineEdit* box, const QString& text, int limit) {
   box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
   box->setText(text);
-}
-
-// The common reasons for a failed save, in French like every text of the program; any other
-// reason is shown as the system words it.
-QString frenchReason(const WriteResult& result) {
-  static const struct {
-    std::errc code;
-    const char* text;
-  } kReasons[] = {
-      {std::errc::permission_denied, QT_TRANSLATE_NOOP("Configuration", "permission refusée")},
-      {std::errc::operation_not_permitted, QT_TRANSLATE_NOOP("Configuration", "opération non permise")},
-      {std::errc::no_such_file_or_directory, QT_TRANSLATE_NOOP("Configuration", "le dossier n’existe pas")},
-      {std::errc::not_a_directory,
-       QT_TRANSLATE_NOOP("Configuration", "un élément du chemin n’est pas un dossier")},
-      {std::errc::is_a_directory, QT_TRANSLATE_NOOP("Configuration", "le fichier est un dossier")},
-      {std::errc::filename_too_long, QT_TRANSLATE_NOOP("Configuration", "nom de fichier trop long")},
-      {std::errc::too_many_symbolic_link_levels,
-       QT_TRANSLATE_NOOP("Configuration", "trop de liens symboliques dans le chemin")},
-      {std::errc::read_only_file_system,
-       QT_TRANSLATE_NOOP("Configuration", "le disque est en lecture seule")},
-      {std::errc::no_space_on_device, QT_TRANSLATE_NOOP("Configuration", "le disque est plein")},
-      {std::errc::file_too_large, QT_TRANSLATE_NOOP("Configuration", "fichier trop gros")},
-      {std::errc::io_error, QT_TRANSLATE_NOOP("Configuration", "erreur d’entrée-sortie sur le disque")},
-      {std::errc::too_many_files_open, QT_TRANSLATE_NOOP("Configuration", "trop de fichiers ouverts")},
-      {std::errc::device_or_resource_busy, QT_TRANSLATE_NOOP("Configuration", "fichier ou disque occupé")},
-  };
-  for (const auto& known : kReasons) {
-    if (result.error == known.code) return QCoreApplication::translate("Configuration", known.text);
-  }
-  if (result.error == SaveRefusal::notRegularFile) {
-    return QCoreApplication::translate(
-        "Configuration", "ce n’est pas un fichier ordinaire (périphérique, tube nommé ou socket)");
-  }
-#ifdef EDQUOT
-  if (result.error == std::error_code(EDQUOT, std::generic_category()))
-    return QCoreApplication::translate("Configuration", "quota de disque dépassé");
-#endif
-  return QString::fromStdString(result.reason);
 }
 
 }  // namespace
@@ -277,15 +238,7 @@ void Configuration::reportChangedElsewhere(bool tableFull) {
 }
 
 void Configuration::reportFailedSave(const WriteResult& result) {
-  const QString path = QString::fromStdString(calc_.settingsPath);
-  const QString text =
-      result.ok
-          ? QCoreApplication::translate("Configuration", "Impossible d’enregistrer les devises dans « %1 »")
-                .arg(path)
-          : QCoreApplication::translate("Configuration",
-                                        "Impossible d’enregistrer les devises dans « %1 » : %2")
-                .arg(path, frenchReason(result));
-  QMessageBox::warning(this, QStringLiteral("Varnotel"), text);
+  QMessageBox::warning(this, QStringLiteral("Varnotel"), failedSaveText(calc_.settingsPath, result));
 }
 
 void Configuration::paintEvent(QPaintEvent* event) {

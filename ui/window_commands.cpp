@@ -32,6 +32,11 @@ WindowCommands createWindowCommands(QWidget* window) {
                         {QKeySequence(Qt::CTRL | Qt::Key_P)});
   c.calculator =
       makeCommand(window, "calculatorCommand", QCoreApplication::translate("Calculator", "Calculatrice"), {});
+  c.updateRates = makeCommand(window, "updateRatesCommand",
+                              QCoreApplication::translate("Calculator", "Mettre à jour les taux"),
+                              {QKeySequence(Qt::Key_F5)});
+  c.importRates = makeCommand(window, "importRatesCommand",
+                              QCoreApplication::translate("Calculator", "Importer des taux…"), {});
   c.about = makeCommand(window, "aboutCommand", QCoreApplication::translate("Calculator", "À propos"),
                         {QKeySequence(Qt::Key_F1)});
   c.quit = makeCommand(window, "quitCommand", QCoreApplication::translate("Calculator", "Quitter"),
@@ -39,8 +44,14 @@ WindowCommands createWindowCommands(QWidget* window) {
   return c;
 }
 
-void fillContextMenu(QMenu& menu, const WindowCommands& commands) {
+void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString& heading) {
+  if (!heading.isEmpty()) {
+    menu.addAction(heading)->setEnabled(false);
+    menu.addSeparator();
+  }
   menu.addActions({commands.copy, commands.paste, commands.print, commands.calculator});
+  menu.addSeparator();
+  menu.addActions({commands.updateRates, commands.importRates});
   menu.addSeparator();
   menu.addActions({commands.about, commands.quit});
 }

@@ -10,18 +10,21 @@ class QWidget;
 namespace varnotel {
 
 struct WindowCommands {
-  QAction* copy = nullptr;        // Ctrl+C, Ctrl+Insert: the "copier" button's command
-  QAction* paste = nullptr;       // Ctrl+V, Shift+Insert: "coller"
-  QAction* print = nullptr;       // Ctrl+P: "Imprimer"
-  QAction* calculator = nullptr;  // "calculatrice"
-  QAction* about = nullptr;       // F1: the About box
-  QAction* quit = nullptr;        // Ctrl+Q: "arret"
+  QAction* copy = nullptr;         // Ctrl+C, Ctrl+Insert: the "copier" button's command
+  QAction* paste = nullptr;        // Ctrl+V, Shift+Insert: "coller"
+  QAction* print = nullptr;        // Ctrl+P: "Imprimer"
+  QAction* calculator = nullptr;   // "calculatrice"
+  QAction* updateRates = nullptr;  // F5: today's rates from the network
+  QAction* importRates = nullptr;  // rates from a file
+  QAction* about = nullptr;        // F1: the About box
+  QAction* quit = nullptr;         // Ctrl+Q: "arret"
 };
 
 // Creates the commands on `window`, so that their shortcuts work wherever the focus is in it.
 WindowCommands createWindowCommands(QWidget* window);
 
-// The context menu's entries in order, with their shortcuts shown.
-void fillContextMenu(QMenu& menu, const WindowCommands& commands);
+// The context menu's entries in order, with their shortcuts shown, below `heading` (the date of
+// the rates, a disabled first line) unless it is empty.
+void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString& heading);
 
 }  // namespace varnotel

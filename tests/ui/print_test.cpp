@@ -204,8 +204,9 @@ class PrintTest : public QObject {
     poll.start(50);
     printThroughModule(kSample, nullptr);
     QCoreApplication::setLibraryPaths(searched);
-    QVERIFY2(shown.startsWith(QString::fromUtf8("La commande « Imprimer » n’est pas disponible : son module "
-                                                "n’a pas pu être chargé.\n")),
+    QVERIFY2(shown.startsWith(QString::fromUtf8(
+                 "La commande \u00AB\u00A0Imprimer\u00A0\u00BB n\u2019est pas disponible\u00A0: son "
+                 "module n\u2019a pas pu \u00EAtre charg\u00E9.\n")),
              qPrintable(shown));
   }
 

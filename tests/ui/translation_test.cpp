@@ -134,12 +134,20 @@ class TranslationTest : public QObject {
     QTest::addColumn<QStringList>("dialogButtons");
     QTest::addColumn<QString>("message");
     QTest::newRow("English") << "en"
-                             << QStringList{"Copy", "Paste", "Print", "Calculator", "About Varnotel", "Quit"}
+                             << QStringList{"Copy",         "Paste",         "Print",          "Calculator",
+                                            "Update rates", "Import rates…", "About Varnotel", "Quit"}
                              << QStringList{"&OK", "&Delete"}
                              << QStringLiteral(
                                     "Could not save the currencies in “%1”: the folder does not exist");
     QTest::newRow("French")
-        << "" << QStringList{"Copier", "Coller", "Imprimer", "Calculatrice", "À propos", "Quitter"}
+        << "" << QStringList{"Copier",
+                             "Coller",
+                             "Imprimer",
+                             "Calculatrice",
+                             "Mettre à jour les taux",
+                             "Importer des taux…",
+                             "À propos",
+                             "Quitter"}
         << QStringList{"&Ok", "&Suppr."}
         << QStringLiteral(
                "Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB\u00A0: "
@@ -160,7 +168,7 @@ class TranslationTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QMenu contextMenu;
-    fillContextMenu(contextMenu, createWindowCommands(&window));
+    fillContextMenu(contextMenu, createWindowCommands(&window), QString());
     QStringList entries;
     for (const QAction* action : contextMenu.actions())
       if (!action->isSeparator()) entries << action->text();

@@ -23,7 +23,7 @@ QObject* loadModuleRoot(const QString& name, QString& error) {
 
 QString missingModuleText(const QString& command, const QString& error) {
   return QCoreApplication::translate("Calculator",
-                                     "La commande « %1 » n’est pas disponible : son module n’a pas pu "
+                                     "La commande « %1 » n’est pas disponible : son module n’a pas pu "
                                      "être chargé.\n%2")
       .arg(command, error);
 }

@@ -1,0 +1,135 @@
+#include "ui/rates/network_fetcher.hpp"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <utility>
+
+namespace varnotel {
+namespace {
+
+constexpr int kMaxRedirects = 5;
+// Qt keeps at most this much of the answer unread, so the body grows only as fast as it is read.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
+
+FetchError errorOf(const QNetworkReply& reply, int status) {
+  switch (reply.error()) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+      return FetchError::NoNetwork;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+      return FetchError::Timeout;
+    case QNetworkReply::SslHandshakeFailedError:
+      return FetchError::SecureConnection;
+    case QNetworkReply::InsecureRedirectError:
+      return FetchError::InsecureRedirect;
+    default:
+      break;
+  }
+  // Every HTTP error status (404, 500, ...) is the server's answer, whatever Qt calls it.
+  return status >= 400 ? FetchError::ServerError : FetchError::Other;
+}
+
+int httpStatus(const QNetworkReply& reply) {
+  return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+}  // namespace
+
+NetworkFetcher::NetworkFetcher() {
+  timer_.setSingleShot(true);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { stop({FetchError::Timeout, {}, 0, {}}); });
+}
+
+NetworkFetcher::~NetworkFetcher() {
+  // A fetch still running ends without its callback.
+  if (reply_ == nullptr) return;
+  QObject::disconnect(reply_, nullptr, reply_, nullptr);
+  reply_->abort();
+}
+
+bool NetworkFetcher::fetch(const FetchRequest& request, std::function<void(const FetchResult&)> done) {
+  if (busy()) return false;
+  QNetworkRequest get(request.url);
+  // Each redirect is checked before it is followed: only to HTTPS.
+  get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+  get.setMaximumRedirectsAllowed(kMaxRedirects);
+  get.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Varnotel"));
+
+  maxBytes_ = request.maxBytes;
+  done_ = std::move(done);
+  reply_ = manager_.get(get);
+  reply_->setReadBufferSize(kReadBufferBytes);
+  QObject::connect(reply_, &QNetworkReply::redirected, reply_,
+                   [this](const QUrl& target) { follow(target); });
+  QObject::connect(reply_, &QIODevice::readyRead, reply_, [this] { readBody(); });
+  QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { replyFinished(); });
+  timer_.start(request.timeLimit);
+  return true;
+}
+
+void NetworkFetcher::follow(const QUrl& target) {
+  if (target.scheme() != QLatin1String("https")) {
+    stop({FetchError::InsecureRedirect, {}, 0, target.toDisplayString()});
+    return;
+  }
+  body_.clear();  // whatever came with the redirect is not the document
+  Q_EMIT reply_->redirectAllowed();
+}
+
+void NetworkFetcher::readBody() {
+  const auto limit = static_cast<qint64>(maxBytes_);
+  body_ += reply_->read(limit - body_.size());
+  // Nothing beyond the limit is read: the document is cut there and the transfer ends.
+  if (body_.size() >= limit) stop(answer());
+}
+
+void NetworkFetcher::replyFinished() {
+  if (stopped_) {
+    finish(*std::move(stopped_));
+    return;
+  }
+  if (reply_->error() != QNetworkReply::NoError) {
+    const int status = httpStatus(*reply_);
+    finish({errorOf(*reply_, status), {}, status, reply_->errorString()});
+    return;
+  }
+  readBody();
+  if (reply_) finish(answer());  // unless cut at the limit, which has finished the fetch
+}
+
+FetchResult NetworkFetcher::answer() {
+  const int status = httpStatus(*reply_);
+  if (status != 0 && (status < 200 || status > 299)) return {FetchError::ServerError, {}, status, {}};
+  return {FetchError::None, std::move(body_), status, {}};
+}
+
+void NetworkFetcher::stop(FetchResult result) {
+  if (!reply_) return;
+  stopped_ = std::move(result);
+  if (reply_->isFinished()) {
+    replyFinished();
+  } else {
+    reply_->abort();  // emits finished at once, which ends the fetch with the outcome set here
+  }
+}
+
+void NetworkFetcher::finish(FetchResult result) {
+  timer_.stop();
+  QNetworkReply* reply = std::exchange(reply_, nullptr);
+  QObject::disconnect(reply, nullptr, reply, nullptr);
+  reply->deleteLater();
+  stopped_.reset();
+  body_.clear();
+  auto done = std::exchange(done_, nullptr);
+  done(result);
+}
+
+}  // namespace varnotel

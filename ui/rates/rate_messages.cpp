@@ -1,0 +1,130 @@
+#include "ui/rates/rate_messages.hpp"
+
+#include <QCoreApplication>
+
+#include "core/rate_date.hpp"
+#include "ui/save_failure.hpp"
+
+namespace varnotel {
+namespace {
+
+QString shownDate(const std::string& isoDate) { return QString::fromStdString(displayedRateDate(isoDate)); }
+
+QString unchanged() { return QCoreApplication::translate("Calculator", "Aucun taux n’a été changé."); }
+
+// A failure and, on a line of its own, that nothing was changed.
+QString failure(const QString& what) { return what + QLatin1Char('\n') + unchanged(); }
+
+}  // namespace
+
+QString updateTitle() { return QCoreApplication::translate("Calculator", "Mettre à jour les taux"); }
+
+QString importTitle() { return QCoreApplication::translate("Calculator", "Importer des taux"); }
+
+QString fetchFailureText(const FetchResult& result, const QUrl& url) {
+  const QString host = url.host();
+  switch (result.error) {
+    case FetchError::None:
+      break;
+    case FetchError::NoNetwork:
+      return failure(
+          QCoreApplication::translate("Calculator",
+                                      "Le serveur des taux « %1 » ne peut pas être joint : vérifiez la "
+                                      "connexion au réseau.")
+              .arg(host));
+    case FetchError::ServerError:
+      return failure(
+          QCoreApplication::translate("Calculator", "Le serveur des taux « %1 » a répondu par l’erreur %2.")
+              .arg(host)
+              .arg(result.httpStatus));
+    case FetchError::Timeout:
+      return failure(QCoreApplication::translate(
+                         "Calculator", "Le serveur des taux « %1 » n’a pas répondu dans les %2 secondes.")
+                         .arg(host)
+                         .arg(std::chrono::duration_cast<std::chrono::seconds>(kFetchTimeLimit).count()));
+    case FetchError::InsecureRedirect:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le serveur des taux « %1 » renvoie vers une adresse non "
+                                                 "sécurisée (« %2 »), qui a été refusée.")
+                         .arg(host, result.detail));
+    case FetchError::SecureConnection:
+      return failure(QCoreApplication::translate(
+                         "Calculator", "La connexion sécurisée au serveur des taux « %1 » a échoué : %2.")
+                         .arg(host, result.detail));
+    case FetchError::Other:
+      return failure(
+          QCoreApplication::translate("Calculator", "Les taux n’ont pas pu être obtenus de « %1 » : %2.")
+              .arg(url.toDisplayString(), result.detail));
+  }
+  return {};
+}
+
+QString readFailureText(const RateReadResult& result) {
+  switch (result.error) {
+    case RateReadError::None:
+      break;
+    case RateReadError::TooLarge:
+      return failure(QCoreApplication::translate(
+          "Calculator",
+          "Le document est trop grand pour être un document de taux (plus de 1 Mio ou trop "
+          "de devises)."));
+    case RateReadError::NotARateDocument:
+      return failure(QCoreApplication::translate(
+          "Calculator", "Ce document n’est pas un document de taux de la BCE (XML ou CSV)."));
+    case RateReadError::NoRates:
+      return failure(QCoreApplication::translate("Calculator", "Le document ne contient aucun taux."));
+    case RateReadError::BadRate:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le document contient un taux inutilisable (« %1 ») : un "
+                                                 "taux doit être un nombre positif et fini.")
+                         .arg(QString::fromStdString(result.detail).trimmed()));
+  }
+  return {};
+}
+
+QString badAddressText(const QString& address) {
+  return failure(
+      QCoreApplication::translate("Calculator",
+                                  "L’adresse des taux « %1 » (VARNOTEL_RATES_URL) n’est pas une adresse http "
+                                  "ou https.")
+          .arg(address));
+}
+
+QString unreadableFileText(const QString& path) {
+  return failure(
+      QCoreApplication::translate("Calculator", "Le fichier « %1 » ne peut pas être lu.").arg(path));
+}
+
+QString noMatchText(const std::string& isoDate) {
+  return QCoreApplication::translate(
+             "Calculator",
+             "Aucune devise du tableau ne figure parmi les taux BCE du %1 : rien n’a été changé.")
+      .arg(shownDate(isoDate));
+}
+
+QString appliedText(const std::string& isoDate, const QStringList& updated, const QStringList& kept) {
+  QString text =
+      QCoreApplication::translate("Calculator", "Taux BCE du %1 enregistrés.").arg(shownDate(isoDate)) +
+      QLatin1Char('\n') +
+      QCoreApplication::translate("Calculator", "Devises mises à jour : %1.")
+          .arg(updated.join(QStringLiteral(", ")));
+  if (!kept.isEmpty()) {
+    text +=
+        QLatin1Char('\n') + QCoreApplication::translate("Calculator", "Devises qui gardent leur taux : %1.")
+                                .arg(kept.join(QStringLiteral(", ")));
+  }
+  return text;
+}
+
+QString dateNotSavedText(const std::string& path, const WriteResult& result) {
+  return QCoreApplication::translate("Calculator",
+                                     "La date des taux n’a pas pu être enregistrée dans « %1 » : %2.")
+      .arg(QString::fromStdString(path), failedSaveReason(result));
+}
+
+QString dateLine(const std::optional<std::string>& isoDate) {
+  if (!isoDate) return {};
+  return QCoreApplication::translate("Calculator", "Taux BCE du %1").arg(shownDate(*isoDate));
+}
+
+}  // namespace varnotel

@@ -1,0 +1,43 @@
+// The words the window uses to tell the user how an update or an import of rates went.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+#include "core/atomic_file.hpp"
+#include "core/rate_document.hpp"
+#include "ui/rates/rate_fetcher.hpp"
+
+namespace varnotel {
+
+// The titles of the two commands' messages.
+QString updateTitle();
+QString importTitle();
+
+// Why the document could not be fetched from `url`; nothing was changed.
+QString fetchFailureText(const FetchResult& result, const QUrl& url);
+
+// Why the fetched or imported document was not used; nothing was changed.
+QString readFailureText(const RateReadResult& result);
+
+// VARNOTEL_RATES_URL holds `address`, which is not an http or https address.
+QString badAddressText(const QString& address);
+
+// The file at `path` could not be read.
+QString unreadableFileText(const QString& path);
+
+// The rates of `isoDate` name no currency of the table: nothing was written.
+QString noMatchText(const std::string& isoDate);
+
+// The rates of `isoDate` were saved: the currencies that took them and those that kept theirs.
+QString appliedText(const std::string& isoDate, const QStringList& updated, const QStringList& kept);
+
+// Added to appliedText when the date file could not be written.
+QString dateNotSavedText(const std::string& path, const WriteResult& result);
+
+// The context menu's first line, "Taux BCE du 28/06/2024"; empty without a date.
+QString dateLine(const std::optional<std::string>& isoDate);
+
+}  // namespace varnotel
