@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""A local server of rate documents for the tests, on 127.0.0.1 (HTTP, or HTTPS with --tls).
+
+Usage: rate_server.py FOLDER [--tls CERT KEY]
+
+Prints the port it listens on as its first line, then one line per request ("GET /path").
+Paths:
+    /NAME               the file NAME of FOLDER (404 when there is none)
+    /slow/NAME          the same, one second later
+    /stall              accepts the request and never answers
+    /endless            a 200 answer whose body never ends
+    /garbage            a 200 answer of binary bytes
+    /status/CODE        an empty answer with that status
+    /redirect?to=URL    a 302 redirect to URL
+It runs until it is terminated.
+"""
+import http.server
+import os
+import ssl
+import sys
+import time
+import urllib.parse
+
+GARBAGE = bytes(range(256)) * 4
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        pass  # a client that goes away mid-answer is what some tests do
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    folder = "."
+
+    def log_message(self, format, *args):
+        pass
+
+    def answer(self, status, body=b"", headers=()):
+        self.send_response(status)
+        for name, value in headers:
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def serve_file(self, name):
+        path = os.path.join(self.folder, os.path.basename(name))
+        if not name or not os.path.isfile(path):
+            self.answer(404, b"not found")
+            return
+        with open(path, "rb") as f:
+            self.answer(200, f.read())
+
+    def do_GET(self):
+        print(f"GET {self.path}", flush=True)
+        url = urllib.parse.urlsplit(self.path)
+        if url.path == "/stall":
+            time.sleep(3600)
+        elif url.path == "/endless":
+            self.send_response(200)
+            self.end_headers()
+            chunk = b"0123456789," * 6000
+            try:
+                while True:
+                    self.wfile.write(chunk)
+            except OSError:  # the client closed the connection
+                pass
+        elif url.path == "/garbage":
+            self.answer(200, GARBAGE)
+        elif url.path.startswith("/status/"):
+            self.answer(int(url.path.rsplit("/", 1)[1]))
+        elif url.path == "/redirect":
+            target = urllib.parse.parse_qs(url.query)["to"][0]
+            self.answer(302, headers=[("Location", target)])
+        elif url.path.startswith("/slow/"):
+            time.sleep(1.0)
+            self.serve_file(url.path[len("/slow/"):])
+        else:
+            self.serve_file(url.path[1:])
+
+
+def main():
+    if len(sys.argv) not in (2, 5) or (len(sys.argv) == 5 and sys.argv[2] != "--tls"):
+        sys.exit(__doc__)
+    Handler.folder = sys.argv[1]
+    server = Server(("127.0.0.1", 0), Handler)
+    if len(sys.argv) == 5:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(sys.argv[3], sys.argv[4])
+        server.socket = context.wrap_socket(server.socket, server_side=True)
+    print(server.server_address[1], flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()
