@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -347,20 +348,53 @@ class RatesCommandsTest : public QObject {
   }
 
   void aFailedSaveChangesNothing() {
-    // A 255-byte settings file name: the temporary file beside it cannot be created.
-    const QString path = dir_->filePath(QString(255 - 12, u'x') + QStringLiteral("varnotel.cnf"));
+    // The folder of the table is gone by the time the rates are saved.
+    const QString folder = dir_->filePath(QStringLiteral("settings"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/varnotel.cnf");
     start(kTable, path);
+    type("100=");
+    QVERIFY(QDir(folder).removeRecursively());
     const CurrencyTable before = calc_.table;
     rates().importFile(QString::fromLatin1(kDaily));
     QCOMPARE(
         messages_->texts.front(),
         QString::fromUtf8("Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB\u00A0: "
-                          "nom de fichier trop long")
+                          "le dossier n\u2019existe pas")
             .arg(path));
     QCOMPARE(messages_->icons.front(), QMessageBox::Warning);
-    QCOMPARE(readBytes(path), kTable);
     QVERIFY(std::get<double>(calc_.table[1].rate) == std::get<double>(before[1].rate));
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 1);  // no date file, no temporary
+    QCOMPARE(readout(1), QStringLiteral("80"));  // 100 Euro at the old rate
+    QVERIFY(!QFileInfo::exists(folder));         // nothing written, not even the date
+  }
+
+  // Another program saved the table after this window loaded it: its records are not lost.
+  void changesMadeElsewhereAreKept_data() {
+    QTest::addColumn<QByteArray>("elsewhere");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QString>("text");
+    const QByteArray dem = records({" 5 ", "DEM", " 2 ", " 1.95583 "});
+    QTest::newRow("a record added meanwhile stays") << kTable + dem << kUpdated + dem << kApplied;
+    QByteArray otherGbp = kTable;
+    otherGbp.replace(" 0.8 ", " 0.81 ");
+    QTest::newRow("a record to update changed meanwhile: nothing written")
+        << otherGbp << otherGbp
+        << QString::fromUtf8(
+               "Un autre programme a modifi\u00E9 entre-temps le fichier des devises. Les devises sont "
+               "relues "
+               "depuis le fichier.") +
+               kUnchanged;
+  }
+
+  void changesMadeElsewhereAreKept() {
+    QFETCH(QByteArray, elsewhere);
+    QFETCH(QByteArray, saved);
+    QFETCH(QString, text);
+    start(kTable);
+    writeBytes(settings(), elsewhere);
+    rates().importFile(QString::fromLatin1(kDaily));
+    QCOMPARE(messages_->texts.front(), text);
+    QCOMPARE(readBytes(settings()), saved);
   }
 
   void aDroppedFileIsImported() {

@@ -95,6 +95,13 @@ QString unreadableFileText(const QString& path) {
       QCoreApplication::translate("Calculator", "Le fichier « %1 » ne peut pas être lu.").arg(path));
 }
 
+QString changedElsewhereText() {
+  return failure(
+      QCoreApplication::translate("Calculator",
+                                  "Un autre programme a modifié entre-temps le fichier des devises. Les "
+                                  "devises sont relues depuis le fichier."));
+}
+
 QString noMatchText(const std::string& isoDate) {
   return QCoreApplication::translate(
              "Calculator",

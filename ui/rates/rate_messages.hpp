@@ -28,6 +28,9 @@ QString badAddressText(const QString& address);
 // The file at `path` could not be read.
 QString unreadableFileText(const QString& path);
 
+// Another program changed the currencies the rates were to change: nothing was written.
+QString changedElsewhereText();
+
 // The rates of `isoDate` name no currency of the table: nothing was written.
 QString noMatchText(const std::string& isoDate);
 

@@ -16,7 +16,7 @@
 #include "core/rate_date_file.hpp"
 #include "core/rate_document.hpp"
 #include "core/rate_update.hpp"
-#include "core/settings_file.hpp"
+#include "core/settings_merge.hpp"
 #include "ui/platform/module_loader.hpp"
 #include "ui/rates/rate_document_reader.hpp"
 #include "ui/rates/rate_messages.hpp"
@@ -120,11 +120,18 @@ void RatesCommands::apply(const QByteArray& document, const QString& title) {
     tell(title, noMatchText(read.document.date), false);
     return;
   }
+  // Only the records whose rate changes are rewritten, under the lock, into the file as it
+  // stands, so what another program saved meanwhile is kept.
   CALC changed = calc_;
   applyRates(changed.table, read.document);
-  const WriteResult saved = saveSettings(changed);
-  if (!saved.ok) {
-    tell(title, failedSaveText(calc_.settingsPath, saved), true);
+  const EditsResult saved = saveRecordEdits(calc_, recordEdits(calc_, changed));
+  if (saved.outcome == EditsOutcome::WriteFailed) {
+    tell(title, failedSaveText(calc_.settingsPath, saved.write), true);
+    return;
+  }
+  if (saved.outcome != EditsOutcome::Saved) {
+    reload_();
+    tell(title, changedElsewhereText(), true);
     return;
   }
   const std::string datePath = rateDatePath(calc_.settingsPath);
