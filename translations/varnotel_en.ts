@@ -177,6 +177,10 @@
         <source>Importer des taux…</source>
         <translation>Import rates…</translation>
     </message>
+    <message>
+        <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
+        <translation>Another program changed the currency file meanwhile. The currencies are read again from the file.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
