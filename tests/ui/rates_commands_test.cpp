@@ -183,7 +183,8 @@ class RatesCommandsTest : public QObject {
     type("100=");  // 100 Euro in the Euro row, which stays the active one
     QCOMPARE(contextMenu().front().first, QStringLiteral("Copier"));  // no date yet
 
-    qputenv("VARNOTEL_RATES_URL", server_->url("eurofxref-daily.xml").toUtf8());
+    // The server answers a second late, so the update is seen running.
+    qputenv("VARNOTEL_RATES_URL", server_->url("slow/eurofxref-daily.xml").toUtf8());
     QTest::keyClick(window_->windowHandle(), Qt::Key_F5);
     QVERIFY(rates().updating());
     QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor);

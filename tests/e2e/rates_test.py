@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Rates in the built program: an update with F5 and through the context menu from a local server
+(rate_server.py, named by VARNOTEL_RATES_URL), and an import of the ECB's CSVs through the menu's
+file dialog. Each checks the settings file's bytes, the date file and the amounts shown.
+
+Usage: rates_test.py <path of the built varnotel>; the fixtures are in $VARNOTEL_TEST_DATA/rates.
+"""
+import os
+import subprocess
+import sys
+import unittest
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_support import (Program, clipboard, program_environment, twips, unittest_main, wait_for,  # noqa: E402
+                         xdotool)
+
+FIXTURES = os.path.join(os.environ.get("VARNOTEL_TEST_DATA")
+                        or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"), "rates")
+
+
+def records(*lines):
+    return "".join(line + "\r\n" for line in lines).encode("cp1252")
+
+
+# GBP and a lower-case CHF take the ECB's rates; the French franc and a name the ECB lacks keep theirs.
+TABLE = records(" 25 ", "GBP", " 2 ", " 0.8 ", " 7 ", " chf ", " 2 ", " 1.5 ",
+                " 11 ", "FRF", " 2 ", " 6.55957 ", " 38 ", "XYZ", " 2 ", " 3 ")
+UPDATED = records(" 25 ", "GBP", " 2 ", " 0.84638 ", " 7 ", " chf ", " 2 ", " 0.9634 ",
+                  " 11 ", "FRF", " 2 ", " 6.55957 ", " 38 ", "XYZ", " 2 ", " 3 ")
+# The newest line of the historical CSV is the same day's.
+DATE_FILE = b"2024-06-28\r\n"
+
+# Centres of the readouts of rows 0..2, in window pixels.
+READOUT = {0: (twips(1200 + 2880 // 2), twips(120 + 375 // 2)),
+           1: (twips(1200 + 2880 // 2), twips(600 + 315 // 2)),
+           2: (twips(1200 + 2880 // 2), twips(1080 + 315 // 2))}
+# The context menu's entries as keyboard steps from its top (no date line before the first update).
+MENU_UPDATE = 5
+MENU_IMPORT = 6
+
+
+class RateServer:
+    """rate_server.py serving the fixtures on 127.0.0.1."""
+
+    def __init__(self):
+        server = os.path.join(os.path.dirname(os.path.abspath(__file__)), "rate_server.py")
+        self.process = subprocess.Popen([sys.executable, server, FIXTURES], stdout=subprocess.PIPE, text=True)
+        self.port = int(self.process.stdout.readline())
+
+    def url(self, path):
+        return f"http://127.0.0.1:{self.port}/{path}"
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        self.process.stdout.close()
+
+
+class RatesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = RateServer()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.close()
+
+    def start(self, path):
+        self.program = Program(TABLE, environment=program_environment(VARNOTEL_RATES_URL=self.server.url(path)))
+        self.addCleanup(self.program.close)
+        self.window = self.program.window
+        self.date_file = os.path.join(self.program.folder.name, "varnotel.date")
+        xdotool("windowfocus", "--sync", self.window)
+
+    def close_message(self, title):
+        """Waits for the message box named `title` and closes it with Return."""
+        box = self.program.wait_for_window(lambda found: True, f"the message «{title}»", name=title)
+        xdotool("windowfocus", "--sync", box)
+        xdotool("key", "Return")
+        self.program.wait_for_window(lambda found: True, "the message to close", gone=True, name=title)
+        xdotool("windowfocus", "--sync", self.window)
+
+    def choose_from_menu(self, steps):
+        """Opens the context menu with a right click and chooses the entry `steps` lines down."""
+        def shown():
+            return len(subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "varnotel"],
+                                      capture_output=True, text=True).stdout.split())
+        before = shown()
+        xdotool("mousemove", "--window", self.window, 300, 470, "click", "3")
+        wait_for(lambda: shown() > before, "the context menu")
+        xdotool("key", "--delay", 60, *["Down"] * steps, "Return")
+
+    def amount_in_row(self, row):
+        """Row `row`'s amount, copied with Ctrl+C."""
+        self.program.click(*READOUT[row])
+        before = clipboard()
+        xdotool("key", "ctrl+c")
+        return wait_for(lambda: (lambda text: text if text != before else None)(clipboard()), "the copied amount")
+
+    def check_applied(self):
+        self.assertEqual(self.program.saved(), UPDATED)
+        with open(self.date_file, "rb") as f:
+            self.assertEqual(f.read(), DATE_FILE)
+        self.program.click(*READOUT[0])
+        xdotool("type", "--delay", 40, "100")
+        xdotool("key", "Return")
+        self.assertEqual(self.amount_in_row(1), "84.64")
+        self.assertEqual(self.amount_in_row(2), "96.34")
+
+    def test_f5_applies_the_daily_document(self):
+        self.start("eurofxref-daily.xml")
+        xdotool("key", "F5")
+        self.close_message("Mettre à jour les taux")
+        self.check_applied()
+
+    def test_failed_updates_through_the_menu_change_nothing(self):
+        for path in ("missing.xml", "garbage"):
+            with self.subTest(path=path):
+                self.start(path)
+                self.choose_from_menu(MENU_UPDATE)
+                self.close_message("Mettre à jour les taux")
+                self.assertEqual(self.program.saved(), TABLE)
+                self.assertFalse(os.path.exists(self.date_file))
+                self.program.close()
+
+    def test_the_ecb_csvs_are_imported_through_the_menu(self):
+        for name in ("eurofxref.csv", "eurofxref-hist.csv"):
+            with self.subTest(name=name):
+                self.start("unused")
+                self.choose_from_menu(MENU_IMPORT)
+                dialog = self.program.wait_for_window(lambda found: True, "the file dialog", name="Importer des taux")
+                xdotool("windowfocus", "--sync", dialog)
+                xdotool("type", "--delay", 20, os.path.join(FIXTURES, name))
+                xdotool("key", "Return")
+                self.close_message("Importer des taux")
+                self.check_applied()
+                self.program.close()
+
+
+if __name__ == "__main__":
+    unittest_main()
