@@ -165,7 +165,7 @@ class ContextMenuTest(HabitTest):
         else:
             self.program.click(*PANEL, button=3)
         menu = wait_for(lambda: set(self.program.windows()) - before, "the context menu")
-        # The separator before "À propos" is skipped by the arrow keys.
+        # The separators (before the rate commands and before "À propos") are skipped by the arrow keys.
         xdotool("key", "--delay", 30, *["Down"] * (entry + 1), "Return")
         wait_for(lambda: not menu & set(self.program.windows()), "the context menu to close")
 
@@ -179,7 +179,7 @@ class ContextMenuTest(HabitTest):
         self.assertEqual(self.active_amount(), "8")
 
     def test_imprimer_and_a_propos(self):
-        for entry, title in ((2, "Imprimer"), (4, "VELDAN")):
+        for entry, title in ((2, "Imprimer"), (6, "VELDAN")):
             with self.subTest(title):
                 self.choose(entry, open_with_menu_key=True)
                 self.wait_for_window(title)
@@ -192,7 +192,7 @@ class ContextMenuTest(HabitTest):
         xdotool("windowkill", calculator)
 
     def test_quitter(self):
-        self.choose(5, open_with_menu_key=False)
+        self.choose(7, open_with_menu_key=False)
         self.assert_ends_at_once()
 
 
