@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kMaxRedirects = 5;
 // Qt keeps at most this much of the answer unread, so the body grows only as fast as it is read.
-constexpr qint64 kReadBufferBytes = 64 * 1024;
+constexpr qint64 kReadBufferBytes = qint64{64} * 1024;
 
 FetchError errorOf(const QNetworkReply& reply, int status) {
   switch (reply.error()) {
@@ -93,7 +93,8 @@ void NetworkFetcher::readBody() {
 
 void NetworkFetcher::replyFinished() {
   if (stopped_) {
-    finish(*std::move(stopped_));
+    const FetchResult decided = *std::move(stopped_);  // finish() clears stopped_
+    finish(decided);
     return;
   }
   if (reply_->error() != QNetworkReply::NoError) {
@@ -121,7 +122,7 @@ void NetworkFetcher::stop(FetchResult result) {
   }
 }
 
-void NetworkFetcher::finish(FetchResult result) {
+void NetworkFetcher::finish(const FetchResult& result) {
   timer_.stop();
   QNetworkReply* reply = std::exchange(reply_, nullptr);
   QObject::disconnect(reply, nullptr, reply, nullptr);

@@ -29,7 +29,7 @@ class NetworkFetcher final : public RateFetcher {
   FetchResult answer();
   // Ends the running fetch with `result`, stopping the transfer if it still runs.
   void stop(FetchResult result);
-  void finish(FetchResult result);
+  void finish(const FetchResult& result);
 
   QNetworkAccessManager manager_;
   QTimer timer_;
