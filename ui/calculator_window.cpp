@@ -14,6 +14,7 @@
 #include "core/settings_file.hpp"
 #include "engine/key_mapping.hpp"
 #include "ui/about_box.hpp"
+#include "ui/access_keys.hpp"
 #include "ui/artwork.hpp"
 #include "ui/clipboard_commands.hpp"
 #include "ui/configuration_dialog.hpp"
@@ -93,6 +94,7 @@ Calculator::Calculator(CALC& calc, QWidget* parent)
   connectToolButtons();
   commands_ = createWindowCommands(this);
   connectCommands();
+  pressAccessKeysAtOnce(this);
 
   load();
   keypad_.operators[kEqualsOperator]->setFocus(Qt::OtherFocusReason);

@@ -14,6 +14,7 @@
 #include "core/number_text.hpp"
 #include "core/settings_file.hpp"
 #include "core/settings_merge.hpp"
+#include "ui/access_keys.hpp"
 #include "ui/artwork.hpp"
 #include "ui/code_page_validator.hpp"
 #include "ui/decimals_box.hpp"
@@ -85,6 +86,7 @@ Configuration::Configuration(CALC& calc, QWidget* parent)
   const QSize client = twipsSize(kClientWidth, kClientHeight);
   setFixedSize(client + QSize(2 * kBorderPixels, 2 * kBorderPixels));
   buildControls();
+  pressAccessKeysAtOnce(this);
   load();
 }
 

@@ -24,6 +24,7 @@ COPIER = (twips(4260 + 315 // 2), twips(5400 + 315 // 2))
 PANEL = (twips(4140 + 1455 // 2), twips(6600))  # the purple panel below the tool buttons, no control
 FLAG_1 = (twips(60 + 200), twips(600 + 140))
 DIALOG = (269, 246)  # the configuration dialog
+NOM = (3 + 164 + 20, 3 + 12 + 9)  # its name box
 
 
 class HabitTest(ProgramTest):
@@ -117,6 +118,25 @@ class KeypadDecimalTest(HabitTest):
                     xdotool("key", "--delay", 30, "Escape", "1", "2", key, "5", "plus", "0", "Return")
                     self.assertEqual(self.copied(lambda: xdotool("key", "ctrl+c")), typed)
             program.close()
+
+
+class AccessKeyTest(HabitTest):
+    """An access key acts at once, in the order of the keys typed 10 ms apart."""
+
+    def test_keypad_access_keys(self):
+        for keys, shown in ((["alt+e"], "9"), (["alt+c"], "4.")):
+            with self.subTest(keys[0]):
+                xdotool("key", "--delay", 10, "Escape", "5", "plus", "3", *keys, "4", "Return")
+                self.assertEqual(self.copied(lambda: xdotool("key", "ctrl+c")), shown)
+
+    def test_dialog_access_key(self):
+        # "&Ok" saves the name as it stood; the key typed after it no longer reaches the name box.
+        self.program.click(*FLAG_1, repeat=2)
+        self.wait_for_window(None)
+        self.program.click(*NOM, window=self.program.wait_for_window(lambda w: w[2:] == DIALOG, "the dialog"))
+        xdotool("key", "--delay", 10, "ctrl+a", "X", "Y", "alt+o", "Z")
+        self.wait_for_window(None, gone=True)
+        self.assertEqual(self.program.saved().split(b"\r\n")[1], b"XY")  # the name line
 
 
 class HeldEscapeTest(HabitTest):

@@ -353,11 +353,15 @@ class CalculatorWindowTest : public QObject {
     QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
     QCOMPARE(clears.count(), 1);
     QCOMPARE(readout(0)->text(), QStringLiteral("0."));
+    // An access key clicks at once, before the next key, and shows the pressed look a moment.
     type("7");
+    auto* cancelEntry = control<QPushButton>("CancelEntry");
     QTest::keyClick(window_->windowHandle(), Qt::Key_E, Qt::AltModifier);
-    QTRY_COMPARE(entryClears.count(), 1);
+    QCOMPARE(entryClears.count(), 1);
+    QVERIFY(cancelEntry->isDown());
+    QTRY_VERIFY(!cancelEntry->isDown());
     QTest::keyClick(window_->windowHandle(), Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE(clears.count(), 2);
+    QCOMPARE(clears.count(), 2);
     QCOMPARE(entryClears.count(), 1);
   }
 
