@@ -37,20 +37,25 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DO
 find_program(VARNOTEL_GZIP gzip REQUIRED)
 function(varnotel_install_gzipped source destination)
   get_filename_component(name ${source} NAME)
-  set(copy ${varnotel_packaging_out}/gz/${name})
+  # One folder per destination: the French manual pages have the English pages' names.
+  set(folder ${varnotel_packaging_out}/gz/${destination})
+  set(copy ${folder}/${name})
   add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
     COMMAND ${VARNOTEL_GZIP} -9nf ${copy}
     DEPENDS ${source}
     VERBATIM)
-  string(MAKE_C_IDENTIFIER ${name} target)
+  string(MAKE_C_IDENTIFIER ${destination}/${name} target)
   add_custom_target(varnotel_gz_${target} ALL DEPENDS ${copy}.gz)
   install(FILES ${copy}.gz DESTINATION ${destination})
 endfunction()
 foreach(page varnotel varnotel-launch)
-  # The pages' header names the project's version.
+  # The pages' header names the project's version; English pages, and their French translations.
   configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${page}.1 ${varnotel_packaging_out}/man/${page}.1 @ONLY)
   varnotel_install_gzipped(${varnotel_packaging_out}/man/${page}.1 ${CMAKE_INSTALL_MANDIR}/man1)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/man/fr/${page}.1 ${varnotel_packaging_out}/man/fr/${page}.1 @ONLY)
+  varnotel_install_gzipped(${varnotel_packaging_out}/man/fr/${page}.1 ${CMAKE_INSTALL_MANDIR}/fr/man1)
 endforeach()
 varnotel_install_gzipped(${CMAKE_CURRENT_LIST_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
 

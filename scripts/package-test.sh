@@ -44,6 +44,7 @@ expected=(bin/varnotel bin/varnotel-launch share/varnotel/varnotel.cnf share/var
   lib/varnotel/modules/varnotel_print.so
   lib/varnotel/modules/varnotel_network.so
   share/man/man1/varnotel.1.gz share/man/man1/varnotel-launch.1.gz
+  share/man/fr/man1/varnotel.1.gz share/man/fr/man1/varnotel-launch.1.gz
   share/doc/varnotel/copyright share/doc/varnotel/changelog.gz
   share/applications/$app.desktop share/metainfo/$app.metainfo.xml
   share/icons/hicolor/scalable/apps/$app.svg)
