@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <future>
+#include <thread>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -211,6 +214,26 @@ TEST_F(SettingsMerge, ASaveWaitsForAnotherProcessHoldingTheLock) {
   waitpid(child, &status, 0);
   close(ready[0]);
   close(ready[1]);
+}
+#else
+// A Windows lock belongs to a handle, not to a process: a thread holding it through a handle of
+// its own stands in for the other program. The save waits for it, then goes ahead.
+TEST_F(SettingsMerge, ASaveWaitsForAnotherHolderOfTheLock) {
+  const std::string lockPath = (folder_ / kSettingsLockName).string();
+  std::promise<bool> holding;
+  std::thread holder([&] {
+    const SettingsLock held(lockPath);
+    holding.set_value(held.held());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  });
+  const bool otherHeldIt = holding.get_future().get();
+  const auto start = std::chrono::steady_clock::now();
+  const SettingsLock waiting(lockPath);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  holder.join();
+  ASSERT_TRUE(otherHeldIt);
+  EXPECT_TRUE(waiting.held()) << waiting.error().message();
+  EXPECT_GE(waited, std::chrono::milliseconds(100));
 }
 #endif  // _WIN32
 
