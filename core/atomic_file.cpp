@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/file_descriptor.hpp"
 #include "core/temporary_name.hpp"
 #endif
 
@@ -268,28 +269,13 @@ bool fillTemporary(int fd, const Target& target, std::string_view content) {
   return filled;
 }
 
-// Closes the folder when the save is over, whichever way it ends.
-class Folder {
- public:
-  explicit Folder(int fd) : fd_(fd) {}
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  ~Folder() {
-    if (fd_ >= 0) close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 WriteResult replaceFileContent(const std::string& path, std::string_view content) {
   Target target;
   if (!locate(path, target)) return lastError();
   if (WriteResult refused = refusalFor(target); !refused.ok) return refused;
-  const Folder directory(openDirectory(target.directory));
+  const FileDescriptor directory(openDirectory(target.directory));
   if (directory.get() < 0) return lastError();
   // The rename would replace a file the user may not write; opening it for writing decides.
   if (target.exists && faccessat(directory.get(), target.name.c_str(), W_OK, AT_EACCESS) != 0) {

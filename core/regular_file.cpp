@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "core/file_descriptor.hpp"
 #endif
 
 namespace varnotel {
@@ -36,29 +38,10 @@ std::optional<std::string> readRegularFile(const std::string& path, std::size_t 
 
 #else
 
-namespace {
-
-// Closes the descriptor when the read is over, whichever way it ends.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-}  // namespace
-
 std::optional<std::string> readRegularFile(const std::string& path, std::size_t limit) {
   // O_NONBLOCK: opening a named pipe returns at once instead of waiting for a writer.
   // O_NOCTTY: a terminal device never becomes the program's controlling terminal.
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) return std::nullopt;
   struct stat status {};
   if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
