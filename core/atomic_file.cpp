@@ -190,6 +190,13 @@ WriteResult refusalFor(const Target& target) {
   return WriteResult{false, code, code.message()};
 }
 
+// The entry of that name in the folder as it stands now, a link not followed.
+Target entryNow(int directory, const std::string& name) {
+  Target now;
+  now.exists = fstatat(directory, name.c_str(), &now.status, AT_SYMLINK_NOFOLLOW) == 0;
+  return now;
+}
+
 // The folder, opened so that every step names files relative to it: a long path then costs
 // its length once, and the temporary's name only counts against the limit of a name.
 int openDirectory(const std::string& directory) {
@@ -269,6 +276,16 @@ bool fillTemporary(int fd, const Target& target, std::string_view content) {
   return filled;
 }
 
+// Fills the temporary and renames it over the file. The entry is checked once more right
+// before the rename: something else may have taken the file's place meanwhile.
+WriteResult fillAndRename(int directory, int fd, const std::string& temporary, const Target& target,
+                          std::string_view content) {
+  if (!fillTemporary(fd, target, content)) return lastError();
+  if (WriteResult refused = refusalFor(entryNow(directory, target.name)); !refused.ok) return refused;
+  if (renameat(directory, temporary.c_str(), directory, target.name.c_str()) != 0) return lastError();
+  return {};
+}
+
 }  // namespace
 
 WriteResult replaceFileContent(const std::string& path, std::string_view content) {
@@ -287,9 +304,8 @@ WriteResult replaceFileContent(const std::string& path, std::string_view content
   std::string temporary;
   const int fd = createTemporary(directory.get(), stem, temporary);
   if (fd < 0) return lastError();
-  if (!fillTemporary(fd, target, content) ||
-      renameat(directory.get(), temporary.c_str(), directory.get(), target.name.c_str()) != 0) {
-    WriteResult result = lastError();
+  WriteResult result = fillAndRename(directory.get(), fd, temporary, target, content);
+  if (!result.ok) {
     unlinkat(directory.get(), temporary.c_str(), 0);
     return result;
   }
