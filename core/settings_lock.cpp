@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <filesystem>
+
+#include "core/utf8_path.hpp"
 #else
 #include <fcntl.h>
 #include <sys/file.h>
@@ -39,7 +41,7 @@ std::string settingsLockPath(std::string_view settingsPath) {
 // refused (access denied) and tries again.
 SettingsLock::SettingsLock(const std::string& lockPath, std::chrono::milliseconds patience)
     : path_(lockPath) {
-  const std::filesystem::path wide(std::u8string(lockPath.begin(), lockPath.end()));
+  const std::filesystem::path wide = utf8Path(lockPath);
   const auto deadline = std::chrono::steady_clock::now() + patience;
   for (;;) {
     HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
