@@ -181,27 +181,25 @@ void Configuration::chooseFlag(std::int16_t index) {
 // The row takes the dialog's values and its record in the file is replaced, added or left
 // out, every other record staying as the file holds it now. True when the dialog has closed.
 bool Configuration::ok() {
-  CurrencyRow& row = calc_.table[static_cast<std::size_t>(calc_.configRow)];
-  const CurrencyRow before = row;
-  row.currencyName = nom_->text().toStdString();
-  row.rate = Value(taux_->text().toStdString());
-  row.decimals = Nbdecimal_->chosenDecimals();
-  row.flagIndex = selectedFlag_;
-  if (refuseUnreadableRate(row)) {
-    row = before;
-    return false;
-  }
+  // The row takes the values only once they are saved, so that a message shown meanwhile (while
+  // the main window may reload the table) never leaves unsaved values in it.
+  CurrencyRow edited = calc_.table[static_cast<std::size_t>(calc_.configRow)];
+  edited.currencyName = nom_->text().toStdString();
+  edited.rate = Value(taux_->text().toStdString());
+  edited.decimals = Nbdecimal_->chosenDecimals();
+  edited.flagIndex = selectedFlag_;
+  if (refuseUnreadableRate(edited)) return false;
   std::vector<RecordEdit> edits;
-  if (auto edit = recordEdit(opened_, row, calc_.configRow, calc_.decimalSeparator)) edits.push_back(*edit);
+  if (auto edit = recordEdit(opened_, edited, calc_.configRow, calc_.decimalSeparator))
+    edits.push_back(*edit);
   const EditsResult saved = saveRecordEdits(calc_, edits);
   if (saved.outcome == EditsOutcome::Saved) {
+    calc_.table[static_cast<std::size_t>(calc_.configRow)] = edited;
     accept();
     return true;
   }
-  // The file kept its content; so does the row.
-  row = before;
   if (saved.outcome == EditsOutcome::WriteFailed) {
-    // The dialog stays open as typed, to try again.
+    // The file kept its content and the dialog stays open as typed, to try again.
     reportFailedSave(saved.write);
     return false;
   }
