@@ -26,16 +26,11 @@ namespace {
 namespace fs = std::filesystem;
 
 using test_files::contentOf;
+using test_files::record;
 using test_files::writeFile;
 
 std::string fixture(const std::string& name) {
   return contentOf(fs::path(VARNOTEL_TEST_DATA) / "settings" / name);
-}
-
-// One record in the form a save writes.
-std::string record(int flag, const std::string& name, int decimals, const std::string& rate) {
-  return " " + std::to_string(flag) + " \r\n" + name + "\r\n " + std::to_string(decimals) + " \r\n" + rate +
-         "\r\n";
 }
 
 std::string records(int count) {

@@ -27,12 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 using test_files::contentOf;
+using test_files::record;
 using test_files::writeFile;
-
-std::string record(int flag, const std::string& name, int decimals, const std::string& rate) {
-  return " " + std::to_string(flag) + " \r\n" + name + "\r\n " + std::to_string(decimals) + " \r\n" + rate +
-         "\r\n";
-}
 
 const std::string kFRF = record(11, "FRF", 2, " 6.55957 ");
 const std::string kESP = record(8, "ESP", 0, " 166.386 ");

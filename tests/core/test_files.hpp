@@ -1,4 +1,5 @@
-// Test helpers: read and write a file's bytes, make a fresh folder, make a folder read-only.
+// Test helpers: read and write a file's bytes, a settings record, make a fresh folder, make a folder
+// read-only.
 #pragma once
 
 #ifdef _WIN32
@@ -20,6 +21,12 @@ namespace varnotel::test_files {
 inline std::string contentOf(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// One settings record as a save writes it; `rate` is the fourth line exactly as it stands.
+inline std::string record(int flag, const std::string& name, int decimals, const std::string& rate) {
+  return " " + std::to_string(flag) + " \r\n" + name + "\r\n " + std::to_string(decimals) + " \r\n" + rate +
+         "\r\n";
 }
 
 inline void writeFile(const std::filesystem::path& path, const std::string& content) {

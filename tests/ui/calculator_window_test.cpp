@@ -15,18 +15,12 @@
 #include <memory>
 
 #include "core/currency_table.hpp"
+#include "tests/ui/settings_lines.hpp"
 
 using varnotel::CALC;
 using varnotel::Calculator;
 
 namespace {
-
-// Settings records (flag index, name, decimals, rate), each line ended by CR LF.
-QByteArray records(std::initializer_list<const char*> lines) {
-  QByteArray file;
-  for (const char* line : lines) file += QByteArray(line) + "\r\n";
-  return file;
-}
 
 const QByteArray kTwoRecords = records({" 11 ", "FRF", " 2 ", " 6.55957 ", " 5 ", "DEM", " 2 ", " 1.95583 "});
 

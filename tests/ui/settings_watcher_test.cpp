@@ -7,18 +7,13 @@
 #include <memory>
 
 #include "core/currency_table.hpp"
+#include "tests/ui/settings_lines.hpp"
 #include "ui/calculator_window.hpp"
 
 using varnotel::CALC;
 using varnotel::Calculator;
 
 namespace {
-
-QByteArray records(std::initializer_list<const char*> lines) {
-  QByteArray file;
-  for (const char* line : lines) file += QByteArray(line) + "\r\n";
-  return file;
-}
 
 const QByteArray kFRF = records({" 11 ", "FRF", " 2 ", " 6.55957 "});
 const QByteArray kDEM = records({" 5 ", "DEM", " 2 ", " 1.95583 "});
