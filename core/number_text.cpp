@@ -280,8 +280,12 @@ std::string formatConverted(const Value& source, const Value& divisor, std::int1
   if (d == 0 || !isReadable(d)) return kNotComputable;
   const double s = parseNumber(source, separator);
   if (!isReadable(s)) return kNotComputable;
-  // Half-up rounding in exactly this order: 0.125 gives 0.13 and -0.125 gives -0.12.
-  const double units = std::floor((s / d) * scale + 0.5);  // whole multiples of 1 / scale
+  // Half-up rounding of the scaled quotient: 0.125 gives 0.13 and -0.125 gives -0.12. The
+  // fraction is compared with one half rather than added to it, since adding 0.5 in doubles
+  // rounds the largest double below one half up to 1.
+  const double scaled = (s / d) * scale;
+  double units = std::floor(scaled);  // whole multiples of 1 / scale
+  if (scaled - units >= 0.5) units += 1;
   const double r = units / scale;
   if (!std::isfinite(r)) return kNotComputable;
   if (r == 0) return kZeroAmount;

@@ -193,6 +193,8 @@ TEST(FormatConverted, ConvertsAndCompletesWithZeros) {
       {"four decimals", std::string("1"), 1 / 1.5, 4, "1.5000", "1,5"},
       {"half rounds up", std::string("0.125"), 1.0, 2, "0.13", "0,13"},
       {"negative half rounds up", std::string("-0.125"), 1.0, 2, "-0.12", "-0,12"},
+      {"the largest double below a half rounds down", std::string("49999999999999989"),
+       std::string("99999999999999999"), 0, "0.", "0."},
       {"zero result keeps the point", std::string("0.004"), 1.0, 2, "0.", "0."},
       {"empty source", std::string(""), 1.0, 2, "0.", "0."},
       {"mark as source", std::string("########"), 1.0, 2, "0.", "0."},
