@@ -297,9 +297,6 @@ A text on the command line is put as it stands before that name:
         <source>ce n’est pas un fichier ordinaire (périphérique, tube nommé ou socket)</source>
         <translation>it is not a regular file (a device, a named pipe or a socket)</translation>
     </message>
-</context>
-<context>
-    <name>varnotel::Configuration</name>
     <message>
         <source>Le taux «&#xa0;%1&#xa0;» dépasse les limites d’un nombre et ne pourrait pas être relu&#xa0;: rien n’a été enregistré.</source>
         <translation>The rate “%1” is beyond the range of a number and could not be read back: nothing was saved.</translation>

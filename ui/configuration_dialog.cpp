@@ -222,18 +222,24 @@ bool Configuration::refuseUnreadableRate(const CurrencyRow& row) {
   if (calc_.configRow < 1 || row.flagIndex == kUnusedFlag || rateReadsBack(row.rate, calc_.decimalSeparator))
     return false;
   QMessageBox::warning(this, QStringLiteral("Varnotel"),
-                       tr("Le taux « %1 » dépasse les limites d’un nombre et ne pourrait pas être relu : "
-                          "rien n’a été enregistré.")
+                       QCoreApplication::translate(
+                           "Configuration",
+                           "Le taux « %1 » dépasse les limites d’un nombre et ne pourrait pas être relu : "
+                           "rien n’a été enregistré.")
                            .arg(taux_->text()));
   return true;
 }
 
 void Configuration::reportChangedElsewhere(bool tableFull) {
   const QString text =
-      tableFull ? tr("Un autre programme a entre-temps rempli les 19 lignes de devises : rien n’a été "
-                     "enregistré. Les devises sont relues depuis le fichier.")
-                : tr("Un autre programme a entre-temps modifié ou supprimé cette devise : rien n’a été "
-                     "enregistré. Les devises sont relues depuis le fichier.");
+      tableFull ? QCoreApplication::translate(
+                      "Configuration",
+                      "Un autre programme a entre-temps rempli les 19 lignes de devises : rien n’a été "
+                      "enregistré. Les devises sont relues depuis le fichier.")
+                : QCoreApplication::translate(
+                      "Configuration",
+                      "Un autre programme a entre-temps modifié ou supprimé cette devise : rien n’a été "
+                      "enregistré. Les devises sont relues depuis le fichier.");
   QMessageBox::warning(this, QStringLiteral("Varnotel"), text);
 }
 
