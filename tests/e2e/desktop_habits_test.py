@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The desktop habits of the built program: its shortcuts and its context menu, driven from
-outside with xdotool; the clipboard through xclip.
+"""The desktop habits of the built program, driven from outside with xdotool, the clipboard read
+through xclip: the shortcuts, the context menu, the keypad's decimal key, access keys typed
+quickly, and Escape held to close a dialog.
 
 Without a window manager nobody gives the main window the focus back when a dialog closes, so
 the tests do it, as a window manager would.
@@ -22,7 +23,7 @@ READOUT = {0: (twips(1200 + 2880 // 2), twips(120 + 375 // 2)),
            1: (twips(1200 + 2880 // 2), twips(600 + 315 // 2))}
 COPIER = (twips(4260 + 315 // 2), twips(5400 + 315 // 2))
 PANEL = (twips(4140 + 1455 // 2), twips(6600))  # the purple panel below the tool buttons, no control
-FLAG_1 = (twips(60 + 200), twips(600 + 140))
+FLAG_1 = (twips(60 + 200), twips(600 + 140))  # row 1's flag: a double-click opens the dialog
 DIALOG = (269, 246)  # the configuration dialog
 NOM = (3 + 164 + 20, 3 + 12 + 9)  # its name box
 
@@ -46,14 +47,13 @@ class HabitTest(ProgramTest):
     def wait_for_window(self, title, gone=False):
         """The program's window called `title` (the configuration dialog when None), once it is shown
         and has the focus (or is gone)."""
+        what = "the configuration dialog" if title is None else f"the window {title}"
         if title is None:
-            window = self.program.wait_for_window(lambda found: found[2:] == DIALOG, "the configuration dialog",
-                                                  gone=gone)
+            window = self.program.wait_for_window(lambda found: found[2:] == DIALOG, what, gone=gone)
         else:
-            window = self.program.wait_for_window(lambda found: True, f"the window {title}", gone=gone,
-                                                  name=f"^{title}$")
+            window = self.program.wait_for_window(lambda found: True, what, gone=gone, name=f"^{title}$")
         if window:
-            wait_for(lambda: int(xdotool("getwindowfocus")) == window, f"the window {title} to have the focus")
+            wait_for(lambda: int(xdotool("getwindowfocus")) == window, f"{what} to have the focus")
         return window
 
     def close_with_escape(self, title):
@@ -124,16 +124,15 @@ class AccessKeyTest(HabitTest):
     """An access key acts at once, in the order of the keys typed 10 ms apart."""
 
     def test_keypad_access_keys(self):
-        for keys, shown in ((["alt+e"], "9"), (["alt+c"], "4.")):
-            with self.subTest(keys[0]):
-                xdotool("key", "--delay", 10, "Escape", "5", "plus", "3", *keys, "4", "Return")
+        for key, shown in (("alt+e", "9"), ("alt+c", "4.")):
+            with self.subTest(key):
+                xdotool("key", "--delay", 10, "Escape", "5", "plus", "3", key, "4", "Return")
                 self.assertEqual(self.copied(lambda: xdotool("key", "ctrl+c")), shown)
 
     def test_dialog_access_key(self):
         # "&Ok" saves the name as it stood; the key typed after it no longer reaches the name box.
         self.program.click(*FLAG_1, repeat=2)
-        self.wait_for_window(None)
-        self.program.click(*NOM, window=self.program.wait_for_window(lambda w: w[2:] == DIALOG, "the dialog"))
+        self.program.click(*NOM, window=self.wait_for_window(None))
         xdotool("key", "--delay", 10, "ctrl+a", "X", "Y", "alt+o", "Z")
         self.wait_for_window(None, gone=True)
         self.assertEqual(self.program.saved().split(b"\r\n")[1], b"XY")  # the name line
