@@ -25,6 +25,7 @@
 
 #include "core/settings_file.hpp"
 #include "ui/fonts.hpp"
+#include "widget_test_support.hpp"
 
 using namespace varnotel;
 
@@ -44,39 +45,6 @@ const QByteArray kITL = record(36, "ITL", 0, " 1936.27 ");
 const QByteArray kDEM = record(5, "DEM", 2, " 1.95583 ");
 const QByteArray kATS = record(1, "ATS", 2, " 13.7603 ");
 const QByteArray kFive = kFRF + kESP + kITL + kDEM + kATS;
-
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(bytes);
-}
-
-// Closes every message box that appears and remembers its text, so that no test hangs on one.
-class MessageCatcher : public QObject {
- public:
-  MessageCatcher() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        if (!box || !box->isVisible()) continue;
-        texts << box->text();
-        icons << box->icon();
-        box->done(QMessageBox::Ok);
-      }
-    });
-    timer_.start(20);
-  }
-  QStringList texts;
-  QList<QMessageBox::Icon> icons;
-
- private:
-  QTimer timer_;
-};
 
 // A settings folder, the shared state loaded from it, and the dialog opened on one row.
 struct Fixture {

@@ -24,6 +24,7 @@
 #include "rate_server.hpp"
 #include "ui/calculator_window.hpp"
 #include "ui/rates/rate_messages.hpp"
+#include "widget_test_support.hpp"
 
 namespace varnotel {
 namespace {
@@ -57,41 +58,6 @@ QByteArray dailyDocument(const char* code, const char* rate) {
              "<Cube currency='") +
          code + "' rate='" + rate + "'/></Cube></Cube></gesmes:Envelope>";
 }
-
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(bytes);
-}
-
-// Every message box shown, closed as soon as it is up.
-class MessageCatcher : public QObject {
- public:
-  MessageCatcher() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        if (!box || !box->isVisible()) continue;
-        titles << box->windowTitle();
-        texts << box->text();
-        icons << box->icon();
-        box->done(QMessageBox::Ok);
-      }
-    });
-    timer_.start(20);
-  }
-  QStringList titles;
-  QStringList texts;
-  QList<QMessageBox::Icon> icons;
-
- private:
-  QTimer timer_;
-};
 
 }  // namespace
 

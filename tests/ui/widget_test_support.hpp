@@ -1,0 +1,47 @@
+// Widget test helpers: a file's bytes read and written, and the message boxes a test makes appear.
+#pragma once
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace varnotel {
+
+inline QByteArray readBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+inline void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+// Closes every message box that appears and remembers it, so that no test hangs on one.
+class MessageCatcher : public QObject {
+ public:
+  MessageCatcher() {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box || !box->isVisible()) continue;
+        titles << box->windowTitle();
+        texts << box->text();
+        icons << box->icon();
+        box->done(QMessageBox::Ok);
+      }
+    });
+    timer_.start(20);
+  }
+  QStringList titles;
+  QStringList texts;
+  QList<QMessageBox::Icon> icons;
+
+ private:
+  QTimer timer_;
+};
+
+}  // namespace varnotel
