@@ -1,0 +1,196 @@
+// Importing rates on a real window: a chosen or dropped file, what is saved, what the user is
+// told, and that a bad document, a failed save or a change made elsewhere loses nothing.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+
+#include "rates_window.hpp"
+
+namespace varnotel {
+
+class RatesImportTest : public RatesWindowTest {
+  Q_OBJECT
+
+  // Sends a drag of `data` onto the window and drops it there; true when the window took it.
+  bool drop(QMimeData& data) {
+    const QPoint at(100, 100);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &dropped);
+    return dropped.isAccepted();
+  }
+
+ private slots:
+  void init() { setUp(); }
+  void cleanup() { tearDown(); }
+
+  void failedImportsChangeNothing_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("a rate that is not finite")
+        << dailyDocument("GBP", "1e999")
+        << QString::fromUtf8(
+               "Le document contient un taux inutilisable (\u00AB\u00A0GBP 1e999\u00A0\u00BB)\u00A0: un taux "
+               "doit "
+               "\u00EAtre un nombre positif et fini.") +
+               kUnchanged
+        << true;
+    QTest::newRow("a negative rate") << dailyDocument("GBP", "-1")
+                                     << QString::fromUtf8(
+                                            "Le document contient un taux inutilisable (\u00AB\u00A0GBP "
+                                            "-1\u00A0\u00BB)\u00A0: un taux doit "
+                                            "\u00EAtre un nombre positif et fini.") +
+                                            kUnchanged
+                                     << true;
+    QTest::newRow("a document of no currency the table holds")
+        << dailyDocument("USD", "1.0705")
+        << QString::fromUtf8(
+               "Aucune devise du tableau ne figure parmi les taux BCE du 28/06/2024\u00A0: rien n\u2019a "
+               "\u00E9t\u00E9 chang\u00E9.")
+        << false;
+    QByteArray large = dailyDocument("GBP", "0.84638");
+    large.insert(large.indexOf("<Cube>"), QByteArray(1 << 20, ' '));
+    QTest::newRow("more than 1 MiB")
+        << large
+        << QString::fromUtf8(
+               "Le document est trop grand pour \u00EAtre un document de taux (plus de 1 Mio ou trop de "
+               "devises).") +
+               kUnchanged
+        << true;
+    QTest::newRow("an empty file")
+        << QByteArray()
+        << QString::fromUtf8("Ce document n\u2019est pas un document de taux de la BCE (XML ou CSV).") +
+               kUnchanged
+        << true;
+  }
+
+  void failedImportsChangeNothing() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, text);
+    QFETCH(bool, failed);
+    start(kTable);
+    const QString file = dir_->filePath(QStringLiteral("document"));
+    writeBytes(file, content);
+    rates().importFile(file);
+    QCOMPARE(messages_->titles, QStringList{QStringLiteral("Importer des taux")});
+    QCOMPARE(messages_->texts.front(), text);
+    QCOMPARE(messages_->icons.front(), failed ? QMessageBox::Warning : QMessageBox::Information);
+    QCOMPARE(readBytes(settings()), kTable);
+    QVERIFY(!QFile::exists(dateFile()));
+  }
+
+  // A folder or a named pipe is not opened, so the import cannot block.
+  void onlyARegularFileIsRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a named pipe") << "fifo";
+    QTest::newRow("a missing file") << "missing";
+  }
+
+  void onlyARegularFileIsRead() {
+    QFETCH(QString, kind);
+    start(kTable);
+    const QString path = dir_->filePath(QStringLiteral("document"));
+    if (kind == "folder") QVERIFY(QDir().mkdir(path));
+    if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    rates().importFile(path);
+    QCOMPARE(messages_->texts.front(),
+             QString::fromUtf8("Le fichier \u00AB\u00A0%1\u00A0\u00BB ne peut pas \u00EAtre lu.").arg(path) +
+                 kUnchanged);
+    QCOMPARE(readBytes(settings()), kTable);
+  }
+
+  void aFailedSaveChangesNothing() {
+    // The folder of the table is gone by the time the rates are saved.
+    const QString folder = dir_->filePath(QStringLiteral("settings"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/varnotel.cnf");
+    start(kTable, path);
+    type("100=");
+    QVERIFY(QDir(folder).removeRecursively());
+    const CurrencyTable before = calc_.table;
+    rates().importFile(QString::fromLatin1(kDaily));
+    QCOMPARE(
+        messages_->texts.front(),
+        QString::fromUtf8("Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB\u00A0: "
+                          "le dossier n\u2019existe pas")
+            .arg(path));
+    QCOMPARE(messages_->icons.front(), QMessageBox::Warning);
+    QVERIFY(std::get<double>(calc_.table[1].rate) == std::get<double>(before[1].rate));
+    QCOMPARE(readout(1), QStringLiteral("80"));  // 100 Euro at the old rate
+    QVERIFY(!QFileInfo::exists(folder));         // nothing written, not even the date
+  }
+
+  // Another program saved the table after this window loaded it: its records are not lost.
+  void changesMadeElsewhereAreKept_data() {
+    QTest::addColumn<QByteArray>("elsewhere");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QString>("text");
+    const QByteArray dem = records({" 5 ", "DEM", " 2 ", " 1.95583 "});
+    QTest::newRow("a record added meanwhile stays") << kTable + dem << kUpdated + dem << kApplied;
+    QByteArray otherGbp = kTable;
+    otherGbp.replace(" 0.8 ", " 0.81 ");
+    QTest::newRow("a record to update changed meanwhile: nothing written")
+        << otherGbp << otherGbp
+        << QString::fromUtf8(
+               "Un autre programme a modifi\u00E9 entre-temps le fichier des devises. Les devises sont "
+               "relues "
+               "depuis le fichier.") +
+               kUnchanged;
+  }
+
+  void changesMadeElsewhereAreKept() {
+    QFETCH(QByteArray, elsewhere);
+    QFETCH(QByteArray, saved);
+    QFETCH(QString, text);
+    start(kTable);
+    writeBytes(settings(), elsewhere);
+    rates().importFile(QString::fromLatin1(kDaily));
+    QCOMPARE(messages_->texts.front(), text);
+    QCOMPARE(readBytes(settings()), saved);
+  }
+
+  void aDroppedFileIsImported() {
+    start(kTable);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromLatin1(kDaily))});
+    QVERIFY(drop(data));
+    QTRY_COMPARE(messages_->texts.size(), 1);
+    QCOMPARE(messages_->texts.front(), kApplied);
+    QCOMPARE(readBytes(settings()), kUpdated);
+    QCOMPARE(readBytes(dateFile()), QByteArray("2024-06-28\r\n"));
+  }
+
+  void onlyOneLocalFileIsTaken_data() {
+    QTest::addColumn<QList<QUrl>>("urls");
+    const QUrl daily = QUrl::fromLocalFile(QString::fromLatin1(kDaily));
+    QTest::newRow("two files") << QList<QUrl>{daily, daily};
+    QTest::newRow("a web address") << QList<QUrl>{
+        QUrl(QStringLiteral("http://127.0.0.1/eurofxref-daily.xml"))};
+    QTest::newRow("text, no file") << QList<QUrl>{};
+  }
+
+  void onlyOneLocalFileIsTaken() {
+    QFETCH(QList<QUrl>, urls);
+    start(kTable);
+    QMimeData data;
+    if (urls.isEmpty()) data.setText(QStringLiteral("GBP 0.9"));
+    data.setUrls(urls);
+    QVERIFY(!drop(data));
+    QTest::qWait(50);
+    QCOMPARE(messages_->texts, QStringList());
+    QCOMPARE(readBytes(settings()), kTable);
+  }
+};
+
+}  // namespace varnotel
+
+QTEST_MAIN(varnotel::RatesImportTest)
+#include "rates_import_test.moc"

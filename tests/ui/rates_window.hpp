@@ -1,0 +1,91 @@
+// What the rate commands' widget tests share: a table, what the ECB's rates of 28 June 2024 make
+// of it, and a real window on a settings folder of its own.
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "core/currency_table.hpp"
+#include "ui/calculator_window.hpp"
+#include "ui/rates/rates_commands.hpp"
+#include "widget_test_support.hpp"
+
+namespace varnotel {
+
+inline QByteArray records(std::initializer_list<const char*> lines) {
+  QByteArray file;
+  for (const char* line : lines) file += QByteArray(line) + "\r\n";
+  return file;
+}
+
+// GBP and a lower-case, blank-padded CHF take the ECB's rates; the French franc (a legacy rate)
+// and a name the ECB does not publish keep theirs.
+const QByteArray kTable = records({" 25 ", "GBP", " 2 ", " 0.8 ", " 7 ", " chf ", " 2 ", " 1.5 ", " 11 ",
+                                   "FRF", " 2 ", " 6.55957 ", " 38 ", "XYZ", " 2 ", " 3 "});
+// The table with the rates of 28 June 2024.
+const QByteArray kUpdated = records({" 25 ", "GBP", " 2 ", " 0.84638 ", " 7 ", " chf ", " 2 ", " 0.9634 ",
+                                     " 11 ", "FRF", " 2 ", " 6.55957 ", " 38 ", "XYZ", " 2 ", " 3 "});
+const QString kApplied = QString::fromUtf8(
+    "Taux BCE du 28/06/2024 enregistr\u00E9s.\n"
+    "Devises mises \u00E0 jour\u00A0: GBP, chf.\n"
+    "Devises qui gardent leur taux\u00A0: FRF, XYZ.");
+const QString kUnchanged = QString::fromUtf8("\nAucun taux n\u2019a \u00E9t\u00E9 chang\u00E9.");
+
+inline constexpr const char* kDaily = VARNOTEL_TEST_DATA "/rates/eurofxref-daily.xml";
+
+// A daily document of one currency with the rate text `rate`.
+inline QByteArray dailyDocument(const char* code, const char* rate) {
+  return QByteArray(
+             "<?xml version=\"1.0\"?><gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+             "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\"><Cube><Cube time='2024-06-28'>"
+             "<Cube currency='") +
+         code + "' rate='" + rate + "'/></Cube></Cube></gesmes:Envelope>";
+}
+
+// The window and its settings folder, made afresh for each test.
+class RatesWindowTest : public QObject {
+ protected:
+  std::unique_ptr<QTemporaryDir> dir_;
+  CALC calc_;
+  std::unique_ptr<Calculator> window_;
+  std::unique_ptr<MessageCatcher> messages_;
+
+  QString settings() const { return dir_->filePath(QStringLiteral("varnotel.cnf")); }
+  QString dateFile() const { return dir_->filePath(QStringLiteral("varnotel.date")); }
+  RatesCommands& rates() { return *window_->findChild<RatesCommands*>(); }
+
+  void start(const QByteArray& table, const QString& settingsPath = {}) {
+    const QString path = settingsPath.isEmpty() ? settings() : settingsPath;
+    writeBytes(path, table);
+    calc_ = CALC{};
+    calc_.settingsPath = path.toStdString();
+    window_ = std::make_unique<Calculator>(calc_);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  void type(const char* keys) {
+    for (const char* key = keys; *key; ++key) QTest::keyClick(window_->windowHandle(), *key);
+  }
+
+  QString readout(int row) {
+    return window_->findChild<QLabel*>(QStringLiteral("readout_%1").arg(row))->text();
+  }
+
+  void setUp() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    messages_ = std::make_unique<MessageCatcher>();
+  }
+
+  void tearDown() {
+    window_.reset();
+    messages_.reset();
+  }
+};
+
+}  // namespace varnotel
