@@ -227,15 +227,19 @@ void Calculator::showFlagTip(int row) {
 }
 
 // The dialog saves the table; the reload then rebuilds the rows from the file, which also
-// restores them when the dialog was closed without saving.
+// restores them when the dialog was closed without saving. The active currency is the one
+// before the dialog: once the dialog gives its row another flag or name, the amount typed
+// there no longer belongs to it.
 void Calculator::configureRow(int row) {
+  const ActiveCurrency before = activeCurrency(calc_);
   calc_.configRow = static_cast<std::int16_t>(row);
   runConfiguration(calc_, this);
-  reloadTable();
+  reloadTableFrom(before);
 }
 
-void Calculator::reloadTable() {
-  const ActiveCurrency before = activeCurrency(calc_);
+void Calculator::reloadTable() { reloadTableFrom(activeCurrency(calc_)); }
+
+void Calculator::reloadTableFrom(const ActiveCurrency& before) {
   loadSettings(calc_);
   refreshAfterReload(calc_, before);
   drawRows();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/currency_table.hpp"
+#include "core/reload_refresh.hpp"
 #include "engine/keypad_engine.hpp"
 #include "ui/background.hpp"
 #include "ui/clickable_label.hpp"
@@ -85,6 +86,8 @@ class Calculator : public QWidget {
   void connectCommands();
 
   void showFlagTip(int row);
+  // reloadTable with the active currency as it stood before the file changed.
+  void reloadTableFrom(const ActiveCurrency& before);
   void requestFocus();
   void quitProgram();
 

@@ -23,6 +23,7 @@ SETTINGS = "".join(
 DIALOG = (269, 246)
 FRAME = 3
 TAUX = (FRAME + 76 + 40, FRAME + 12 + 9)
+NOM = (FRAME + 164 + 20, FRAME + 12 + 9)
 VALIDER = (FRAME + 8 + 46, FRAME + 216 + 10)
 SUPPRIMER = (FRAME + 164 + 46, FRAME + 216 + 10)
 # Each row's flag (the last empty ones too), its name and its readout, by row.
@@ -99,6 +100,12 @@ class ReloadTest(ProgramTest):
                 self.enter(1, "100")
                 self.configure(row, (TAUX, rate), (VALIDER, None))
                 self.assert_rows("100.", amounts)
+
+    def test_giving_the_active_row_another_currency(self):
+        # The 100 typed were FRF: once the row holds CHF, the Euro row keeps their 50 Euro.
+        self.enter(1, "100")
+        self.configure(1, (NOM, "CHF"), (TAUX, "4"), (VALIDER, None))
+        self.assert_rows("50", {0: "50", 1: "200", 2: "200", 3: "500"})
 
     def test_adding_a_row(self):
         self.enter(1, "100")  # FRF: 50 Euro
