@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that translations/*.ts match the sources: lupdate over ui/ into a copy of each file
-# must leave it unchanged (no text missing, none stale), and lrelease must find no unfinished
-# translation. With --update, writes lupdate's result into translations/ instead (then
+# must leave it unchanged (no text missing, none stale), and every translation must be finished
+# and not empty. With --update, writes lupdate's result into translations/ instead (then
 # translate what it marks unfinished, with Qt Linguist or by hand).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +36,13 @@ for ts in translations/*.ts; do
   if grep -qE '[1-9][0-9]* unfinished|untranslated' <<<"$report"; then
     echo "translations: $ts has unfinished translations: $report" >&2
     grep -B3 'type="unfinished"' "$copy" | grep '<source>' >&2 || true
+    status=1
+  fi
+  # A translation emptied by hand counts as finished for lrelease, yet the English window would
+  # show the French source text in its place.
+  if grep -qE '<translation>\s*</translation>|<translation ?/>' "$copy"; then
+    echo "translations: $ts has empty translations:" >&2
+    grep -B3 -E '<translation>\s*</translation>|<translation ?/>' "$copy" | grep '<source>' >&2 || true
     status=1
   fi
 done
