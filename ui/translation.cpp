@@ -33,12 +33,13 @@ bool load(QCoreApplication& app, const QString& file, const QString& folder) {
 }  // namespace
 
 QString interfaceLanguage(const QStringList& uiLanguages, const EnvironmentLookup& environment) {
+  // The messages' locale is the first of these that is set; with none set it is the C locale.
+  QString messages;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const QString value = environment(name);
-    if (value.isEmpty()) continue;
-    if (isCLocale(value)) return {};
-    break;
+    messages = environment(name);
+    if (!messages.isEmpty()) break;
   }
+  if (messages.isEmpty() || isCLocale(messages)) return {};
   for (const QString& uiLanguage : uiLanguages) {
     QString language = languageOf(uiLanguage);
     if (language == QLatin1String("fr")) return {};

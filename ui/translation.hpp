@@ -15,8 +15,8 @@ using EnvironmentLookup = std::function<QString(const char* name)>;
 
 // The language whose translation the program loads ("en"), or an empty text for the French source
 // texts. The first of LC_ALL, LC_MESSAGES and LANG that is set decides first: C or POSIX (with any
-// encoding, such as C.UTF-8) means French, whatever LANGUAGE says. Otherwise the first of
-// `uiLanguages` that is French or has a translation wins; none of them means French.
+// encoding, such as C.UTF-8), or none of them set, means French, whatever LANGUAGE says. Otherwise
+// the first of `uiLanguages` that is French or has a translation wins; none of them means French.
 QString interfaceLanguage(const QStringList& uiLanguages, const EnvironmentLookup& environment);
 
 // The same choice from the process's environment and QLocale::system().

@@ -109,6 +109,8 @@ class TranslationTest : public QObject {
     QTest::newRow("C.UTF-8, whatever LANGUAGE says")
         << QStringList{"LANG=C.UTF-8", "LANGUAGE=en_GB"} << QStringList{"en-GB"} << "";
     QTest::newRow("POSIX") << QStringList{"LANG=POSIX"} << QStringList{"en"} << "";
+    QTest::newRow("no locale set is the C locale, whatever LANGUAGE says")
+        << QStringList{"LANGUAGE=en"} << QStringList{"en"} << "";
     QTest::newRow("LC_ALL before LANG")
         << QStringList{"LC_ALL=C", "LANG=en_GB.UTF-8"} << QStringList{"en-GB"} << "";
     QTest::newRow("LC_MESSAGES before a C LANG")
