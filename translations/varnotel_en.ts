@@ -181,6 +181,10 @@
         <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
         <translation>Another program changed the currency file meanwhile. The currencies are read again from the file.</translation>
     </message>
+    <message>
+        <source>%1&#xa0;: ce n’est pas le module attendu</source>
+        <translation>%1: not the expected module</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

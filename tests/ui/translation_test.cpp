@@ -21,6 +21,9 @@
 #include "ui/calculator_window.hpp"
 #include "ui/configuration_dialog.hpp"
 #include "ui/fonts.hpp"
+#include "ui/platform/module_loader.hpp"
+#include "ui/print/print_module.hpp"
+#include "ui/rates/rate_fetcher.hpp"
 #include "ui/window_commands.hpp"
 
 using namespace varnotel;
@@ -135,12 +138,14 @@ class TranslationTest : public QObject {
     QTest::addColumn<QStringList>("menu");
     QTest::addColumn<QStringList>("dialogButtons");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("wrongModule");  // the reason given for a file that is another module
     QTest::newRow("English") << "en"
                              << QStringList{"Copy",         "Paste",         "Print",          "Calculator",
                                             "Update rates", "Import rates…", "About Varnotel", "Quit"}
                              << QStringList{"&OK", "&Delete"}
                              << QStringLiteral(
-                                    "Could not save the currencies in “%1”: the folder does not exist");
+                                    "Could not save the currencies in “%1”: the folder does not exist")
+                             << QStringLiteral("varnotel_network: not the expected module");
     QTest::newRow("French")
         << "" << QStringList{"Copier",
                              "Coller",
@@ -153,7 +158,8 @@ class TranslationTest : public QObject {
         << QStringList{"&Ok", "&Suppr."}
         << QStringLiteral(
                "Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB\u00A0: "
-               "le dossier n\u2019existe pas");
+               "le dossier n\u2019existe pas")
+        << QStringLiteral("varnotel_network\u00A0: ce n\u2019est pas le module attendu");
   }
 
   void windowsSpeakTheLanguage() {
@@ -161,6 +167,7 @@ class TranslationTest : public QObject {
     QFETCH(QStringList, menu);
     QFETCH(QStringList, dialogButtons);
     QFETCH(QString, message);
+    QFETCH(QString, wrongModule);
     installTranslations(*qApp, language);
     QTemporaryDir dir;
     CALC calc;
@@ -191,6 +198,12 @@ class TranslationTest : public QObject {
       QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("valider")), Qt::LeftButton);
     });
     QCOMPARE(nextMessageText(), message.arg(QString::fromStdString(calc.settingsPath)));
+
+    // The network module's file, asked for as the print module, loads but is the wrong module.
+    QCoreApplication::addLibraryPath(QStringLiteral(VARNOTEL_MODULE_DIR));
+    QString error;
+    QCOMPARE(loadModule<PrintModule>(QString::fromLatin1(kNetworkModuleName), error), nullptr);
+    QCOMPARE(error, wrongModule);
 
     FrmVELDAN about(nullptr);
     about.show();

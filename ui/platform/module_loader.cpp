@@ -21,6 +21,10 @@ QObject* loadModuleRoot(const QString& name, QString& error) {
   return root;
 }
 
+QString notTheExpectedModuleText(const QString& name) {
+  return QCoreApplication::translate("Calculator", "%1 : ce n’est pas le module attendu").arg(name);
+}
+
 QString missingModuleText(const QString& command, const QString& error) {
   return QCoreApplication::translate("Calculator",
                                      "La commande « %1 » n’est pas disponible : son module n’a pas pu "

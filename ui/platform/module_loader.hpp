@@ -15,13 +15,16 @@ void addInstalledModuleFolder();
 // search path, or null with `error` set to the loader's reason. A loaded module stays loaded.
 QObject* loadModuleRoot(const QString& name, QString& error);
 
+// The reason given when the file `name` loads but is another module.
+QString notTheExpectedModuleText(const QString& name);
+
 // The module's interface, or null with `error` set (also when the file is not that module).
 template <typename Interface>
 Interface* loadModule(const QString& name, QString& error) {
   QObject* root = loadModuleRoot(name, error);
   if (root == nullptr) return nullptr;
   auto* module = qobject_cast<Interface*>(root);
-  if (module == nullptr) error = QStringLiteral("%1: not the expected module").arg(name);
+  if (module == nullptr) error = notTheExpectedModuleText(name);
   return module;
 }
 
