@@ -43,6 +43,7 @@ usr="$root/tree/usr"
 expected=(bin/varnotel bin/varnotel-launch share/varnotel/varnotel.cnf share/varnotel/varnotel.date
   lib/varnotel/modules/varnotel_print.so
   lib/varnotel/modules/varnotel_network.so
+  lib/varnotel/modules/varnotel_svg.so
   share/man/man1/varnotel.1.gz share/man/man1/varnotel-launch.1.gz
   share/man/fr/man1/varnotel.1.gz share/man/fr/man1/varnotel-launch.1.gz
   share/doc/varnotel/copyright share/doc/varnotel/changelog.gz

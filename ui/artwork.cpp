@@ -7,7 +7,7 @@
 #include "core/flag_palette.hpp"
 #include "resources/picture_sizes.hpp"
 #include "resources/resource_paths.hpp"
-#include "resources/svg_picture.hpp"
+#include "ui/svg/svg_module.hpp"
 
 namespace varnotel {
 namespace {
@@ -95,7 +95,7 @@ QPixmap artworkPixmap(Artwork which, QSize logicalSize, qreal devicePixelRatio) 
   const QString path = artResourcePath(stem);
   return cachedPixmap(path, logicalSize, devicePixelRatio, [&](QSize pixels) {
     const QImage baked = bakedImage(stem, pixels);
-    return baked.isNull() ? renderPicture(path, pixels) : baked;
+    return baked.isNull() ? renderThroughSvgModule(path, pixels, SvgGround::Transparent) : baked;
   });
 }
 
@@ -106,7 +106,7 @@ QPixmap flagPixmap(int paletteIndex, qreal devicePixelRatio) {
   const QString path = flagResourcePath(tagText);
   return cachedPixmap(path, kFlagSize, devicePixelRatio, [&](QSize pixels) {
     const QImage baked = bakedImage(tagText, pixels);
-    return baked.isNull() ? renderFlag(path, pixels) : baked;
+    return baked.isNull() ? renderThroughSvgModule(path, pixels, SvgGround::White) : baked;
   });
 }
 

@@ -113,10 +113,10 @@ class Program:
     With `sharing`, another Program, it runs on that program's settings folder as it stands
     (`settings` is then not written). The command line is the folder with its final separator,
     unless `arguments` replace it: the program then runs in the folder, and `settings` are written
-    to `settings_name` there."""
+    to `settings_name` there. `stderr` is where its error output goes (this process's when None)."""
 
     def __init__(self, settings, binary=None, environment=None, sharing=None, arguments=None,
-                 settings_name="varnotel.cnf"):
+                 settings_name="varnotel.cnf", stderr=None):
         self.folder = sharing.folder if sharing else tempfile.TemporaryDirectory()
         self.owns_folder = sharing is None
         self.settings = os.path.join(self.folder.name, settings_name)
@@ -127,7 +127,8 @@ class Program:
         env = environment or program_environment()
         if arguments is None:
             arguments = [self.folder.name + os.sep]
-        self.process = subprocess.Popen([binary or BINARY, *arguments], env=env, cwd=self.folder.name)
+        self.process = subprocess.Popen([binary or BINARY, *arguments], env=env, cwd=self.folder.name,
+                                        stderr=stderr)
         try:
             self.window = self.wait_for_window(lambda found: True, "the main window", name="^Varnotel$")
         except BaseException:

@@ -32,6 +32,9 @@ class ArtworkTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The sizes the build did not pre-render are drawn by the SVG module, found as the program finds it.
+  void initTestCase() { QCoreApplication::addLibraryPath(QStringLiteral(VARNOTEL_MODULE_DIR)); }
+
   void everyPaletteEntryRendersAtItsSize() {
     for (const qreal ratio : {1.0, 2.0}) {
       for (int i = 0; i < kPaletteSize; ++i) {
@@ -81,7 +84,7 @@ class ArtworkTest : public QObject {
   }
 
   // The 4:3 flags fill the 32 x 20 box: their edge colours reach the edges, and a ratio the build
-  // did not pre-render is drawn from the SVG at its own pixel size.
+  // did not pre-render is drawn from the SVG at its own pixel size, by the SVG module.
   void flagsFillTheirBox() {
     struct Case {
       const char* name;
@@ -107,6 +110,28 @@ class ArtworkTest : public QObject {
                              std::abs(got.blue() - c.near.blue());
         QVERIFY2(distance < 60, c.name);
       }
+    }
+  }
+
+  // A picture at a size the build did not render is drawn by the SVG module exactly as the
+  // rendering code draws it.
+  void otherSizesAreDrawnByTheModule() {
+    struct Case {
+      Artwork which;
+      QSize logical;
+      qreal ratio;
+    };
+    const Case cases[] = {
+        {Artwork::ProgramIcon, {100, 100}, 1.0},
+        {Artwork::EuroSign, artworkSize(Artwork::EuroSign), 1.5},
+    };
+    for (const Case& c : cases) {
+      const QString svg = artworkResourcePath(c.which);
+      const QSize pixels = (QSizeF(c.logical) * c.ratio).toSize();
+      QVERIFY(!QResource(bakedPictureResourcePath(QFileInfo(svg).completeBaseName(), pixels)).isValid());
+      const QImage shown = artworkPixmap(c.which, c.logical, c.ratio).toImage();
+      const QImage live = renderPicture(svg, pixels);
+      QVERIFY2(!live.isNull() && shown.convertToFormat(live.format()) == live, qPrintable(svg));
     }
   }
 

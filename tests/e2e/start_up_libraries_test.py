@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Which libraries the started program maps: the window starts without Qt Svg, Qt Print Support and
+Qt Network, whose modules load on first use; a pixel ratio the build did not pre-render its pictures
+for loads the SVG module, and without that module the pictures stay blank and the program runs on.
+
+Usage: start_up_libraries_test.py <path of the built varnotel>
+"""
+import os
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e_support  # noqa: E402
+from e2e_support import Program, poll, program_environment, unittest_main, wait_for  # noqa: E402
+
+# Two currencies with their flags, so that the window draws pictures of the palette.
+SETTINGS = b" 11 \r\nFRF\r\n 2 \r\n 6.55957 \r\n 5 \r\nDEM\r\n 2 \r\n 1.95583 \r\n"
+SVG = ("libQt6Svg.so", "varnotel_svg.so")
+ON_FIRST_USE = ("libQt6PrintSupport.so", "libQt6Network.so", "varnotel_print.so", "varnotel_network.so")
+
+
+def mapped(program, names):
+    """Those of `names` that a file mapped by the program's process contains."""
+    with open(f"/proc/{program.process.pid}/maps") as maps:
+        files = {line.split()[-1] for line in maps if "/" in line}
+    return {name for name in names if any(name in os.path.basename(f) for f in files)}
+
+
+class StartUpLibrariesTest(unittest.TestCase):
+    def start(self, binary=None, stderr=None, **variables):
+        program = Program(SETTINGS, binary=binary, environment=program_environment(**variables), stderr=stderr)
+        self.addCleanup(program.close)
+        time.sleep(0.5)  # whatever the shown window loads right after it is mapped
+        return program
+
+    def test_the_window_starts_without_the_modules_libraries(self):
+        program = self.start()
+        self.assertEqual(mapped(program, SVG + ON_FIRST_USE), set())
+
+    def test_another_pixel_ratio_draws_through_the_svg_module(self):
+        program = self.start(QT_SCALE_FACTOR="1.5")
+        self.assertEqual(poll(lambda: mapped(program, SVG), lambda found: found == set(SVG)), set(SVG))
+        self.assertEqual(mapped(program, ON_FIRST_USE), set())
+
+    def test_without_the_svg_module_the_pictures_stay_blank(self):
+        # The program alone in a folder, without the modules it finds beside itself.
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        binary = shutil.copy(e2e_support.BINARY, folder.name)
+        errors = open(os.path.join(folder.name, "stderr.txt"), "w+")
+        self.addCleanup(errors.close)
+        program = self.start(binary=binary, stderr=errors, QT_SCALE_FACTOR="1.5")
+
+        def warnings():
+            errors.seek(0)
+            return [line for line in errors.read().splitlines() if "the SVG module is missing" in line]
+        wait_for(warnings, "a warning about the missing SVG module")
+        self.assertIn(":/flags/FR.svg", "\n".join(warnings()))
+        self.assertIsNone(program.process.poll())
+        self.assertEqual(mapped(program, SVG), set())
+
+
+if __name__ == "__main__":
+    unittest_main()
