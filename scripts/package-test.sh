@@ -124,6 +124,23 @@ HOME="$root/home" ROOT="$root" USR="$usr" SRC="$src" DESKTOP_FILE="$usr/share/ap
     cmp -s "$ROOT/xdg/varnotel/varnotel.cnf" "$SAMPLE" || { echo "no sample table under XDG_CONFIG_HOME"; exit 1; }
   ' || fail "the launcher check failed"
 
+# The installed program finds its modules in /usr/lib/varnotel/modules: at a pixel ratio the build
+# did not pre-render the pictures for, it loads the SVG module from there.
+mkdir -p "$root/ratio"
+cp resources/sample/varnotel.cnf "$root/ratio/"
+USR="$usr" FOLDER="$root/ratio/" tests/with-xvfb.sh bash -c '
+    QT_SCALE_FACTOR=1.5 "$USR/bin/varnotel" "$FOLDER" >/dev/null 2>&1 &
+    pid=$!
+    timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^Varnotel\$" >/dev/null
+    found=1
+    for _ in $(seq 50); do
+      grep -q "$USR/lib/varnotel/modules/varnotel_svg.so" /proc/$pid/maps && { found=0; break; }
+      sleep 0.1
+    done
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+    exit $found
+  ' || fail "the installed program did not load its SVG module from /usr/lib/varnotel/modules"
+
 if [ "$failures" -ne 0 ]; then
   echo "package-test: $failures problem(s)" >&2
   exit 1
