@@ -228,7 +228,6 @@ void removeStrayTemporaries(int directory, const std::string& stem) {
     close(listing);
     return;
   }
-  const int savedErrno = errno;
   while (const dirent* entry = readdir(entries)) {
     const std::optional<std::int64_t> owner = temporaryOwner(entry->d_name, stem);
     if (!owner || *owner == getpid() || !processIsGone(*owner)) continue;
@@ -238,7 +237,6 @@ void removeStrayTemporaries(int directory, const std::string& stem) {
     }
   }
   closedir(entries);
-  errno = savedErrno;
 }
 
 // Creates a new file in the folder under a temporary's name no other file has, with the

@@ -7,9 +7,7 @@
 namespace varnotel {
 
 std::string rateDatePath(std::string_view settingsPath) {
-  const std::string_view settingsName = kSettingsFileName;
-  if (settingsPath.ends_with(settingsName)) settingsPath.remove_suffix(settingsName.size());
-  return std::string(settingsPath) + kRateDateFileName;
+  return besideSettingsFile(settingsPath, kRateDateFileName);
 }
 
 std::optional<std::string> readRateDate(const std::string& path) {

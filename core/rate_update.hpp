@@ -14,14 +14,11 @@ struct RateChanges {
   std::vector<int> kept;     // every other used row (a legacy currency, a name the document lacks)
 };
 
-// What applyRates would do, changing nothing. A used row matches when its currencyName, without
-// surrounding blanks and in upper case, is a code of the document (the first one when a code
-// appears twice). Nothing is to be written when `updated` is empty.
-RateChanges rateChanges(const CurrencyTable& table, const RateDocument& document);
-
-// Gives each matching row the document's rate as readPublishedRate reads it (a number, saved in
-// the table's usual form); every other row stays as it was. The document is one read without
-// error; a rate text that is not a published rate would leave its row kept.
+// Gives each used row whose currencyName, without surrounding blanks and in upper case, is a code
+// of the document (the first one when a code appears twice) the document's rate as
+// readPublishedRate reads it (a number, saved in the table's usual form); every other row stays
+// as it was. The document is one read without error; a rate text that is not a published rate
+// would leave its row kept. Nothing is to be written when `updated` is empty.
 RateChanges applyRates(CurrencyTable& table, const RateDocument& document);
 
 }  // namespace varnotel

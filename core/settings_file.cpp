@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -25,12 +24,12 @@ constexpr std::size_t kFirstUserRow = 1;
 constexpr auto kRows = static_cast<std::size_t>(kRowCount);
 constexpr const char* kLineEnd = "\r\n";
 
-// Lines of a file that may end in CR LF, LF or CR, read in chunks. At most
-// kSettingsReadLimit bytes are read, and a line keeps at most kSettingsLineLimit bytes, so a
-// hostile file costs bounded time and memory whatever its size.
+// Lines of a file's bytes that may end in CR LF, LF or CR. The bytes are at most
+// kSettingsReadLimit (the read stops there), and a line keeps at most kSettingsLineLimit bytes,
+// so a hostile file costs bounded time and memory whatever its size.
 class LineReader {
  public:
-  explicit LineReader(std::istream& in) : in_(in) {}
+  explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
 
   // The next line without its end, as the file's bytes; false at the end of the file.
   // `cut` tells whether the line was longer than the limit.
@@ -51,10 +50,7 @@ class LineReader {
   }
 
  private:
-  int peek() {
-    if (at_ == size_ && !fill()) return -1;
-    return static_cast<unsigned char>(chunk_[at_]);
-  }
+  int peek() const { return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_]) : -1; }
 
   int get() {
     const int c = peek();
@@ -62,21 +58,8 @@ class LineReader {
     return c;
   }
 
-  bool fill() {
-    const std::size_t room = std::min(chunk_.size(), kSettingsReadLimit - total_);
-    if (room == 0) return false;
-    in_.read(chunk_.data(), static_cast<std::streamsize>(room));
-    size_ = static_cast<std::size_t>(in_.gcount());
-    at_ = 0;
-    total_ += size_;
-    return size_ > 0;
-  }
-
-  std::istream& in_;
-  std::array<char, 4096> chunk_{};
+  std::string_view bytes_;
   std::size_t at_ = 0;
-  std::size_t size_ = 0;
-  std::size_t total_ = 0;
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -131,7 +114,7 @@ std::optional<Value> readRate(const std::string& line, std::string_view separato
 // that fails sets the mark and leaves what it would have set as it was.
 class Loader {
  public:
-  Loader(CALC& calc, std::istream& in) : calc_(calc), lines_(in) {}
+  Loader(CALC& calc, std::string_view bytes) : calc_(calc), lines_(bytes) {}
 
   // Fills rows 1..19 until a flag index cannot be read or a row has failed; returns the first
   // row to reset (kRows when none).
@@ -240,13 +223,18 @@ std::string settingsPathFrom(std::string_view commandLine) {
   return std::string(commandLine) + kSettingsFileName;
 }
 
+std::string besideSettingsFile(std::string_view settingsPath, std::string_view name) {
+  if (settingsPath.ends_with(kSettingsFileName))
+    settingsPath.remove_suffix(std::string_view(kSettingsFileName).size());
+  return std::string(settingsPath).append(name);
+}
+
 void loadSettings(CALC& calc) {
   // Anything but a regular file (a directory, a named pipe, a device) is not read, like a
   // file that cannot be opened.
   std::size_t firstReset = kFirstUserRow;
   if (std::optional<std::string> bytes = readRegularFile(calc.settingsPath, kSettingsReadLimit)) {
-    std::istringstream in(std::move(*bytes));
-    firstReset = Loader(calc, in).readRows();
+    firstReset = Loader(calc, *bytes).readRows();
   }
   for (std::size_t r = firstReset; r < kRows; ++r) resetRow(calc.table[r], calc.shown[r]);
 }

@@ -24,6 +24,10 @@ inline constexpr std::size_t kSettingsLineLimit = 1024;
 // The command-line text followed directly by "varnotel.cnf"; nothing added or taken away.
 std::string settingsPathFrom(std::string_view commandLine);
 
+// The path of a file of the program's own beside the settings file: settingsPath with its final
+// "varnotel.cnf" replaced by `name`.
+std::string besideSettingsFile(std::string_view settingsPath, std::string_view name);
+
 // Reads the file at calc.settingsPath into rows 1..19 and their shown state. Never fails:
 // a missing, short or damaged file resets the rows it could not read, and a path that is not
 // a regular file counts as missing. Lines may end in

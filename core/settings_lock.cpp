@@ -27,11 +27,7 @@ constexpr std::chrono::milliseconds kRetryInterval{10};
 }  // namespace
 
 std::string settingsLockPath(std::string_view settingsPath) {
-  const std::string_view fileName = kSettingsFileName;
-  if (settingsPath.size() >= fileName.size() &&
-      settingsPath.substr(settingsPath.size() - fileName.size()) == fileName)
-    settingsPath.remove_suffix(fileName.size());
-  return std::string(settingsPath) + kSettingsLockName;
+  return besideSettingsFile(settingsPath, kSettingsLockName);
 }
 
 #ifdef _WIN32

@@ -59,14 +59,12 @@ inline CurrencyTable tableNamed(std::string_view names) {
   return table;
 }
 
-// Applying a valid document: the plan and the result agree, the used rows are split between
+// Applying a valid document: the used rows are split between
 // updated and kept, an updated row holds the positive finite rate of its code's first entry and
 // saves as a text that reads back as that rate, and nothing else of the table changes.
 inline void checkApplied(const CurrencyTable& before, const RateDocument& document) {
   CurrencyTable after = before;
-  const RateChanges planned = rateChanges(before, document);
   const RateChanges applied = applyRates(after, document);
-  require(planned.updated == applied.updated && planned.kept == applied.kept, "the plan is what is done");
   std::size_t u = 0;
   std::size_t k = 0;
   for (std::size_t r = 1; r < kRowCount; ++r) {

@@ -63,9 +63,6 @@ TEST(ApplyRates, NamesMatchingACodeTakeItsRateAndEveryOtherRowKeepsItsOwn) {
     SCOPED_TRACE(c.name);
     CurrencyTable table = tableOf(c.rows);
     const CurrencyTable before = table;
-    const RateChanges planned = rateChanges(table, kDocument);
-    EXPECT_EQ(planned.updated, c.updated);
-    EXPECT_EQ(planned.kept, c.kept);
     const RateChanges applied = applyRates(table, kDocument);
     EXPECT_EQ(applied.updated, c.updated);
     EXPECT_EQ(applied.kept, c.kept);

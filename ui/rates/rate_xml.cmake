@@ -1,5 +1,5 @@
 # The rate document readers that need Qt: the XML reader (QXmlStreamReader, Qt Core only) and the
-# reader that picks XML or CSV by content. Its own small library, so that the network module, the
+# reader that picks XML or CSV by content. Its own small library, so that the window, the
 # tests and the fuzz targets (built without the widgets) all link the same code.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
 add_library(varnotel_rate_xml STATIC

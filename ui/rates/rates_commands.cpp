@@ -3,19 +3,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "core/rate_date_file.hpp"
 #include "core/rate_document.hpp"
 #include "core/rate_update.hpp"
+#include "core/regular_file.hpp"
 #include "core/settings_merge.hpp"
 #include "ui/platform/module_loader.hpp"
 #include "ui/rates/rate_document_reader.hpp"
@@ -99,14 +99,14 @@ void RatesCommands::importFromDialog() {
 }
 
 void RatesCommands::importFile(const QString& path) {
-  // Only a regular file is opened: a named pipe or a device could block or never end.
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+  // Only a regular file is read, its type checked on the opened file: a named pipe or a device
+  // could block or never end.
+  const std::optional<std::string> bytes = readRegularFile(path.toStdString(), kReadBytes);
+  if (!bytes) {
     tell(importTitle(), unreadableFileText(QDir::toNativeSeparators(path)), true);
     return;
   }
-  const QByteArray document = file.read(static_cast<qint64>(kReadBytes));
-  apply(document, importTitle());
+  apply(QByteArray::fromStdString(*bytes), importTitle());
 }
 
 void RatesCommands::apply(const QByteArray& document, const QString& title) {
@@ -115,15 +115,14 @@ void RatesCommands::apply(const QByteArray& document, const QString& title) {
     tell(title, readFailureText(read), true);
     return;
   }
-  const RateChanges changes = rateChanges(calc_.table, read.document);
+  CALC changed = calc_;
+  const RateChanges changes = applyRates(changed.table, read.document);
   if (changes.updated.empty()) {
     tell(title, noMatchText(read.document.date), false);
     return;
   }
   // Only the records whose rate changes are rewritten, under the lock, into the file as it
   // stands, so what another program saved meanwhile is kept.
-  CALC changed = calc_;
-  applyRates(changed.table, read.document);
   const EditsResult saved = saveRecordEdits(calc_, recordEdits(calc_, changed));
   if (saved.outcome == EditsOutcome::WriteFailed) {
     tell(title, failedSaveText(calc_.settingsPath, saved.write), true);
@@ -149,7 +148,6 @@ void RatesCommands::tell(const QString& title, const QString& text, bool failed)
   } else {
     QMessageBox::information(window_, title, text);
   }
-  emit finished();
 }
 
 QString RatesCommands::dateLine() const {

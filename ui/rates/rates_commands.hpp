@@ -38,10 +38,6 @@ class RatesCommands : public QObject {
   // The context menu's first line: the date of the rates in use, empty without one.
   QString dateLine() const;
 
- signals:
-  // An update or an import has ended and the user has been told how.
-  void finished();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
