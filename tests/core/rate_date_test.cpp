@@ -59,8 +59,8 @@ TEST(RateDateFile, LiesBesideTheSettingsFile) {
 class RateDateFileOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("rate_date_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = test_files::newFolder("varnotel-rate-date");
+    ASSERT_FALSE(dir_.empty());
     path_ = (dir_ / kRateDateFileName).string();
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -113,9 +113,16 @@ TEST_F(RateDateFileOnDisk, AFolderOrAPipeInItsPlaceReadsAsNoDate) {
 
 TEST_F(RateDateFileOnDisk, AFailedWriteKeepsTheOldDate) {
   ASSERT_TRUE(writeRateDate(path_, "2024-06-27").ok);
+#ifdef _WIN32
+  // A Windows folder's read-only flag does not stop new files; the file's own does.
+  fs::permissions(path_, fs::perms::all, fs::perm_options::remove);
+  const WriteResult result = writeRateDate(path_, "2024-06-28");
+  fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
+#else
   if (!test_files::makeReadOnly(dir_, true)) GTEST_SKIP() << "cannot make a folder read-only here";
   const WriteResult result = writeRateDate(path_, "2024-06-28");
   test_files::makeReadOnly(dir_, false);
+#endif
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(readRateDate(path_), "2024-06-27");
 }

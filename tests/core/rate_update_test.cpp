@@ -9,28 +9,17 @@
 #include "core/rate_date_file.hpp"
 #include "core/settings_file.hpp"
 #include "tests/core/test_files.hpp"
+#include "tests/core/test_table.hpp"
 
 namespace varnotel {
 namespace {
 
-struct Row {
-  std::int16_t flag;
-  const char* name;
-  Value rate;
-};
+using test_table::Currency;
 
 // Rows 1.. hold `rows`, the rest are unused.
-CurrencyTable tableOf(const std::vector<Row>& rows) {
+CurrencyTable tableOf(const std::vector<Currency>& rows) {
   CurrencyTable table;
-  for (std::size_t r = 1; r < kRowCount; ++r) table[r].flagIndex = kUnusedFlag;
-  std::size_t r = 1;
-  for (const Row& row : rows) {
-    table[r].flagIndex = row.flag;
-    table[r].currencyName = row.name;
-    table[r].rate = row.rate;
-    table[r].decimals = 2;
-    ++r;
-  }
+  test_table::fill(table, rows);
   return table;
 }
 
@@ -39,7 +28,7 @@ const RateDocument kDocument = {"2024-06-28", {{"USD", "1.0705"}, {"GBP", "0.846
 TEST(ApplyRates, NamesMatchingACodeTakeItsRateAndEveryOtherRowKeepsItsOwn) {
   struct Case {
     const char* name;
-    std::vector<Row> rows;
+    std::vector<Currency> rows;
     std::vector<int> updated;
     std::vector<int> kept;
     std::vector<Value> rates;  // rows 1.. after

@@ -20,6 +20,7 @@
 #include "core/currency_table.hpp"
 #include "ui/print/print_command.hpp"
 #include "ui/print/print_module.hpp"
+#include "widget_test_support.hpp"
 
 namespace varnotel {
 namespace {
@@ -193,17 +194,10 @@ class PrintTest : public QObject {
   void missingModuleIsReported() {
     const QStringList searched = QCoreApplication::libraryPaths();
     QCoreApplication::setLibraryPaths({dir_.path()});
-    QString shown;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        shown = box->text();
-        box->close();
-      }
-    });
-    poll.start(50);
+    MessageCatcher messages;
     printThroughModule(kSample, nullptr);
     QCoreApplication::setLibraryPaths(searched);
+    const QString shown = messages.texts.value(0);
     QVERIFY2(shown.startsWith(QString::fromUtf8(
                  "La commande \u00AB\u00A0Imprimer\u00A0\u00BB n\u2019est pas disponible\u00A0: son "
                  "module n\u2019a pas pu \u00EAtre charg\u00E9.\n")),

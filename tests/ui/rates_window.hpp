@@ -10,17 +10,12 @@
 #include <memory>
 
 #include "core/currency_table.hpp"
+#include "settings_lines.hpp"
 #include "ui/calculator_window.hpp"
 #include "ui/rates/rates_commands.hpp"
 #include "widget_test_support.hpp"
 
 namespace varnotel {
-
-inline QByteArray records(std::initializer_list<const char*> lines) {
-  QByteArray file;
-  for (const char* line : lines) file += QByteArray(line) + "\r\n";
-  return file;
-}
 
 // GBP and a lower-case, blank-padded CHF take the ECB's rates; the French franc (a legacy rate)
 // and a name the ECB does not publish keep theirs.

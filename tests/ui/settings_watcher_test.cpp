@@ -9,6 +9,7 @@
 #include "core/currency_table.hpp"
 #include "tests/ui/settings_lines.hpp"
 #include "ui/calculator_window.hpp"
+#include "widget_test_support.hpp"
 
 using varnotel::CALC;
 using varnotel::Calculator;
@@ -41,11 +42,7 @@ class SettingsWatcherTest : public QObject {
   }
 
   // A hand edit that writes the file in place.
-  void rewriteInPlace(const QByteArray& content) {
-    QFile file(path());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-  }
+  void rewriteInPlace(const QByteArray& content) { varnotel::writeBytes(path(), content); }
 
   QLabel* label(const char* kind, int row) {
     auto* found = window_->findChild<QLabel*>(QStringLiteral("%1_%2").arg(kind).arg(row));

@@ -11,7 +11,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 #include <map>
@@ -25,6 +24,7 @@
 #include "ui/print/print_module.hpp"
 #include "ui/rates/rate_fetcher.hpp"
 #include "ui/window_commands.hpp"
+#include "widget_test_support.hpp"
 
 using namespace varnotel;
 
@@ -36,11 +36,6 @@ void removeTranslations() {
     QCoreApplication::removeTranslator(translator);
     delete translator;
   }
-}
-
-// The text a control shows, without the "&" that marks its access key.
-QString shownText(QString text) {
-  return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&');
 }
 
 // Every label and button of `window` whose text does not fit within the control's contents.
@@ -71,21 +66,6 @@ QStringList overflowing(const QWidget& window) {
           button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button));
   }
   return found;
-}
-
-// Closes the first message box that appears within 5 s and gives its text (empty when none came).
-QString nextMessageText() {
-  QString text;
-  QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      text = box->text();
-      box->done(QMessageBox::Ok);
-    }
-  });
-  timer.start(20);
-  for (int waited = 0; text.isEmpty() && waited < 5000; waited += 20) QTest::qWait(20);
-  return text;
 }
 
 }  // namespace
@@ -194,10 +174,10 @@ class TranslationTest : public QObject {
 
     // A save into a folder that does not exist fails with the message in the same language.
     dialog.findChild<QLineEdit*>(QStringLiteral("nom"))->setText(QStringLiteral("NEW"));
-    QTimer::singleShot(0, &dialog, [&] {
-      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("valider")), Qt::LeftButton);
-    });
-    QCOMPARE(nextMessageText(), message.arg(QString::fromStdString(calc.settingsPath)));
+    MessageCatcher messages;
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("valider")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 1, 5000);
+    QCOMPARE(messages.texts[0], message.arg(QString::fromStdString(calc.settingsPath)));
 
     // The network module's file, asked for as the print module, loads but is the wrong module.
     QCoreApplication::addLibraryPath(QStringLiteral(VARNOTEL_MODULE_DIR));
