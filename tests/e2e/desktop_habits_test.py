@@ -11,10 +11,11 @@ import os
 import subprocess
 import sys
 import time
+import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (Program, ProgramTest, clipboard, poll, program_environment,  # noqa: E402
+from e2e_support import (Program, ProgramTest, copied, program_environment,  # noqa: E402
                          set_clipboard, twips, unittest_main, wait_for, xdotool)
 
 # One currency at rate 2 with 2 decimals.
@@ -31,15 +32,9 @@ NOM = (3 + 164 + 20, 3 + 12 + 9)  # its name box
 class HabitTest(ProgramTest):
     SETTINGS = SETTINGS
 
-    def copied(self, copy):
-        """The clipboard's text once `copy()` has changed it."""
-        set_clipboard("start")
-        copy()
-        return poll(clipboard, lambda text: text != "start", timeout=5)
-
     def active_amount(self):
         """The active amount, copied with the copier button."""
-        return self.copied(lambda: self.program.click(*COPIER))
+        return copied(lambda: self.program.click(*COPIER))
 
     def type(self, keys):
         xdotool("type", "--delay", 30, keys)
@@ -62,10 +57,6 @@ class HabitTest(ProgramTest):
         self.wait_for_window(title, gone=True)
         xdotool("windowfocus", "--sync", self.window)
 
-    def assert_ends_at_once(self):
-        self.assertEqual(self.program.process.wait(timeout=5), 0)
-        self.assertEqual(self.program.saved(), SETTINGS, "quitting must not write the settings")
-
     def xcalc_windows(self):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "^xcalc$"],
                                capture_output=True, text=True).stdout.split()
@@ -77,7 +68,7 @@ class ShortcutTest(HabitTest):
         self.type("12.5")
         for key in ("ctrl+c", "ctrl+Insert"):
             with self.subTest(key):
-                self.assertEqual(self.copied(lambda: xdotool("key", key)), "12.5")
+                self.assertEqual(copied(lambda: xdotool("key", key)), "12.5")
 
     def test_paste_shortcuts(self):
         self.program.click(*READOUT[1])
@@ -103,7 +94,7 @@ class ShortcutTest(HabitTest):
         self.assert_ends_at_once()
 
 
-class KeypadDecimalTest(HabitTest):
+class KeypadDecimalTest(unittest.TestCase):
     """The keypad's decimal key types the decimal point whichever character it carries; the main
     keyboard's comma is no decimal point. Adding 0 writes the typed amount as a result, with the
     locale's separator."""
@@ -116,7 +107,7 @@ class KeypadDecimalTest(HabitTest):
             for key, typed in (("KP_Decimal", f"12{point}5"), ("KP_Separator", f"12{point}5"), ("comma", "125")):
                 with self.subTest(locale=locale, key=key):
                     xdotool("key", "--delay", 30, "Escape", "1", "2", key, "5", "plus", "0", "Return")
-                    self.assertEqual(self.copied(lambda: xdotool("key", "ctrl+c")), typed)
+                    self.assertEqual(copied(lambda: xdotool("key", "ctrl+c")), typed)
             program.close()
 
 
@@ -127,7 +118,7 @@ class AccessKeyTest(HabitTest):
         for key, shown in (("alt+e", "9"), ("alt+c", "4.")):
             with self.subTest(key):
                 xdotool("key", "--delay", 10, "Escape", "5", "plus", "3", key, "4", "Return")
-                self.assertEqual(self.copied(lambda: xdotool("key", "ctrl+c")), shown)
+                self.assertEqual(copied(lambda: xdotool("key", "ctrl+c")), shown)
 
     def test_dialog_access_key(self):
         # "&Ok" saves the name as it stood; the key typed after it no longer reaches the name box.
@@ -158,20 +149,20 @@ class HeldEscapeTest(HabitTest):
                 finally:
                     xdotool("keyup", "Escape")
                 xdotool("key", "--delay", 30, "3", "Return")
-                self.assertEqual(self.copied(lambda: xdotool("key", "ctrl+c")), "15")
+                self.assertEqual(copied(lambda: xdotool("key", "ctrl+c")), "15")
 
     def test_keys_first_pressed_here_still_act(self):
         # A deliberate second Escape clears.
         xdotool("key", "--delay", 30, "1", "2", "plus", "F1")
         self.close_with_escape("VELDAN")
         xdotool("key", "--delay", 30, "Escape", "3", "Return")
-        self.assertEqual(self.copied(lambda: xdotool("key", "ctrl+c")), "3.")
+        self.assertEqual(copied(lambda: xdotool("key", "ctrl+c")), "3.")
         # A digit held in the main window repeats.
         xdotool("key", "Escape")
         xdotool("keydown", "5")
         time.sleep(0.8)
         xdotool("keyup", "5")
-        self.assertRegex(self.copied(lambda: xdotool("key", "ctrl+c")), r"^555+\.$")
+        self.assertRegex(copied(lambda: xdotool("key", "ctrl+c")), r"^555+\.$")
 
 
 class ContextMenuTest(HabitTest):
@@ -192,7 +183,7 @@ class ContextMenuTest(HabitTest):
         self.type("12.5")
         for open_with_menu_key in (False, True):
             with self.subTest(open_with_menu_key=open_with_menu_key):
-                self.assertEqual(self.copied(lambda: self.choose(0, open_with_menu_key)), "12.5")  # Copier
+                self.assertEqual(copied(lambda: self.choose(0, open_with_menu_key)), "12.5")  # Copier
         set_clipboard("8")
         self.choose(1, open_with_menu_key=False)  # Coller
         self.assertEqual(self.active_amount(), "8")

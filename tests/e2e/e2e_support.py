@@ -80,6 +80,18 @@ def clipboard():
     return result.stdout.decode("utf-8") if result.returncode == 0 else None
 
 
+def settings_bytes(*lines):
+    """A settings file of these lines, each ended by CR LF, in its code page."""
+    return "".join(line + "\r\n" for line in lines).encode("cp1252")
+
+
+def copied(copy):
+    """The clipboard's text once `copy()` has changed it (a marker text is put there first)."""
+    set_clipboard("start")
+    copy()
+    return poll(clipboard, lambda text: text != "start", timeout=5)
+
+
 def set_clipboard(text):
     # xclip leaves a child serving the text; it takes the selection a moment later.
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
@@ -181,6 +193,11 @@ class Program:
 class ProgramTest(unittest.TestCase):
     """Each test starts the program on a settings file holding `SETTINGS`, its main window focused."""
     SETTINGS = b""
+
+    def assert_ends_at_once(self):
+        """The program has quit without writing its settings."""
+        self.assertEqual(self.program.process.wait(timeout=5), 0)
+        self.assertEqual(self.program.saved(), self.SETTINGS, "quitting must not write the settings")
 
     def setUp(self):
         self.program = Program(self.SETTINGS)

@@ -78,10 +78,6 @@ class MainWindowTest(ProgramTest):
         """A screenshot once `ready(shot)` holds: the window draws after it is mapped and after input."""
         return poll(lambda: Screenshot(self.window, name), ready)
 
-    def assert_ends_at_once(self):
-        self.assertEqual(self.program.process.wait(timeout=5), 0)
-        self.assertEqual(self.program.saved(), SETTINGS, "quitting must not write the settings")
-
     def test_window_calculates_with_mouse_and_keyboard(self):
         self.assertEqual(geometry(self.window)[2:], MAIN_WINDOW)
 

@@ -12,21 +12,17 @@ import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (Program, clipboard, program_environment, twips, unittest_main, wait_for,  # noqa: E402
+from e2e_support import (Program, clipboard, program_environment, settings_bytes, twips, unittest_main, wait_for,  # noqa: E402
                          xdotool)
 
 FIXTURES = os.path.join(os.environ.get("VARNOTEL_TEST_DATA")
                         or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"), "rates")
 
 
-def records(*lines):
-    return "".join(line + "\r\n" for line in lines).encode("cp1252")
-
-
 # GBP and a lower-case CHF take the ECB's rates; the French franc and a name the ECB lacks keep theirs.
-TABLE = records(" 25 ", "GBP", " 2 ", " 0.8 ", " 7 ", " chf ", " 2 ", " 1.5 ",
+TABLE = settings_bytes(" 25 ", "GBP", " 2 ", " 0.8 ", " 7 ", " chf ", " 2 ", " 1.5 ",
                 " 11 ", "FRF", " 2 ", " 6.55957 ", " 38 ", "XYZ", " 2 ", " 3 ")
-UPDATED = records(" 25 ", "GBP", " 2 ", " 0.84638 ", " 7 ", " chf ", " 2 ", " 0.9634 ",
+UPDATED = settings_bytes(" 25 ", "GBP", " 2 ", " 0.84638 ", " 7 ", " chf ", " 2 ", " 0.9634 ",
                   " 11 ", "FRF", " 2 ", " 6.55957 ", " 38 ", "XYZ", " 2 ", " 3 ")
 # The newest line of the historical CSV is the same day's.
 DATE_FILE = b"2024-06-28\r\n"

@@ -11,7 +11,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import ProgramTest, clipboard, poll, set_clipboard, twips, unittest_main, xdotool  # noqa: E402
+from e2e_support import ProgramTest, copied, twips, unittest_main, xdotool  # noqa: E402
 
 # Rates that convert exactly: 10 Euro are 20 FRF, 40 DEM and 100 ESP.
 SETTINGS = "".join(
@@ -62,18 +62,13 @@ class ReloadTest(ProgramTest):
         self.program.wait_for_window(lambda w: w[2:] == DIALOG, "the dialog to close", gone=True)
         xdotool("windowfocus", "--sync", self.window)
 
-    def copied(self):
-        set_clipboard("start")
-        xdotool("key", "ctrl+c")
-        return poll(clipboard, lambda text: text != "start", timeout=5)
-
     def assert_rows(self, active, amounts):
         """The active row's amount, then each row's amount (clicking a readout selects its row)."""
-        self.assertEqual(self.copied(), active, "the active amount")
+        self.assertEqual(copied(lambda: xdotool("key", "ctrl+c")), active, "the active amount")
         shown = {}
         for row in amounts:
             self.program.click(*readout(row))
-            shown[row] = self.copied()
+            shown[row] = copied(lambda: xdotool("key", "ctrl+c"))
         self.assertEqual(shown, amounts)
 
     def test_deleting_a_row_above_the_active_one(self):

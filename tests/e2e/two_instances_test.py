@@ -9,11 +9,11 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import Program, ProgramTest, clipboard, poll, unittest_main, xdotool  # noqa: E402
+from e2e_support import Program, ProgramTest, clipboard, poll, settings_bytes, unittest_main, xdotool  # noqa: E402
 
 
 def records(*rows):
-    return "".join(line + "\r\n" for row in rows for line in row).encode("cp1252")
+    return settings_bytes(*(line for row in rows for line in row))
 
 
 FRF = (" 11 ", "FRF", " 2 ", " 6.55957 ")
