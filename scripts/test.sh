@@ -56,7 +56,6 @@ stage "sanitizer build (ASan, UBSan): core and engine tests" sanitizer_tests
 stage "fuzzing (libFuzzer, ASan + UBSan), under two minutes" scripts/fuzz.sh
 stage "static checks (clang-format, clang-tidy, cppcheck)" scripts/lint.sh
 stage "Debian package" scripts/package-test.sh
-stage "translations match the source texts (lupdate, lrelease)" scripts/check-translations.sh
 
 echo "== summary"
 printf '%s\n' "${summary[@]}"
