@@ -5,6 +5,7 @@ the clipboard).
 Screenshots go to $VARNOTEL_ARTIFACTS (or the temporary folder when it is not set).
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -99,10 +100,27 @@ def set_clipboard(text):
     wait_for(lambda: clipboard() == text, f"the clipboard to hold {text!r}")
 
 
+def calculator_folder():
+    """A folder holding only the tests' own desktop calculator: a link named xcalc to the X11 sample
+    calculator found on this process's PATH. Made once per test process; the program's PATH is this
+    folder alone, so that it starts this calculator whatever else the machine has installed."""
+    global _calculator_folder
+    if _calculator_folder is None:
+        _calculator_folder = tempfile.TemporaryDirectory(prefix="varnotel-calculator-")
+        real = shutil.which("xcalc")
+        if real:
+            os.symlink(real, os.path.join(_calculator_folder.name, "xcalc"))
+    return _calculator_folder.name
+
+
+_calculator_folder = None
+
+
 def program_environment(**variables):
     """The environment a test starts the program in: this one with the C locale, which keeps the French
-    texts, and without LANGUAGE; `variables` are set on top, and a variable given as None is unset."""
-    env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    texts, without LANGUAGE, and with calculator_folder() as its whole PATH; `variables` are set on top,
+    and a variable given as None is unset."""
+    env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8", PATH=calculator_folder())
     env.pop("LANGUAGE", None)
     for name, value in variables.items():
         if value is None:

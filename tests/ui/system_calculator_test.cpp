@@ -1,11 +1,14 @@
-// The system-calculator command on a real X server, with xcalc as the installed calculator.
+// The system-calculator command on a real X server; xcalc stands in for each desktop calculator.
 #include "ui/platform/system_calculator.hpp"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 #include <cstdlib>
@@ -31,24 +34,48 @@ std::vector<xcb_window_t> stack() {
   return windows;
 }
 
-bool isXcalc(xcb_window_t window) {
+// WM_CLASS as instance and class; xcalc takes its instance name from the name it was started by.
+QByteArray wmClass(xcb_window_t window) {
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
       connection(), xcb_get_property(connection(), 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64),
       nullptr);
-  if (reply == nullptr) return false;
-  const QByteArray wmClass(static_cast<const char*>(xcb_get_property_value(reply)),
-                           xcb_get_property_value_length(reply));
+  if (reply == nullptr) return {};
+  const QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)),
+                         xcb_get_property_value_length(reply));
   std::free(reply);
-  return wmClass.startsWith(QByteArray("xcalc\0", 6));
+  return value;
 }
 
+// The windows of the test's calculators: xcalc under any of the names of the list.
 std::vector<xcb_window_t> xcalcWindows() {
   std::vector<xcb_window_t> found;
   for (xcb_window_t window : stack()) {
-    if (isXcalc(window)) found.push_back(window);
+    if (wmClass(window).endsWith(QByteArray("\0XCalc\0", 7))) found.push_back(window);
   }
   return found;
 }
+
+QString programName(const DesktopCalculator& calculator) {
+  return QString::fromLatin1(calculator.program.data(), static_cast<qsizetype>(calculator.program.size()));
+}
+
+// A folder holding xcalc under each of `names`, made the process's whole PATH while it lives, so
+// that the search finds these and nothing the machine has installed.
+class CalculatorPath {
+ public:
+  explicit CalculatorPath(const QStringList& names) : saved_(qgetenv("PATH")) {
+    const QString xcalc = QStandardPaths::findExecutable(QStringLiteral("xcalc"));
+    for (const QString& name : names) QFile::link(xcalc, folder_.filePath(name));
+    qputenv("PATH", QFile::encodeName(folder_.path()));
+  }
+  ~CalculatorPath() { qputenv("PATH", saved_); }
+  CalculatorPath(const CalculatorPath&) = delete;
+  CalculatorPath& operator=(const CalculatorPath&) = delete;
+
+ private:
+  QTemporaryDir folder_;
+  QByteArray saved_;
+};
 
 bool isMapped(xcb_window_t window) {
   xcb_get_window_attributes_reply_t* reply =
@@ -92,21 +119,27 @@ class SystemCalculatorTest : public QObject {
              isCalculator);
   }
 
+  // The search goes through PATH in the list's order: the first installed calculator is started.
+  void startsOnceThenRaises_data() {
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("started");
+    QStringList all;
+    for (const DesktopCalculator& calculator : desktopCalculators()) all << programName(calculator);
+    QTest::newRow("every calculator: the first of the list") << all << all.front();
+    QTest::newRow("all but the first: the second") << all.mid(1) << all.at(1);
+    QTest::newRow("the last alone") << QStringList{all.back()} << all.back();
+  }
   void startsOnceThenRaises() {
-    for (const DesktopCalculator& calculator : desktopCalculators()) {
-      const QString program =
-          QString::fromLatin1(calculator.program.data(), static_cast<qsizetype>(calculator.program.size()));
-      if (program == "xcalc") break;
-      if (!QStandardPaths::findExecutable(program).isEmpty()) {
-        QSKIP(qPrintable(program + " is installed and is started before xcalc"));
-      }
-    }
+    QFETCH(QStringList, installed);
+    QFETCH(QString, started);
     if (QStandardPaths::findExecutable("xcalc").isEmpty()) QSKIP("xcalc is not installed (package x11-apps)");
+    const CalculatorPath path(installed);
     QVERIFY(xcalcWindows().empty());
 
     QCOMPARE(bringUpSystemCalculator(), CalculatorOutcome::Started);
     QTRY_COMPARE_WITH_TIMEOUT(xcalcWindows().size(), std::size_t{1}, 10000);
     const xcb_window_t xcalc = xcalcWindows().front();
+    QVERIFY(wmClass(xcalc).startsWith(started.toLatin1() + '\0'));
     QTRY_VERIFY(isMapped(xcalc));
 
     // Another window covers it; the second click brings the same calculator back to the top.
