@@ -6,8 +6,8 @@
 #include <array>
 
 #include "core/currency_table.hpp"
-#include "core/rate_update.hpp"
-#include "ui/rates/rate_document_reader.hpp"
+#include "rates/rate_update.hpp"
+#include "rates/xml/rate_document_reader.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/rate_csv.hpp"
 #include "fuzz/rate_document_check.hpp"
+#include "rates/rate_csv.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

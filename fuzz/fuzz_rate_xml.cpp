@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "fuzz/rate_document_check.hpp"
-#include "ui/rates/rate_document_reader.hpp"
+#include "rates/xml/rate_document_reader.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const varnotel::RateReadResult result = varnotel::readRateDocument(

@@ -10,11 +10,11 @@
 
 #include "core/ascii_text.hpp"
 #include "core/number_text.hpp"
-#include "core/rate_date.hpp"
-#include "core/rate_document.hpp"
-#include "core/rate_text.hpp"
-#include "core/rate_update.hpp"
 #include "fuzz/fuzz_check.hpp"
+#include "rates/rate_date.hpp"
+#include "rates/rate_document.hpp"
+#include "rates/rate_text.hpp"
+#include "rates/rate_update.hpp"
 
 namespace varnotel::fuzz {
 

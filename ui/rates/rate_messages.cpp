@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "core/rate_date.hpp"
+#include "rates/rate_date.hpp"
 #include "ui/save_failure.hpp"
 
 namespace varnotel {

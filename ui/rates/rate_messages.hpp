@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/atomic_file.hpp"
-#include "core/rate_document.hpp"
+#include "rates/rate_document.hpp"
 #include "ui/rates/rate_fetcher.hpp"
 
 namespace varnotel {

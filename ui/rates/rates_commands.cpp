@@ -12,13 +12,13 @@
 #include <string>
 #include <utility>
 
-#include "core/rate_date_file.hpp"
-#include "core/rate_document.hpp"
-#include "core/rate_update.hpp"
 #include "core/regular_file.hpp"
 #include "core/settings_merge.hpp"
+#include "rates/rate_date_file.hpp"
+#include "rates/rate_document.hpp"
+#include "rates/rate_update.hpp"
+#include "rates/xml/rate_document_reader.hpp"
 #include "ui/platform/module_loader.hpp"
-#include "ui/rates/rate_document_reader.hpp"
 #include "ui/rates/rate_messages.hpp"
 #include "ui/rates/rates_address.hpp"
 #include "ui/save_failure.hpp"

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/rate_document.hpp"
+#include "rates/rate_document.hpp"
 
 namespace varnotel {
 

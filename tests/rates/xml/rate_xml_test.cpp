@@ -1,4 +1,4 @@
-#include "ui/rates/rate_xml.hpp"
+#include "rates/xml/rate_xml.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "rates/xml/rate_document_reader.hpp"
 #include "tests/core/test_files.hpp"
-#include "ui/rates/rate_document_reader.hpp"
 
 namespace varnotel {
 namespace {

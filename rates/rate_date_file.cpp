@@ -1,8 +1,8 @@
-#include "core/rate_date_file.hpp"
+#include "rates/rate_date_file.hpp"
 
-#include "core/rate_date.hpp"
 #include "core/regular_file.hpp"
 #include "core/settings_file.hpp"
+#include "rates/rate_date.hpp"
 
 namespace varnotel {
 

@@ -1,4 +1,4 @@
-#include "ui/rates/rate_xml.hpp"
+#include "rates/xml/rate_xml.hpp"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "core/rate_csv.hpp"
+#include "rates/rate_csv.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <QByteArrayView>
 
-#include "core/rate_document.hpp"
+#include "rates/rate_document.hpp"
 
 namespace varnotel {
 

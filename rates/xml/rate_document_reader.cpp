@@ -1,9 +1,9 @@
-#include "ui/rates/rate_document_reader.hpp"
+#include "rates/xml/rate_document_reader.hpp"
 
 #include <string_view>
 
-#include "core/rate_csv.hpp"
-#include "ui/rates/rate_xml.hpp"
+#include "rates/rate_csv.hpp"
+#include "rates/xml/rate_xml.hpp"
 
 namespace varnotel {
 

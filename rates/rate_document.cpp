@@ -1,11 +1,11 @@
-#include "core/rate_document.hpp"
+#include "rates/rate_document.hpp"
 
 #include <optional>
 #include <utility>
 
 #include "core/ascii_text.hpp"
-#include "core/rate_date.hpp"
-#include "core/rate_text.hpp"
+#include "rates/rate_date.hpp"
+#include "rates/rate_text.hpp"
 
 namespace varnotel {
 

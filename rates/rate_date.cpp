@@ -1,4 +1,4 @@
-#include "core/rate_date.hpp"
+#include "rates/rate_date.hpp"
 
 #include <array>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "core/rate_date.hpp"
+#include "rates/rate_date.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/rate_date_file.hpp"
+#include "rates/rate_date_file.hpp"
 #include "tests/core/test_files.hpp"
 
 namespace varnotel {

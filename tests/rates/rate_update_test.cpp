@@ -1,13 +1,13 @@
-#include "core/rate_update.hpp"
+#include "rates/rate_update.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/rate_csv.hpp"
-#include "core/rate_date_file.hpp"
 #include "core/settings_file.hpp"
+#include "rates/rate_csv.hpp"
+#include "rates/rate_date_file.hpp"
 #include "tests/core/test_files.hpp"
 #include "tests/core/test_table.hpp"
 

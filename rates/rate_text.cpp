@@ -1,4 +1,4 @@
-#include "core/rate_text.hpp"
+#include "rates/rate_text.hpp"
 
 #include <string>
 #include <variant>

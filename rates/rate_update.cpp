@@ -1,11 +1,11 @@
-#include "core/rate_update.hpp"
+#include "rates/rate_update.hpp"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/ascii_text.hpp"
-#include "core/rate_text.hpp"
+#include "rates/rate_text.hpp"
 
 namespace varnotel {
 

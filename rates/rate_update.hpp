@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/currency_table.hpp"
-#include "core/rate_document.hpp"
+#include "rates/rate_document.hpp"
 
 namespace varnotel {
 
