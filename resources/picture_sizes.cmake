@@ -13,6 +13,9 @@ set(VARNOTEL_ART_SIZES
   print 16x16
   quit 16x16
   calculator 16x16
+  message_information 32x32
+  message_warning 32x32
+  message_question 32x32
   maker_logo 145x50)
 # The window icon's sides, at ratio 1 only (larger icons for menus and launchers are the
 # installed SVG's job): program_icon_small up to the limit, program_icon above it.

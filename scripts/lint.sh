@@ -20,7 +20,7 @@ fi
 cmake --preset lint >/dev/null
 cmake --build --preset lint -j "$jobs" >/dev/null
 
-mapfile -t sources < <(ls core/*.cpp engine/*.cpp ui/*.cpp ui/platform/*.cpp ui/print/*.cpp ui/rates/*.cpp ui/svg/*.cpp 2>/dev/null | grep -v '_win\.cpp$')
+mapfile -t sources < <(ls core/*.cpp engine/*.cpp ui/*.cpp ui/platform/*.cpp ui/print/*.cpp ui/rates/*.cpp ui/svg/*.cpp ui/widgets/*.cpp 2>/dev/null | grep -v '_win\.cpp$')
 
 echo "== clang-tidy (${#sources[@]} files)"
 # The project's -Wconversion is GCC's, which leaves sign conversions alone; clang's would add them.

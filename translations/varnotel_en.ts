@@ -314,4 +314,19 @@ A text on the command line is put as it stands before that name:
         <translation>Meanwhile another program changed or deleted this currency: nothing was saved. The currencies are read again from the file.</translation>
     </message>
 </context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
 </TS>

@@ -35,6 +35,12 @@ const char* artworkStem(Artwork which) {
       return "quit";
     case Artwork::Calculator:
       return "calculator";
+    case Artwork::MessageInformation:
+      return "message_information";
+    case Artwork::MessageWarning:
+      return "message_warning";
+    case Artwork::MessageQuestion:
+      return "message_question";
     case Artwork::MakerLogo:
       return "maker_logo";
   }

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -22,6 +21,7 @@
 #include "ui/save_failure.hpp"
 #include "ui/twips.hpp"
 #include "ui/widget_helpers.hpp"
+#include "ui/widgets/message_box.hpp"
 
 namespace varnotel {
 namespace {
@@ -221,12 +221,12 @@ void Configuration::remove() {
 bool Configuration::refuseUnreadableRate(const CurrencyRow& row) {
   if (calc_.configRow < 1 || row.flagIndex == kUnusedFlag || rateReadsBack(row.rate, calc_.decimalSeparator))
     return false;
-  QMessageBox::warning(this, QStringLiteral("Varnotel"),
-                       QCoreApplication::translate(
-                           "Configuration",
-                           "Le taux « %1 » dépasse les limites d’un nombre et ne pourrait pas être relu : "
-                           "rien n’a été enregistré.")
-                           .arg(taux_->text()));
+  showMessage(this, QMessageBox::Warning, QStringLiteral("Varnotel"),
+              QCoreApplication::translate(
+                  "Configuration",
+                  "Le taux « %1 » dépasse les limites d’un nombre et ne pourrait pas être relu : "
+                  "rien n’a été enregistré.")
+                  .arg(taux_->text()));
   return true;
 }
 
@@ -240,11 +240,12 @@ void Configuration::reportChangedElsewhere(bool tableFull) {
                       "Configuration",
                       "Un autre programme a entre-temps modifié ou supprimé cette devise : rien n’a été "
                       "enregistré. Les devises sont relues depuis le fichier.");
-  QMessageBox::warning(this, QStringLiteral("Varnotel"), text);
+  showMessage(this, QMessageBox::Warning, QStringLiteral("Varnotel"), text);
 }
 
 void Configuration::reportFailedSave(const WriteResult& result) {
-  QMessageBox::warning(this, QStringLiteral("Varnotel"), failedSaveText(calc_.settingsPath, result));
+  showMessage(this, QMessageBox::Warning, QStringLiteral("Varnotel"),
+              failedSaveText(calc_.settingsPath, result));
 }
 
 void Configuration::paintEvent(QPaintEvent* event) {

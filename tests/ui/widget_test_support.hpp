@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ui/widgets/message_box.hpp"
+
 namespace varnotel {
 
 inline QByteArray readBytes(const QString& path) {
@@ -30,7 +32,8 @@ class MessageCatcher : public QObject {
         if (!box || !box->isVisible()) continue;
         titles << box->windowTitle();
         texts << box->text();
-        icons << box->icon();
+        auto* own = qobject_cast<ProgramMessageBox*>(box);
+        icons << (own != nullptr ? own->kind() : box->icon());
         box->done(QMessageBox::Ok);
       }
     });

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -61,25 +60,22 @@ bool printLines(const std::vector<PrintedLine>& lines, QPrinter& printer) {
   return painter.end();
 }
 
-void printAmounts(const CALC& calc, QWidget* parent) {
+QString printAmounts(const CALC& calc, QWidget* parent) {
   const std::vector<PrintedLine> lines = printedLines(calc);
   QPrinter printer(QPrinter::HighResolution);
   const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   if (defaultPrinter.isNull()) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QCoreApplication::translate("Calculator", "Imprimer"));
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted) return {};
   } else {
     printer.setPrinterName(defaultPrinter.printerName());
   }
-  if (!printLines(lines, printer)) {
-    QMessageBox::warning(
-        parent, QCoreApplication::translate("Calculator", "Imprimer"),
-        QCoreApplication::translate("Calculator",
-                                    "L'impression a échoué : l'imprimante « %1 » n'a pas pu "
-                                    "imprimer la liste des montants.")
-            .arg(printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName()));
-  }
+  if (printLines(lines, printer)) return {};
+  return QCoreApplication::translate("Calculator",
+                                     "L'impression a échoué : l'imprimante « %1 » n'a pas pu "
+                                     "imprimer la liste des montants.")
+      .arg(printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName());
 }
 
 }  // namespace varnotel

@@ -1,6 +1,7 @@
 // The print command (in the print module): the Euro line and one line per used row, name TAB amount.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ std::vector<PrintedLine> printedLines(const CALC& calc);
 bool printLines(const std::vector<PrintedLine>& lines, QPrinter& printer);
 
 // Prints the amounts on the default printer; with no default printer, the print dialog lets the
-// user choose one (or a PDF file). A failure is reported in a message box over parent.
-void printAmounts(const CALC& calc, QWidget* parent);
+// user choose one (or a PDF file). Returns why printing failed, empty when it did not (the window
+// shows the reason in its own message box).
+QString printAmounts(const CALC& calc, QWidget* parent);
 
 }  // namespace varnotel

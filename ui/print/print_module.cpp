@@ -1,20 +1,21 @@
 #include "ui/print/print_module.hpp"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 #include "ui/platform/module_loader.hpp"
+#include "ui/widgets/message_box.hpp"
 
 namespace varnotel {
 
 void printThroughModule(const CALC& calc, QWidget* parent) {
   QString error;
+  const QString command = QCoreApplication::translate("Calculator", "Imprimer");
   if (auto* module = loadModule<PrintModule>(QString::fromLatin1(kPrintModuleName), error)) {
-    module->printAmounts(calc, parent);
+    const QString failure = module->printAmounts(calc, parent);
+    if (!failure.isEmpty()) showMessage(parent, QMessageBox::Warning, command, failure);
     return;
   }
-  const QString command = QCoreApplication::translate("Calculator", "Imprimer");
-  QMessageBox::warning(parent, command, missingModuleText(command, error));
+  showMessage(parent, QMessageBox::Warning, command, missingModuleText(command, error));
 }
 
 }  // namespace varnotel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include "core/currency_table.hpp"
 
@@ -19,13 +20,14 @@ class PrintModule {
   PrintModule& operator=(const PrintModule&) = delete;
   virtual ~PrintModule() = default;
 
-  // Prints the amounts as the print command does; a failure is reported over parent.
-  virtual void printAmounts(const CALC& calc, QWidget* parent) = 0;
+  // Prints the amounts as the print command does; returns why it failed, empty when it did not.
+  virtual QString printAmounts(const CALC& calc, QWidget* parent) = 0;
 };
 
-// Loads the print module and prints; a missing module is reported in a message box over parent.
+// Loads the print module and prints; a missing module or a failed print is reported in a message
+// box over parent.
 void printThroughModule(const CALC& calc, QWidget* parent);
 
 }  // namespace varnotel
 
-Q_DECLARE_INTERFACE(varnotel::PrintModule, "io.github.varnotel.PrintModule/1")
+Q_DECLARE_INTERFACE(varnotel::PrintModule, "io.github.varnotel.PrintModule/2")

@@ -8,11 +8,13 @@ namespace varnotel {
 
 class PrintPlugin : public QObject, public PrintModule {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID "io.github.varnotel.PrintModule/1")
+  Q_PLUGIN_METADATA(IID "io.github.varnotel.PrintModule/2")
   Q_INTERFACES(varnotel::PrintModule)
 
  public:
-  void printAmounts(const CALC& calc, QWidget* parent) override { varnotel::printAmounts(calc, parent); }
+  QString printAmounts(const CALC& calc, QWidget* parent) override {
+    return varnotel::printAmounts(calc, parent);
+  }
 };
 
 }  // namespace varnotel

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +21,7 @@
 #include "ui/rates/rate_messages.hpp"
 #include "ui/rates/rates_address.hpp"
 #include "ui/save_failure.hpp"
+#include "ui/widgets/message_box.hpp"
 
 namespace varnotel {
 namespace {
@@ -143,11 +143,7 @@ void RatesCommands::apply(const QByteArray& document, const QString& title) {
 }
 
 void RatesCommands::tell(const QString& title, const QString& text, bool failed) {
-  if (failed) {
-    QMessageBox::warning(window_, title, text);
-  } else {
-    QMessageBox::information(window_, title, text);
-  }
+  showMessage(window_, failed ? QMessageBox::Warning : QMessageBox::Information, title, text);
 }
 
 QString RatesCommands::dateLine() const {

@@ -1,0 +1,42 @@
+// The program's message box: its text always plain, its own picture and its own buttons.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace varnotel {
+
+// A QMessageBox that shows whatever text it is given as plain text (a document's code, a file
+// name or an address holding HTML is shown as typed, never as a link), with the program's
+// pre-rendered picture for its kind and buttons that carry the program's own texts and no style
+// icon, so that showing it loads no image plugin.
+class ProgramMessageBox : public QMessageBox {
+  Q_OBJECT
+
+ public:
+  // `kind` is Information, Warning or Question; any other kind shows no picture. The box has no
+  // button until one is added.
+  ProgramMessageBox(QMessageBox::Icon kind, const QString& title, const QString& text, QWidget* parent);
+
+  // The kind it was made with (QMessageBox::icon() says NoIcon, the picture being the program's).
+  QMessageBox::Icon kind() const { return kind_; }
+
+  // One button «OK», the default and the Escape answer.
+  void addOkButton();
+  // «Oui» and «Non», «Non» the default and the Escape answer; returns «Oui».
+  QAbstractButton* addYesNoButtons();
+
+ private:
+  QMessageBox::Icon kind_;
+};
+
+// Shows `text` in a modal box over `parent` with «OK»; `kind` is Information or Warning.
+void showMessage(QWidget* parent, QMessageBox::Icon kind, const QString& title, const QString& text);
+
+// Asks `question` with «Oui» and «Non»; true only when «Oui» was chosen (Escape or closing the box
+// answers «Non»).
+bool askYesNo(QWidget* parent, const QString& title, const QString& question);
+
+}  // namespace varnotel
