@@ -14,8 +14,8 @@
 #include <QImage>
 #include <cstdio>
 
+#include "modules/svg/svg_picture.hpp"
 #include "resources/resource_paths.hpp"
-#include "resources/svg_picture.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/flag_palette.hpp"
 #include "resources/picture_sizes.hpp"
 #include "resources/resource_paths.hpp"
-#include "ui/svg/svg_module.hpp"
+#include "ui/widgets/svg_drawing.hpp"
 
 namespace varnotel {
 namespace {

@@ -5,11 +5,11 @@
 
 #include "core/currency_table.hpp"
 #include "core/settings_file.hpp"
+#include "modules/module_loader.hpp"
 #include "ui/calculator_window.hpp"
 #include "ui/command_line.hpp"
 #include "ui/fonts.hpp"
 #include "ui/platform/decimal_separator.hpp"
-#include "ui/platform/module_loader.hpp"
 #include "ui/translation.hpp"
 #include "ui/widget_helpers.hpp"
 

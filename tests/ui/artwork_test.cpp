@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "core/flag_palette.hpp"
+#include "modules/svg/svg_picture.hpp"
 #include "resources/resource_paths.hpp"
-#include "resources/svg_picture.hpp"
 #include "ui/fonts.hpp"
 #include "ui/maker_info.hpp"
 

@@ -1,5 +1,7 @@
 // The network module as the window loads it, against local HTTP and HTTPS servers: what it
 // fetches, the redirects it follows or refuses, its limits of time and size, how it fails.
+#include "modules/network/network_module.hpp"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,9 +14,8 @@
 #include <memory>
 #include <optional>
 
+#include "modules/module_loader.hpp"
 #include "rate_server.hpp"
-#include "ui/platform/module_loader.hpp"
-#include "ui/rates/rate_fetcher.hpp"
 
 using namespace std::chrono_literals;
 

@@ -18,8 +18,9 @@
 #include <vector>
 
 #include "core/currency_table.hpp"
-#include "ui/print/print_command.hpp"
-#include "ui/print/print_module.hpp"
+#include "modules/print/print_command.hpp"
+#include "modules/print/print_module.hpp"
+#include "ui/commands/print_commands.hpp"
 #include "widget_test_support.hpp"
 
 namespace varnotel {

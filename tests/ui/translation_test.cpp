@@ -16,13 +16,13 @@
 #include <map>
 
 #include "core/currency_table.hpp"
+#include "modules/module_loader.hpp"
+#include "modules/network/network_module.hpp"
+#include "modules/print/print_module.hpp"
 #include "ui/about_box.hpp"
 #include "ui/calculator_window.hpp"
 #include "ui/configuration_dialog.hpp"
 #include "ui/fonts.hpp"
-#include "ui/platform/module_loader.hpp"
-#include "ui/print/print_module.hpp"
-#include "ui/rates/rate_fetcher.hpp"
 #include "ui/window_commands.hpp"
 #include "widget_test_support.hpp"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/atomic_file.hpp"
+#include "modules/network/network_module.hpp"
 #include "rates/rate_document.hpp"
-#include "ui/rates/rate_fetcher.hpp"
 
 namespace varnotel {
 

@@ -13,11 +13,11 @@
 
 #include "core/regular_file.hpp"
 #include "core/settings_merge.hpp"
+#include "modules/module_loader.hpp"
 #include "rates/rate_date_file.hpp"
 #include "rates/rate_document.hpp"
 #include "rates/rate_update.hpp"
 #include "rates/xml/rate_document_reader.hpp"
-#include "ui/platform/module_loader.hpp"
 #include "ui/rates/rate_messages.hpp"
 #include "ui/rates/rates_address.hpp"
 #include "ui/save_failure.hpp"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/currency_table.hpp"
-#include "ui/rates/rate_fetcher.hpp"
+#include "modules/network/network_module.hpp"
 
 class QByteArray;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "ui/print/print_command.hpp"
+#include "modules/print/print_command.hpp"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

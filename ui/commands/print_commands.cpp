@@ -1,8 +1,9 @@
-#include "ui/print/print_module.hpp"
+#include "ui/commands/print_commands.hpp"
 
 #include <QCoreApplication>
 
-#include "ui/platform/module_loader.hpp"
+#include "modules/module_loader.hpp"
+#include "modules/print/print_module.hpp"
 #include "ui/widgets/message_box.hpp"
 
 namespace varnotel {

@@ -1,4 +1,4 @@
-// What the window reaches of the print module, which is loaded the first time the user prints.
+// The print module's interface: what the window reaches of the module loaded the first time the user prints.
 #pragma once
 
 #include <QObject>
@@ -12,6 +12,9 @@ namespace varnotel {
 
 inline constexpr const char* kPrintModuleName = "varnotel_print";
 
+// The interface's id, named by the interface and by the module's metadata.
+#define VARNOTEL_PRINT_MODULE_IID "io.github.varnotel.PrintModule/2"
+
 // The print module's root object implements this.
 class PrintModule {
  public:
@@ -24,10 +27,6 @@ class PrintModule {
   virtual QString printAmounts(const CALC& calc, QWidget* parent) = 0;
 };
 
-// Loads the print module and prints; a missing module or a failed print is reported in a message
-// box over parent.
-void printThroughModule(const CALC& calc, QWidget* parent);
-
 }  // namespace varnotel
 
-Q_DECLARE_INTERFACE(varnotel::PrintModule, "io.github.varnotel.PrintModule/2")
+Q_DECLARE_INTERFACE(varnotel::PrintModule, VARNOTEL_PRINT_MODULE_IID)

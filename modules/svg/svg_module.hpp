@@ -1,4 +1,5 @@
-// What the program reaches of the SVG module, which draws the pictures the build did not pre-render.
+// The SVG module's interface: what the program reaches of the module that draws the pictures the build did
+// not pre-render.
 #pragma once
 
 #include <QImage>
@@ -9,6 +10,9 @@
 namespace varnotel {
 
 inline constexpr const char* kSvgModuleName = "varnotel_svg";
+
+// The interface's id, named by the interface and by the module's metadata.
+#define VARNOTEL_SVG_MODULE_IID "io.github.varnotel.SvgModule/1"
 
 // The ground a picture is drawn on: the project's pictures are see-through, flags lie on white.
 enum class SvgGround { Transparent, White };
@@ -25,11 +29,6 @@ class SvgModule {
   virtual QImage render(const QString& svgPath, QSize pixels, SvgGround ground) = 0;
 };
 
-// The picture drawn by the SVG module, loaded the first time a picture is drawn from its SVG.
-// Without the module, a transparent image of that size and a warning on stderr: the window shows
-// an empty place, and as the caller's cache keeps the image, the warning comes once per picture.
-QImage renderThroughSvgModule(const QString& svgPath, QSize pixels, SvgGround ground);
-
 }  // namespace varnotel
 
-Q_DECLARE_INTERFACE(varnotel::SvgModule, "io.github.varnotel.SvgModule/1")
+Q_DECLARE_INTERFACE(varnotel::SvgModule, VARNOTEL_SVG_MODULE_IID)

@@ -1,4 +1,4 @@
-// What the window reaches of the network module: fetching a rate document over HTTP(S).
+// The network module's interface: what the window reaches of it, fetching a rate document over HTTP(S).
 #pragma once
 
 #include <QByteArray>
@@ -13,6 +13,9 @@
 namespace varnotel {
 
 inline constexpr const char* kNetworkModuleName = "varnotel_network";
+
+// The interface's id, named by the interface and by the module's metadata.
+#define VARNOTEL_NETWORK_MODULE_IID "io.github.varnotel.NetworkModule/1"
 
 // A fetch that has not ended by then is given up.
 inline constexpr std::chrono::milliseconds kFetchTimeLimit{15000};
@@ -69,4 +72,4 @@ class NetworkModule {
 
 }  // namespace varnotel
 
-Q_DECLARE_INTERFACE(varnotel::NetworkModule, "io.github.varnotel.NetworkModule/1")
+Q_DECLARE_INTERFACE(varnotel::NetworkModule, VARNOTEL_NETWORK_MODULE_IID)

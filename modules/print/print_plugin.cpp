@@ -1,14 +1,14 @@
 // The print module's root object: the print command behind the interface the window loads.
 #include <QObject>
 
-#include "ui/print/print_command.hpp"
-#include "ui/print/print_module.hpp"
+#include "modules/print/print_command.hpp"
+#include "modules/print/print_module.hpp"
 
 namespace varnotel {
 
 class PrintPlugin : public QObject, public PrintModule {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID "io.github.varnotel.PrintModule/2")
+  Q_PLUGIN_METADATA(IID VARNOTEL_PRINT_MODULE_IID)
   Q_INTERFACES(varnotel::PrintModule)
 
  public:

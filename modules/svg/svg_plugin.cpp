@@ -2,14 +2,14 @@
 // window loads.
 #include <QObject>
 
-#include "resources/svg_picture.hpp"
-#include "ui/svg/svg_module.hpp"
+#include "modules/svg/svg_module.hpp"
+#include "modules/svg/svg_picture.hpp"
 
 namespace varnotel {
 
 class SvgPlugin : public QObject, public SvgModule {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID "io.github.varnotel.SvgModule/1")
+  Q_PLUGIN_METADATA(IID VARNOTEL_SVG_MODULE_IID)
   Q_INTERFACES(varnotel::SvgModule)
 
  public:

@@ -1,4 +1,4 @@
-#include "resources/svg_picture.hpp"
+#include "modules/svg/svg_picture.hpp"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -2,14 +2,14 @@
 #include <QObject>
 #include <memory>
 
-#include "ui/rates/network_fetcher.hpp"
-#include "ui/rates/rate_fetcher.hpp"
+#include "modules/network/network_fetcher.hpp"
+#include "modules/network/network_module.hpp"
 
 namespace varnotel {
 
 class NetworkPlugin : public QObject, public NetworkModule {
   Q_OBJECT
-  Q_PLUGIN_METADATA(IID "io.github.varnotel.NetworkModule/1")
+  Q_PLUGIN_METADATA(IID VARNOTEL_NETWORK_MODULE_IID)
   Q_INTERFACES(varnotel::NetworkModule)
 
  public:

@@ -1,8 +1,8 @@
-#include "ui/svg/svg_module.hpp"
+#include "ui/widgets/svg_drawing.hpp"
 
 #include <QtGlobal>
 
-#include "ui/platform/module_loader.hpp"
+#include "modules/module_loader.hpp"
 
 namespace varnotel {
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "ui/rates/rate_fetcher.hpp"
+#include "modules/network/network_module.hpp"
 
 class QNetworkReply;
 

@@ -1,4 +1,4 @@
-#include "ui/platform/module_loader.hpp"
+#include "modules/module_loader.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/rates/network_fetcher.hpp"
+#include "modules/network/network_fetcher.hpp"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
