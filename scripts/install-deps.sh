@@ -26,10 +26,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The tests start the program under an English and a French locale.
+# The tests start the program under a locale of each language it speaks.
 if [ "${1:-}" = "test" ]; then
   wanted=()
-  for l in en_GB fr_FR; do
+  for l in en_GB fr_FR de_DE it_IT es_ES nl_NL pt_PT; do
     locale -a 2>/dev/null | grep -qx "$l.utf8" || wanted+=("$l.UTF-8 UTF-8")
   done
   if [ ${#wanted[@]} -gt 0 ]; then

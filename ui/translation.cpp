@@ -10,8 +10,24 @@ namespace varnotel {
 
 namespace {
 
-// The languages translations/ holds, besides the French of the source texts.
-constexpr std::array<const char*, 1> kTranslated = {"en"};
+// A language translations/ holds, besides the French of the source texts, and the file of Qt's own
+// texts for it (Debian's Qt has Portuguese only as spoken in Brazil, close enough for its buttons).
+struct Translated {
+  const char* language;
+  const char* qtFile;
+};
+constexpr std::array<Translated, 6> kTranslated = {{{"en", "qtbase_en"},
+                                                    {"de", "qtbase_de"},
+                                                    {"it", "qtbase_it"},
+                                                    {"es", "qtbase_es"},
+                                                    {"nl", "qtbase_nl"},
+                                                    {"pt", "qtbase_pt_BR"}}};
+
+const Translated* translated(const QString& language) {
+  for (const Translated& entry : kTranslated)
+    if (language == QLatin1String(entry.language)) return &entry;
+  return nullptr;
+}
 
 bool isCLocale(const QString& value) {
   const QString name = value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
@@ -43,8 +59,7 @@ QString interfaceLanguage(const QStringList& uiLanguages, const EnvironmentLooku
   for (const QString& uiLanguage : uiLanguages) {
     QString language = languageOf(uiLanguage);
     if (language == QLatin1String("fr")) return {};
-    for (const char* translated : kTranslated)
-      if (language == QLatin1String(translated)) return language;
+    if (translated(language) != nullptr) return language;
   }
   return {};
 }
@@ -55,13 +70,18 @@ QString interfaceLanguage() {
 }
 
 void installTranslations(QCoreApplication& app, const QString& language) {
-  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (language.isEmpty()) {
+  installTranslations(app, language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void installTranslations(QCoreApplication& app, const QString& language, const QString& qtFolder) {
+  // Without the program's own translation the whole interface stays French, Qt's buttons too; a
+  // missing or damaged file of Qt's leaves Qt's buttons in its built-in English.
+  const Translated* entry = translated(language);
+  if (entry == nullptr || !load(app, QStringLiteral("varnotel_") + language, QStringLiteral(":/i18n"))) {
     load(app, QStringLiteral("qtbase_fr"), qtFolder);
     return;
   }
-  load(app, QStringLiteral("varnotel_") + language, QStringLiteral(":/i18n"));
-  load(app, QStringLiteral("qtbase_") + language, qtFolder);
+  load(app, QString::fromLatin1(entry->qtFile), qtFolder);
 }
 
 }  // namespace varnotel

@@ -23,7 +23,11 @@ QString interfaceLanguage(const QStringList& uiLanguages, const EnvironmentLooku
 QString interfaceLanguage();
 
 // Installs the program's translation for `language` and Qt's own (the standard buttons of a message
-// box) on `app`; with an empty language only Qt's French texts. The translators belong to `app`.
+// box) on `app`; with an empty language, or one whose translation does not load, only Qt's French
+// texts. The translators belong to `app`.
 void installTranslations(QCoreApplication& app, const QString& language);
+
+// The same with Qt's translations taken from `qtFolder` instead of Qt's own folder.
+void installTranslations(QCoreApplication& app, const QString& language, const QString& qtFolder);
 
 }  // namespace varnotel

@@ -1,5 +1,6 @@
 // In-process timings of the main window: artwork, background, settings load, translations,
 // building the window, and a typed key to the repainted readouts (one 60 Hz frame is 16.7 ms).
+#include <array>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -83,10 +84,14 @@ void BM_BuildWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildWindow)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// The start-up's choice and loading of the translations, then their removal: English (the program's
-// compiled-in translation and Qt's own from its folder), and French (Qt's own only).
+// The start-up's loading of the translations, then their removal: for each language the program's
+// compiled-in translation and Qt's own from its folder; for French (argument 0) Qt's own only.
 void BM_InstallTranslations(benchmark::State& state) {
-  const QString language = state.range(0) != 0 ? QStringLiteral("en") : QString();
+  static const std::array<QString, 7> kLanguages = {QString(),          QStringLiteral("en"), QStringLiteral("de"),
+                                                    QStringLiteral("it"), QStringLiteral("es"), QStringLiteral("nl"),
+                                                    QStringLiteral("pt")};
+  const QString& language = kLanguages.at(static_cast<std::size_t>(state.range(0)));
+  state.SetLabel(language.isEmpty() ? "fr" : language.toStdString());
   for (auto _ : state) {
     installTranslations(*qApp, language);
     state.PauseTiming();
@@ -97,7 +102,7 @@ void BM_InstallTranslations(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_InstallTranslations)->ArgName("english")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InstallTranslations)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 void BM_ChooseLanguage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(interfaceLanguage());

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The interface language of the built program, as the desktop's locale asks for it: the configuration
-dialog drawn under an English, a French and the C locale.
+dialog drawn under each of the seven languages' locales and the C locale.
 
 Usage: language_test.py <path of the built varnotel>
 Screenshots go to $VARNOTEL_ARTIFACTS (dialog_<locale>.png).
@@ -34,13 +34,18 @@ def dialog_buttons(locale):
         program.close()
 
 
+# Every language the program speaks, by a locale of it; each spells the dialog's buttons its own way.
+LOCALES = ("fr_FR.UTF-8", "en_GB.UTF-8", "de_DE.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8", "nl_NL.UTF-8",
+           "pt_PT.UTF-8")
+
+
 class LanguageTest(unittest.TestCase):
-    def test_english_where_the_desktop_speaks_it_and_french_otherwise(self):
-        english = dialog_buttons("en_GB.UTF-8")
-        french = dialog_buttons("fr_FR.UTF-8")
-        c_locale = dialog_buttons("C.UTF-8")
-        self.assertNotEqual(english, french, "the English dialog looks like the French one")
-        self.assertEqual(c_locale, french, "the C locale does not give the French texts")
+    def test_each_language_where_the_desktop_speaks_it_and_french_otherwise(self):
+        shots = {locale: dialog_buttons(locale) for locale in LOCALES}
+        for i, first in enumerate(LOCALES):
+            for second in LOCALES[i + 1:]:
+                self.assertNotEqual(shots[first], shots[second], f"the dialog under {first} looks like under {second}")
+        self.assertEqual(dialog_buttons("C.UTF-8"), shots["fr_FR.UTF-8"], "the C locale does not give the French texts")
 
 
 if __name__ == "__main__":

@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -38,8 +40,9 @@ void removeTranslations() {
   }
 }
 
-// Every label and button of `window` whose text does not fit within the control's contents.
-QStringList overflowing(const QWidget& window) {
+// Every label and button of `window` whose text does not fit within the control's contents; with
+// `labels` false, the buttons only (a message box wraps its text over lines).
+QStringList overflowing(const QWidget& window, bool labels = true) {
   QStringList found;
   const auto check = [&](const QWidget& control, const QString& text, const QRect& room) {
     // The width the text takes, and the height of its ink: the line spacing of a large font may
@@ -56,7 +59,7 @@ QStringList overflowing(const QWidget& window) {
                    .arg(room.height());
   };
   for (const QLabel* label : window.findChildren<QLabel*>())
-    if (!label->text().isEmpty() && label->isVisibleTo(&window))
+    if (labels && !label->text().isEmpty() && label->isVisibleTo(&window))
       check(*label, label->text(), label->contentsRect());
   for (const QPushButton* button : window.findChildren<QPushButton*>()) {
     if (button->text().isEmpty()) continue;
@@ -84,9 +87,24 @@ class TranslationTest : public QObject {
     QTest::newRow("an English desktop") << QStringList{"LANG=en_GB.UTF-8"} << QStringList{"en-GB"} << "en";
     QTest::newRow("a French desktop") << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"fr-FR"} << "";
     QTest::newRow("a language without a translation")
-        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"de-DE"} << "";
+        << QStringList{"LANG=sv_SE.UTF-8"} << QStringList{"sv-SE"} << "";
     QTest::newRow("the first translated language of the list")
-        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"de-DE", "en-US"} << "en";
+        << QStringList{"LANG=sv_SE.UTF-8"} << QStringList{"sv-SE", "en-US"} << "en";
+    QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"de-DE"} << "de";
+    QTest::newRow("Austrian German") << QStringList{"LANG=de_AT.UTF-8"} << QStringList{"de-AT"} << "de";
+    QTest::newRow("Swiss German") << QStringList{"LANG=de_CH.UTF-8"} << QStringList{"de-CH"} << "de";
+    QTest::newRow("German with the euro modifier")
+        << QStringList{"LANG=de_DE@euro"} << QStringList{"de-DE"} << "de";
+    QTest::newRow("Italian") << QStringList{"LANG=it_IT.UTF-8"} << QStringList{"it-IT"} << "it";
+    QTest::newRow("Mexican Spanish") << QStringList{"LANG=es_MX.UTF-8"} << QStringList{"es-MX"} << "es";
+    QTest::newRow("Belgian Dutch") << QStringList{"LANG=nl_BE.UTF-8"} << QStringList{"nl-BE"} << "nl";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"LANG=pt_BR.UTF-8"} << QStringList{"pt-BR"} << "pt";
+    QTest::newRow("a bare language") << QStringList{"LANG=pt"} << QStringList{"pt"} << "pt";
+    QTest::newRow("a LANGUAGE list: its first translated language")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=sv:nl:de"} << QStringList{"sv", "nl", "de", "de-DE"}
+        << "nl";
+    QTest::newRow("French in a LANGUAGE list before German")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=fr:de"} << QStringList{"fr", "de", "de-DE"} << "";
     QTest::newRow("French before English")
         << QStringList{"LANG=fr_CA.UTF-8"} << QStringList{"fr-CA", "en"} << "";
     QTest::newRow("C.UTF-8, whatever LANGUAGE says")
@@ -111,6 +129,40 @@ class TranslationTest : public QObject {
       return found == values.end() ? QString() : found->second;
     };
     QCOMPARE(interfaceLanguage(uiLanguages, lookup), language);
+  }
+
+  // What a missing or damaged file leaves: the program's texts follow its own translation, French
+  // without it, and Qt's buttons Qt's file, their built-in English without it.
+  void fallsBackWithoutItsFiles_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("qtFile");  // the file in Qt's folder: "real", "damaged" or none
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("German with Qt's file") << "de" << "real" << "Kopieren" << "Abbrechen";
+    QTest::newRow("Qt's file missing") << "de" << "" << "Kopieren" << "Cancel";
+    QTest::newRow("Qt's file damaged") << "de" << "damaged" << "Kopieren" << "Cancel";
+    QTest::newRow("a language without a translation") << "sv" << "real" << "Copier" << "Annuler";
+  }
+
+  void fallsBackWithoutItsFiles() {
+    QFETCH(QString, language);
+    QFETCH(QString, qtFile);
+    QFETCH(QString, copy);
+    QFETCH(QString, cancel);
+    QTemporaryDir folder;
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString name : {QStringLiteral("qtbase_de.qm"), QStringLiteral("qtbase_fr.qm")}) {
+      const QString target = folder.filePath(name);
+      if (qtFile == QLatin1String("real")) QVERIFY(QFile::copy(qtFolder + u'/' + name, target));
+      if (qtFile == QLatin1String("damaged")) {
+        QFile damaged(target);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray("\x3c\xb8\x64\x18 not a translation", 25));
+      }
+    }
+    installTranslations(*qApp, language, folder.path());
+    QCOMPARE(QCoreApplication::translate("Calculator", "Copier"), copy);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
   }
 
   void windowsSpeakTheLanguage_data() {
@@ -140,6 +192,42 @@ class TranslationTest : public QObject {
                "Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB\u00A0: "
                "le dossier n\u2019existe pas")
         << QStringLiteral("varnotel_network\u00A0: ce n\u2019est pas le module attendu");
+    QTest::newRow("German") << "de"
+                            << QStringList{"Kopieren",           "Einfügen",          "Drucken",
+                                           "Taschenrechner",     "Kurse aktualisieren", "Kurse importieren …",
+                                           "Über Varnotel",      "Beenden"}
+                            << QStringList{"&OK", "&Löschen"}
+                            << QStringLiteral(
+                                   "Die Währungen konnten nicht in „%1“ gespeichert werden: Der Ordner existiert nicht")
+                            << QStringLiteral("varnotel_network: nicht das erwartete Modul");
+    QTest::newRow("Italian") << "it"
+                             << QStringList{"Copia",        "Incolla",         "Stampa",
+                                            "Calcolatrice", "Aggiorna i tassi", "Importa tassi…",
+                                            "Informazioni su Varnotel", "Esci"}
+                             << QStringList{"&OK", "&Elimina"}
+                             << QStringLiteral("Impossibile salvare le valute in «%1»: la cartella non esiste")
+                             << QStringLiteral("varnotel_network: non è il modulo previsto");
+    QTest::newRow("Spanish") << "es"
+                             << QStringList{"Copiar",      "Pegar", "Imprimir", "Calculadora",
+                                            "Actualizar tipos de cambio", "Importar tipos de cambio…",
+                                            "Acerca de Varnotel", "Salir"}
+                             << QStringList{"&Aceptar", "&Eliminar"}
+                             << QStringLiteral("No se han podido guardar las divisas en «%1»: la carpeta no existe")
+                             << QStringLiteral("varnotel_network: no es el módulo esperado");
+    QTest::newRow("Dutch") << "nl"
+                           << QStringList{"Kopiëren",     "Plakken",           "Afdrukken",
+                                          "Rekenmachine", "Koersen bijwerken", "Koersen importeren…",
+                                          "Over Varnotel", "Afsluiten"}
+                           << QStringList{"&OK", "&Verwijderen"}
+                           << QStringLiteral("Kan de valuta's niet opslaan in ‘%1’: de map bestaat niet")
+                           << QStringLiteral("varnotel_network: niet de verwachte module");
+    QTest::newRow("Portuguese") << "pt"
+                                << QStringList{"Copiar",      "Colar",          "Imprimir",
+                                               "Calculadora", "Atualizar taxas", "Importar taxas…",
+                                               "Sobre o Varnotel", "Sair"}
+                                << QStringList{"&OK", "&Eliminar"}
+                                << QStringLiteral("Não foi possível guardar as moedas em «%1»: a pasta não existe")
+                                << QStringLiteral("varnotel_network: não é o módulo esperado");
   }
 
   void windowsSpeakTheLanguage() {
@@ -175,9 +263,12 @@ class TranslationTest : public QObject {
     // A save into a folder that does not exist fails with the message in the same language.
     dialog.findChild<QLineEdit*>(QStringLiteral("nom"))->setText(QStringLiteral("NEW"));
     MessageCatcher messages;
+    QStringList boxButtons;
+    messages.inspect = [&](const QMessageBox& box) { boxButtons << overflowing(box, false); };
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("valider")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 1, 5000);
     QCOMPARE(messages.texts[0], message.arg(QString::fromStdString(calc.settingsPath)));
+    QCOMPARE(boxButtons, QStringList());
 
     // The network module's file, asked for as the print module, loads but is the wrong module.
     QCoreApplication::addLibraryPath(QStringLiteral(VARNOTEL_MODULE_DIR));

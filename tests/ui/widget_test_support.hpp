@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "ui/widgets/message_box.hpp"
 
@@ -34,6 +35,7 @@ class MessageCatcher : public QObject {
         texts << box->text();
         auto* own = qobject_cast<ProgramMessageBox*>(box);
         icons << (own != nullptr ? own->kind() : box->icon());
+        if (inspect) inspect(*box);
         box->done(QMessageBox::Ok);
       }
     });
@@ -42,6 +44,7 @@ class MessageCatcher : public QObject {
   QStringList titles;
   QStringList texts;
   QList<QMessageBox::Icon> icons;
+  std::function<void(const QMessageBox&)> inspect;  // called with each box before it is closed
 
  private:
   QTimer timer_;

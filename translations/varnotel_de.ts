@@ -1,0 +1,317 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="fr">
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Montant Euro</source>
+        <translation>Betrag in Euro</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Montant %1</source>
+        <translation>Betrag in %1</translation>
+    </message>
+    <message>
+        <source>Point décimal</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Effacer tout</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Effacer l&apos;entrée</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+    <message>
+        <source>Diviser</source>
+        <translation>Dividieren</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Moins</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Égal</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Pour cent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Calculatrice</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>L&apos;impression a échoué : l&apos;imprimante « %1 » n&apos;a pas pu imprimer la liste des montants.</source>
+        <translation>Der Druck ist fehlgeschlagen: Der Drucker „%1“ konnte die Liste der Beträge nicht drucken.</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>Über Varnotel</translation>
+    </message>
+    <message>
+        <source>La commande «&#xa0;%1&#xa0;» n’est pas disponible&#xa0;: son module n’a pas pu être chargé.
+%2</source>
+        <translation>Der Befehl „%1“ ist nicht verfügbar: Sein Modul konnte nicht geladen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Aucun taux n’a été changé.</source>
+        <translation>Es wurde kein Kurs geändert.</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les taux</source>
+        <translation>Kurse aktualisieren</translation>
+    </message>
+    <message>
+        <source>Importer des taux</source>
+        <translation>Kurse importieren</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» ne peut pas être joint&#xa0;: vérifiez la connexion au réseau.</source>
+        <translation>Der Kursserver „%1“ ist nicht erreichbar: Bitte überprüfen Sie die Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» a répondu par l’erreur %2.</source>
+        <translation>Der Kursserver „%1“ hat mit dem Fehler %2 geantwortet.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas répondu dans les %2 secondes.</source>
+        <translation>Der Kursserver „%1“ hat nicht innerhalb von %2 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» renvoie vers une adresse non sécurisée («&#xa0;%2&#xa0;»), qui a été refusée.</source>
+        <translation>Der Kursserver „%1“ leitet auf eine unsichere Adresse („%2“) um, die abgelehnt wurde.</translation>
+    </message>
+    <message>
+        <source>La connexion sécurisée au serveur des taux «&#xa0;%1&#xa0;» a échoué&#xa0;: %2.</source>
+        <translation>Die sichere Verbindung zum Kursserver „%1“ ist fehlgeschlagen: %2.</translation>
+    </message>
+    <message>
+        <source>Les taux n’ont pas pu être obtenus de «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Die Kurse konnten nicht von „%1“ abgerufen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Le document est trop grand pour être un document de taux (plus de 1 Mio ou trop de devises).</source>
+        <translation>Das Dokument ist zu groß für ein Kursdokument (mehr als 1 MiB oder zu viele Währungen).</translation>
+    </message>
+    <message>
+        <source>Ce document n’est pas un document de taux de la BCE (XML ou CSV).</source>
+        <translation>Dieses Dokument ist kein Kursdokument der EZB (XML oder CSV).</translation>
+    </message>
+    <message>
+        <source>Le document ne contient aucun taux.</source>
+        <translation>Das Dokument enthält keinen Kurs.</translation>
+    </message>
+    <message>
+        <source>Le document contient un taux inutilisable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être un nombre positif et fini.</source>
+        <translation>Das Dokument enthält einen unbrauchbaren Kurs („%1“): Ein Kurs muss eine positive, endliche Zahl sein.</translation>
+    </message>
+    <message>
+        <source>L’adresse des taux «&#xa0;%1&#xa0;» (VARNOTEL_RATES_URL) n’est pas une adresse http ou https.</source>
+        <translation>Die Kursadresse „%1“ (VARNOTEL_RATES_URL) ist keine http- oder https-Adresse.</translation>
+    </message>
+    <message>
+        <source>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu.</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Aucune devise du tableau ne figure parmi les taux BCE du %1&#xa0;: rien n’a été changé.</source>
+        <translation>Keine Währung der Tabelle ist unter den EZB-Kursen vom %1: Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1 enregistrés.</source>
+        <translation>EZB-Kurse vom %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Devises mises à jour&#xa0;: %1.</source>
+        <translation>Aktualisierte Währungen: %1.</translation>
+    </message>
+    <message>
+        <source>Devises qui gardent leur taux&#xa0;: %1.</source>
+        <translation>Währungen, die ihren Kurs behalten: %1.</translation>
+    </message>
+    <message>
+        <source>La date des taux n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Das Datum der Kurse konnte nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <translation>EZB-Kurse vom %1</translation>
+    </message>
+    <message>
+        <source>Taux de la BCE (*.xml *.csv);;Tous les fichiers (*)</source>
+        <translation>EZB-Kurse (*.xml *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Importer des taux…</source>
+        <translation>Kurse importieren …</translation>
+    </message>
+    <message>
+        <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
+        <translation>Ein anderes Programm hat die Währungsdatei inzwischen geändert. Die Währungen werden neu aus der Datei gelesen.</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: ce n’est pas le module attendu</source>
+        <translation>%1: nicht das erwartete Modul</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Utilisation : varnotel [DOSSIER/]
+Calculatrice de conversion entre l’euro et les devises de votre choix.
+
+Les devises sont enregistrées dans le fichier varnotel.cnf du dossier courant.
+Un texte sur la ligne de commande est placé tel quel devant ce nom :
+« varnotel ~/devises/ » utilise le fichier ~/devises/varnotel.cnf.
+
+  --help     affiche cette aide et quitte
+  --version  affiche la version et quitte
+</source>
+        <translation>Aufruf: varnotel [ORDNER/]
+Rechner zum Umrechnen zwischen dem Euro und den Währungen Ihrer Wahl.
+
+Die Währungen werden in der Datei varnotel.cnf des aktuellen Ordners gespeichert.
+Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
+„varnotel ~/Währungen/“ verwendet die Datei ~/Währungen/varnotel.cnf.
+
+  --help     zeigt diese Hilfe an und beendet das Programm
+  --version  zeigt die Version an und beendet das Programm
+</translation>
+    </message>
+</context>
+<context>
+    <name>Configuration</name>
+    <message>
+        <source>permission refusée</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>le dossier n’existe pas</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n’est pas un dossier</source>
+        <translation>Ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>le fichier est un dossier</source>
+        <translation>Die Datei ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques dans le chemin</source>
+        <translation>zu viele symbolische Verknüpfungen im Pfad</translation>
+    </message>
+    <message>
+        <source>le disque est en lecture seule</source>
+        <translation>Der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>le disque est plein</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>fichier trop gros</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>erreur d’entrée-sortie sur le disque</source>
+        <translation>Ein-/Ausgabefehler auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>zu viele geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>fichier ou disque occupé</source>
+        <translation>Datei oder Datenträger belegt</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>Taux</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nombre de décimales</source>
+        <translation>Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Suppr.</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»</source>
+        <translation>Die Währungen konnten nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
+        <translation>Die Währungen konnten nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>ce n’est pas un fichier ordinaire (périphérique, tube nommé ou socket)</source>
+        <translation>Es ist keine reguläre Datei (ein Gerät, eine benannte Pipe oder ein Socket)</translation>
+    </message>
+    <message>
+        <source>Le taux «&#xa0;%1&#xa0;» dépasse les limites d’un nombre et ne pourrait pas être relu&#xa0;: rien n’a été enregistré.</source>
+        <translation>Der Kurs „%1“ überschreitet den Zahlenbereich und könnte nicht wieder gelesen werden: Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Un autre programme a entre-temps rempli les 19 lignes de devises&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
+        <translation>Ein anderes Programm hat inzwischen alle 19 Währungszeilen belegt: Es wurde nichts gespeichert. Die Währungen werden neu aus der Datei gelesen.</translation>
+    </message>
+    <message>
+        <source>Un autre programme a entre-temps modifié ou supprimé cette devise&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
+        <translation>Ein anderes Programm hat diese Währung inzwischen geändert oder gelöscht: Es wurde nichts gespeichert. Die Währungen werden neu aus der Datei gelesen.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,317 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="fr">
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Montant Euro</source>
+        <translation>Importe en euros</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Montant %1</source>
+        <translation>Importe en %1</translation>
+    </message>
+    <message>
+        <source>Point décimal</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Effacer tout</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Effacer l&apos;entrée</source>
+        <translation>Borrar entrada</translation>
+    </message>
+    <message>
+        <source>Diviser</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Moins</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>Égal</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Pour cent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Calculatrice</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>L&apos;impression a échoué : l&apos;imprimante « %1 » n&apos;a pas pu imprimer la liste des montants.</source>
+        <translation>Error al imprimir: la impresora «%1» no ha podido imprimir la lista de importes.</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>Acerca de Varnotel</translation>
+    </message>
+    <message>
+        <source>La commande «&#xa0;%1&#xa0;» n’est pas disponible&#xa0;: son module n’a pas pu être chargé.
+%2</source>
+        <translation>La orden «%1» no está disponible: no se ha podido cargar su módulo.
+%2</translation>
+    </message>
+    <message>
+        <source>Aucun taux n’a été changé.</source>
+        <translation>No se ha cambiado ningún tipo de cambio.</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les taux</source>
+        <translation>Actualizar tipos de cambio</translation>
+    </message>
+    <message>
+        <source>Importer des taux</source>
+        <translation>Importar tipos de cambio</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» ne peut pas être joint&#xa0;: vérifiez la connexion au réseau.</source>
+        <translation>No se puede contactar con el servidor de tipos de cambio «%1»: compruebe la conexión a la red.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» a répondu par l’erreur %2.</source>
+        <translation>El servidor de tipos de cambio «%1» ha respondido con el error %2.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas répondu dans les %2 secondes.</source>
+        <translation>El servidor de tipos de cambio «%1» no ha respondido en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» renvoie vers une adresse non sécurisée («&#xa0;%2&#xa0;»), qui a été refusée.</source>
+        <translation>El servidor de tipos de cambio «%1» redirige a una dirección no segura («%2»), que se ha rechazado.</translation>
+    </message>
+    <message>
+        <source>La connexion sécurisée au serveur des taux «&#xa0;%1&#xa0;» a échoué&#xa0;: %2.</source>
+        <translation>Ha fallado la conexión segura con el servidor de tipos de cambio «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Les taux n’ont pas pu être obtenus de «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>No se han podido obtener los tipos de cambio de «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Le document est trop grand pour être un document de taux (plus de 1 Mio ou trop de devises).</source>
+        <translation>El documento es demasiado grande para ser un documento de tipos de cambio (más de 1 MiB o demasiadas divisas).</translation>
+    </message>
+    <message>
+        <source>Ce document n’est pas un document de taux de la BCE (XML ou CSV).</source>
+        <translation>Este documento no es un documento de tipos de cambio del BCE (XML o CSV).</translation>
+    </message>
+    <message>
+        <source>Le document ne contient aucun taux.</source>
+        <translation>El documento no contiene ningún tipo de cambio.</translation>
+    </message>
+    <message>
+        <source>Le document contient un taux inutilisable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être un nombre positif et fini.</source>
+        <translation>El documento contiene un tipo de cambio inutilizable («%1»): un tipo de cambio debe ser un número positivo y finito.</translation>
+    </message>
+    <message>
+        <source>L’adresse des taux «&#xa0;%1&#xa0;» (VARNOTEL_RATES_URL) n’est pas une adresse http ou https.</source>
+        <translation>La dirección de los tipos de cambio «%1» (VARNOTEL_RATES_URL) no es una dirección http o https.</translation>
+    </message>
+    <message>
+        <source>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu.</source>
+        <translation>No se puede leer el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Aucune devise du tableau ne figure parmi les taux BCE du %1&#xa0;: rien n’a été changé.</source>
+        <translation>Ninguna divisa de la tabla figura entre los tipos de cambio del BCE del %1: no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1 enregistrés.</source>
+        <translation>Tipos de cambio del BCE del %1 guardados.</translation>
+    </message>
+    <message>
+        <source>Devises mises à jour&#xa0;: %1.</source>
+        <translation>Divisas actualizadas: %1.</translation>
+    </message>
+    <message>
+        <source>Devises qui gardent leur taux&#xa0;: %1.</source>
+        <translation>Divisas que conservan su tipo de cambio: %1.</translation>
+    </message>
+    <message>
+        <source>La date des taux n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>No se ha podido guardar la fecha de los tipos de cambio en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <translation>Tipos del BCE del %1</translation>
+    </message>
+    <message>
+        <source>Taux de la BCE (*.xml *.csv);;Tous les fichiers (*)</source>
+        <translation>Tipos de cambio del BCE (*.xml *.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Importer des taux…</source>
+        <translation>Importar tipos de cambio…</translation>
+    </message>
+    <message>
+        <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
+        <translation>Otro programa ha modificado mientras tanto el archivo de divisas. Las divisas se vuelven a leer del archivo.</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: ce n’est pas le module attendu</source>
+        <translation>%1: no es el módulo esperado</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Utilisation : varnotel [DOSSIER/]
+Calculatrice de conversion entre l’euro et les devises de votre choix.
+
+Les devises sont enregistrées dans le fichier varnotel.cnf du dossier courant.
+Un texte sur la ligne de commande est placé tel quel devant ce nom :
+« varnotel ~/devises/ » utilise le fichier ~/devises/varnotel.cnf.
+
+  --help     affiche cette aide et quitte
+  --version  affiche la version et quitte
+</source>
+        <translation>Uso: varnotel [CARPETA/]
+Calculadora de conversión entre el euro y las divisas que elija.
+
+Las divisas se guardan en el archivo varnotel.cnf de la carpeta actual.
+Un texto en la línea de órdenes se antepone tal cual a ese nombre:
+«varnotel ~/divisas/» usa el archivo ~/divisas/varnotel.cnf.
+
+  --help     muestra esta ayuda y sale
+  --version  muestra la versión y sale
+</translation>
+    </message>
+</context>
+<context>
+    <name>Configuration</name>
+    <message>
+        <source>permission refusée</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operación no permitida</translation>
+    </message>
+    <message>
+        <source>le dossier n’existe pas</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n’est pas un dossier</source>
+        <translation>un elemento de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>le fichier est un dossier</source>
+        <translation>el archivo es una carpeta</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques dans le chemin</source>
+        <translation>demasiados enlaces simbólicos en la ruta</translation>
+    </message>
+    <message>
+        <source>le disque est en lecture seule</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>le disque est plein</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>fichier trop gros</source>
+        <translation>archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>erreur d’entrée-sortie sur le disque</source>
+        <translation>error de entrada/salida en el disco</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>fichier ou disque occupé</source>
+        <translation>archivo o disco ocupado</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>cuota de disco superada</translation>
+    </message>
+    <message>
+        <source>Taux</source>
+        <translation>Tipo de cambio</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nombre de décimales</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Suppr.</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»</source>
+        <translation>No se han podido guardar las divisas en «%1»</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
+        <translation>No se han podido guardar las divisas en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>ce n’est pas un fichier ordinaire (périphérique, tube nommé ou socket)</source>
+        <translation>no es un archivo normal (dispositivo, tubería con nombre o socket)</translation>
+    </message>
+    <message>
+        <source>Le taux «&#xa0;%1&#xa0;» dépasse les limites d’un nombre et ne pourrait pas être relu&#xa0;: rien n’a été enregistré.</source>
+        <translation>El tipo de cambio «%1» supera los límites de un número y no podría volver a leerse: no se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Un autre programme a entre-temps rempli les 19 lignes de devises&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
+        <translation>Otro programa ha llenado mientras tanto las 19 filas de divisas: no se ha guardado nada. Las divisas se vuelven a leer del archivo.</translation>
+    </message>
+    <message>
+        <source>Un autre programme a entre-temps modifié ou supprimé cette devise&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
+        <translation>Otro programa ha modificado o eliminado mientras tanto esta divisa: no se ha guardado nada. Las divisas se vuelven a leer del archivo.</translation>
+    </message>
+</context>
+</TS>

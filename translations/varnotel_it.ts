@@ -1,0 +1,317 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="fr">
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Montant Euro</source>
+        <translation>Importo in euro</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Importo</translation>
+    </message>
+    <message>
+        <source>Montant %1</source>
+        <translation>Importo in %1</translation>
+    </message>
+    <message>
+        <source>Point décimal</source>
+        <translation>Separatore decimale</translation>
+    </message>
+    <message>
+        <source>Effacer tout</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Effacer l&apos;entrée</source>
+        <translation>Cancella immissione</translation>
+    </message>
+    <message>
+        <source>Diviser</source>
+        <translation>Dividi</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Più</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Moltiplica</translation>
+    </message>
+    <message>
+        <source>Moins</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Égal</source>
+        <translation>Uguale</translation>
+    </message>
+    <message>
+        <source>Pour cent</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Calculatrice</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>L&apos;impression a échoué : l&apos;imprimante « %1 » n&apos;a pas pu imprimer la liste des montants.</source>
+        <translation>Stampa non riuscita: la stampante «%1» non ha potuto stampare l&apos;elenco degli importi.</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>Informazioni su Varnotel</translation>
+    </message>
+    <message>
+        <source>La commande «&#xa0;%1&#xa0;» n’est pas disponible&#xa0;: son module n’a pas pu être chargé.
+%2</source>
+        <translation>Il comando «%1» non è disponibile: non è stato possibile caricarne il modulo.
+%2</translation>
+    </message>
+    <message>
+        <source>Aucun taux n’a été changé.</source>
+        <translation>Nessun tasso è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les taux</source>
+        <translation>Aggiorna i tassi</translation>
+    </message>
+    <message>
+        <source>Importer des taux</source>
+        <translation>Importa tassi</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» ne peut pas être joint&#xa0;: vérifiez la connexion au réseau.</source>
+        <translation>Il server dei tassi «%1» non è raggiungibile: verificare la connessione di rete.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» a répondu par l’erreur %2.</source>
+        <translation>Il server dei tassi «%1» ha risposto con l&apos;errore %2.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas répondu dans les %2 secondes.</source>
+        <translation>Il server dei tassi «%1» non ha risposto entro %2 secondi.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» renvoie vers une adresse non sécurisée («&#xa0;%2&#xa0;»), qui a été refusée.</source>
+        <translation>Il server dei tassi «%1» reindirizza a un indirizzo non sicuro («%2»), che è stato rifiutato.</translation>
+    </message>
+    <message>
+        <source>La connexion sécurisée au serveur des taux «&#xa0;%1&#xa0;» a échoué&#xa0;: %2.</source>
+        <translation>La connessione sicura al server dei tassi «%1» non è riuscita: %2.</translation>
+    </message>
+    <message>
+        <source>Les taux n’ont pas pu être obtenus de «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Non è stato possibile ottenere i tassi da «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Le document est trop grand pour être un document de taux (plus de 1 Mio ou trop de devises).</source>
+        <translation>Il documento è troppo grande per essere un documento di tassi (più di 1 MiB o troppe valute).</translation>
+    </message>
+    <message>
+        <source>Ce document n’est pas un document de taux de la BCE (XML ou CSV).</source>
+        <translation>Questo documento non è un documento dei tassi della BCE (XML o CSV).</translation>
+    </message>
+    <message>
+        <source>Le document ne contient aucun taux.</source>
+        <translation>Il documento non contiene alcun tasso.</translation>
+    </message>
+    <message>
+        <source>Le document contient un taux inutilisable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être un nombre positif et fini.</source>
+        <translation>Il documento contiene un tasso inutilizzabile («%1»): un tasso deve essere un numero positivo e finito.</translation>
+    </message>
+    <message>
+        <source>L’adresse des taux «&#xa0;%1&#xa0;» (VARNOTEL_RATES_URL) n’est pas une adresse http ou https.</source>
+        <translation>L&apos;indirizzo dei tassi «%1» (VARNOTEL_RATES_URL) non è un indirizzo http o https.</translation>
+    </message>
+    <message>
+        <source>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu.</source>
+        <translation>Impossibile leggere il file «%1».</translation>
+    </message>
+    <message>
+        <source>Aucune devise du tableau ne figure parmi les taux BCE du %1&#xa0;: rien n’a été changé.</source>
+        <translation>Nessuna valuta della tabella figura tra i tassi BCE del %1: non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1 enregistrés.</source>
+        <translation>Tassi BCE del %1 salvati.</translation>
+    </message>
+    <message>
+        <source>Devises mises à jour&#xa0;: %1.</source>
+        <translation>Valute aggiornate: %1.</translation>
+    </message>
+    <message>
+        <source>Devises qui gardent leur taux&#xa0;: %1.</source>
+        <translation>Valute che mantengono il loro tasso: %1.</translation>
+    </message>
+    <message>
+        <source>La date des taux n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Non è stato possibile salvare la data dei tassi in «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <translation>Tassi BCE del %1</translation>
+    </message>
+    <message>
+        <source>Taux de la BCE (*.xml *.csv);;Tous les fichiers (*)</source>
+        <translation>Tassi della BCE (*.xml *.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Importer des taux…</source>
+        <translation>Importa tassi…</translation>
+    </message>
+    <message>
+        <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
+        <translation>Un altro programma ha modificato nel frattempo il file delle valute. Le valute vengono rilette dal file.</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: ce n’est pas le module attendu</source>
+        <translation>%1: non è il modulo previsto</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Utilisation : varnotel [DOSSIER/]
+Calculatrice de conversion entre l’euro et les devises de votre choix.
+
+Les devises sont enregistrées dans le fichier varnotel.cnf du dossier courant.
+Un texte sur la ligne de commande est placé tel quel devant ce nom :
+« varnotel ~/devises/ » utilise le fichier ~/devises/varnotel.cnf.
+
+  --help     affiche cette aide et quitte
+  --version  affiche la version et quitte
+</source>
+        <translation>Uso: varnotel [CARTELLA/]
+Calcolatrice di conversione tra l&apos;euro e le valute di propria scelta.
+
+Le valute sono salvate nel file varnotel.cnf della cartella corrente.
+Un testo sulla riga di comando viene posto così com&apos;è davanti a questo nome:
+«varnotel ~/valute/» usa il file ~/valute/varnotel.cnf.
+
+  --help     mostra questo aiuto ed esce
+  --version  mostra la versione ed esce
+</translation>
+    </message>
+</context>
+<context>
+    <name>Configuration</name>
+    <message>
+        <source>permission refusée</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operazione non permessa</translation>
+    </message>
+    <message>
+        <source>le dossier n’existe pas</source>
+        <translation>la cartella non esiste</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n’est pas un dossier</source>
+        <translation>un elemento del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>le fichier est un dossier</source>
+        <translation>il file è una cartella</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>nome del file troppo lungo</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques dans le chemin</source>
+        <translation>troppi collegamenti simbolici nel percorso</translation>
+    </message>
+    <message>
+        <source>le disque est en lecture seule</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>le disque est plein</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>fichier trop gros</source>
+        <translation>file troppo grande</translation>
+    </message>
+    <message>
+        <source>erreur d’entrée-sortie sur le disque</source>
+        <translation>errore di input/output sul disco</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>troppi file aperti</translation>
+    </message>
+    <message>
+        <source>fichier ou disque occupé</source>
+        <translation>file o disco occupato</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>quota del disco superata</translation>
+    </message>
+    <message>
+        <source>Taux</source>
+        <translation>Tasso</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Nombre de décimales</source>
+        <translation>Numero di decimali</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Suppr.</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»</source>
+        <translation>Impossibile salvare le valute in «%1»</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
+        <translation>Impossibile salvare le valute in «%1»: %2</translation>
+    </message>
+    <message>
+        <source>ce n’est pas un fichier ordinaire (périphérique, tube nommé ou socket)</source>
+        <translation>non è un file normale (dispositivo, pipe con nome o socket)</translation>
+    </message>
+    <message>
+        <source>Le taux «&#xa0;%1&#xa0;» dépasse les limites d’un nombre et ne pourrait pas être relu&#xa0;: rien n’a été enregistré.</source>
+        <translation>Il tasso «%1» supera i limiti di un numero e non potrebbe essere riletto: non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>Un autre programme a entre-temps rempli les 19 lignes de devises&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
+        <translation>Un altro programma ha nel frattempo riempito le 19 righe delle valute: non è stato salvato nulla. Le valute vengono rilette dal file.</translation>
+    </message>
+    <message>
+        <source>Un autre programme a entre-temps modifié ou supprimé cette devise&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
+        <translation>Un altro programma ha nel frattempo modificato o eliminato questa valuta: non è stato salvato nulla. Le valute vengono rilette dal file.</translation>
+    </message>
+</context>
+</TS>

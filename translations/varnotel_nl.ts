@@ -1,0 +1,317 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="fr">
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Montant Euro</source>
+        <translation>Bedrag in euro</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Bedrag</translation>
+    </message>
+    <message>
+        <source>Montant %1</source>
+        <translation>Bedrag in %1</translation>
+    </message>
+    <message>
+        <source>Point décimal</source>
+        <translation>Decimaalteken</translation>
+    </message>
+    <message>
+        <source>Effacer tout</source>
+        <translation>Alles wissen</translation>
+    </message>
+    <message>
+        <source>Effacer l&apos;entrée</source>
+        <translation>Invoer wissen</translation>
+    </message>
+    <message>
+        <source>Diviser</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Vermenigvuldigen</translation>
+    </message>
+    <message>
+        <source>Moins</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Égal</source>
+        <translation>Is gelijk aan</translation>
+    </message>
+    <message>
+        <source>Pour cent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Calculatrice</source>
+        <translation>Rekenmachine</translation>
+    </message>
+    <message>
+        <source>L&apos;impression a échoué : l&apos;imprimante « %1 » n&apos;a pas pu imprimer la liste des montants.</source>
+        <translation>Afdrukken mislukt: de printer ‘%1’ kon de lijst met bedragen niet afdrukken.</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>Over Varnotel</translation>
+    </message>
+    <message>
+        <source>La commande «&#xa0;%1&#xa0;» n’est pas disponible&#xa0;: son module n’a pas pu être chargé.
+%2</source>
+        <translation>De opdracht ‘%1’ is niet beschikbaar: de module ervan kon niet worden geladen.
+%2</translation>
+    </message>
+    <message>
+        <source>Aucun taux n’a été changé.</source>
+        <translation>Er is geen koers gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les taux</source>
+        <translation>Koersen bijwerken</translation>
+    </message>
+    <message>
+        <source>Importer des taux</source>
+        <translation>Koersen importeren</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» ne peut pas être joint&#xa0;: vérifiez la connexion au réseau.</source>
+        <translation>De koersserver ‘%1’ is niet bereikbaar: controleer de netwerkverbinding.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» a répondu par l’erreur %2.</source>
+        <translation>De koersserver ‘%1’ antwoordde met fout %2.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas répondu dans les %2 secondes.</source>
+        <translation>De koersserver ‘%1’ antwoordde niet binnen %2 seconden.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» renvoie vers une adresse non sécurisée («&#xa0;%2&#xa0;»), qui a été refusée.</source>
+        <translation>De koersserver ‘%1’ verwijst door naar een onbeveiligd adres (‘%2’), dat is geweigerd.</translation>
+    </message>
+    <message>
+        <source>La connexion sécurisée au serveur des taux «&#xa0;%1&#xa0;» a échoué&#xa0;: %2.</source>
+        <translation>De beveiligde verbinding met de koersserver ‘%1’ is mislukt: %2.</translation>
+    </message>
+    <message>
+        <source>Les taux n’ont pas pu être obtenus de «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>De koersen konden niet worden opgehaald van ‘%1’: %2.</translation>
+    </message>
+    <message>
+        <source>Le document est trop grand pour être un document de taux (plus de 1 Mio ou trop de devises).</source>
+        <translation>Het document is te groot voor een koersdocument (meer dan 1 MiB of te veel valuta&apos;s).</translation>
+    </message>
+    <message>
+        <source>Ce document n’est pas un document de taux de la BCE (XML ou CSV).</source>
+        <translation>Dit document is geen koersdocument van de ECB (XML of CSV).</translation>
+    </message>
+    <message>
+        <source>Le document ne contient aucun taux.</source>
+        <translation>Het document bevat geen enkele koers.</translation>
+    </message>
+    <message>
+        <source>Le document contient un taux inutilisable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être un nombre positif et fini.</source>
+        <translation>Het document bevat een onbruikbare koers (‘%1’): een koers moet een positief, eindig getal zijn.</translation>
+    </message>
+    <message>
+        <source>L’adresse des taux «&#xa0;%1&#xa0;» (VARNOTEL_RATES_URL) n’est pas une adresse http ou https.</source>
+        <translation>Het koersadres ‘%1’ (VARNOTEL_RATES_URL) is geen http- of https-adres.</translation>
+    </message>
+    <message>
+        <source>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu.</source>
+        <translation>Het bestand ‘%1’ kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Aucune devise du tableau ne figure parmi les taux BCE du %1&#xa0;: rien n’a été changé.</source>
+        <translation>Geen enkele valuta van de tabel staat in de ECB-koersen van %1: er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1 enregistrés.</source>
+        <translation>ECB-koersen van %1 opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Devises mises à jour&#xa0;: %1.</source>
+        <translation>Bijgewerkte valuta&apos;s: %1.</translation>
+    </message>
+    <message>
+        <source>Devises qui gardent leur taux&#xa0;: %1.</source>
+        <translation>Valuta&apos;s die hun koers behouden: %1.</translation>
+    </message>
+    <message>
+        <source>La date des taux n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>De datum van de koersen kon niet worden opgeslagen in ‘%1’: %2.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <translation>ECB-koersen van %1</translation>
+    </message>
+    <message>
+        <source>Taux de la BCE (*.xml *.csv);;Tous les fichiers (*)</source>
+        <translation>ECB-koersen (*.xml *.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Importer des taux…</source>
+        <translation>Koersen importeren…</translation>
+    </message>
+    <message>
+        <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
+        <translation>Een ander programma heeft het valutabestand intussen gewijzigd. De valuta&apos;s worden opnieuw uit het bestand gelezen.</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: ce n’est pas le module attendu</source>
+        <translation>%1: niet de verwachte module</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Utilisation : varnotel [DOSSIER/]
+Calculatrice de conversion entre l’euro et les devises de votre choix.
+
+Les devises sont enregistrées dans le fichier varnotel.cnf du dossier courant.
+Un texte sur la ligne de commande est placé tel quel devant ce nom :
+« varnotel ~/devises/ » utilise le fichier ~/devises/varnotel.cnf.
+
+  --help     affiche cette aide et quitte
+  --version  affiche la version et quitte
+</source>
+        <translation>Gebruik: varnotel [MAP/]
+Rekenmachine voor het omrekenen tussen de euro en valuta&apos;s naar keuze.
+
+De valuta&apos;s worden opgeslagen in het bestand varnotel.cnf van de huidige map.
+Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
+‘varnotel ~/valuta/’ gebruikt het bestand ~/valuta/varnotel.cnf.
+
+  --help     deze hulp tonen en afsluiten
+  --version  de versie tonen en afsluiten
+</translation>
+    </message>
+</context>
+<context>
+    <name>Configuration</name>
+    <message>
+        <source>permission refusée</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>bewerking niet toegestaan</translation>
+    </message>
+    <message>
+        <source>le dossier n’existe pas</source>
+        <translation>de map bestaat niet</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n’est pas un dossier</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <source>le fichier est un dossier</source>
+        <translation>het bestand is een map</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>bestandsnaam te lang</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques dans le chemin</source>
+        <translation>te veel symbolische koppelingen in het pad</translation>
+    </message>
+    <message>
+        <source>le disque est en lecture seule</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>le disque est plein</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>fichier trop gros</source>
+        <translation>bestand te groot</translation>
+    </message>
+    <message>
+        <source>erreur d’entrée-sortie sur le disque</source>
+        <translation>invoer-/uitvoerfout op de schijf</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>te veel geopende bestanden</translation>
+    </message>
+    <message>
+        <source>fichier ou disque occupé</source>
+        <translation>bestand of schijf bezet</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>schijfquotum overschreden</translation>
+    </message>
+    <message>
+        <source>Taux</source>
+        <translation>Koers</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Nombre de décimales</source>
+        <translation>Aantal decimalen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Suppr.</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»</source>
+        <translation>Kan de valuta&apos;s niet opslaan in ‘%1’</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
+        <translation>Kan de valuta&apos;s niet opslaan in ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>ce n’est pas un fichier ordinaire (périphérique, tube nommé ou socket)</source>
+        <translation>het is geen gewoon bestand (apparaat, named pipe of socket)</translation>
+    </message>
+    <message>
+        <source>Le taux «&#xa0;%1&#xa0;» dépasse les limites d’un nombre et ne pourrait pas être relu&#xa0;: rien n’a été enregistré.</source>
+        <translation>De koers ‘%1’ valt buiten het bereik van een getal en zou niet opnieuw gelezen kunnen worden: er is niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Un autre programme a entre-temps rempli les 19 lignes de devises&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
+        <translation>Een ander programma heeft intussen alle 19 valutaregels gevuld: er is niets opgeslagen. De valuta&apos;s worden opnieuw uit het bestand gelezen.</translation>
+    </message>
+    <message>
+        <source>Un autre programme a entre-temps modifié ou supprimé cette devise&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
+        <translation>Een ander programma heeft deze valuta intussen gewijzigd of verwijderd: er is niets opgeslagen. De valuta&apos;s worden opnieuw uit het bestand gelezen.</translation>
+    </message>
+</context>
+</TS>

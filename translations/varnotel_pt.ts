@@ -1,0 +1,317 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="fr">
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>Montant Euro</source>
+        <translation>Montante em euros</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Montant %1</source>
+        <translation>Montante em %1</translation>
+    </message>
+    <message>
+        <source>Point décimal</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Effacer tout</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>Effacer l&apos;entrée</source>
+        <translation>Limpar entrada</translation>
+    </message>
+    <message>
+        <source>Diviser</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Moins</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>Égal</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Pour cent</source>
+        <translation>Percentagem</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Calculatrice</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>L&apos;impression a échoué : l&apos;imprimante « %1 » n&apos;a pas pu imprimer la liste des montants.</source>
+        <translation>A impressão falhou: a impressora «%1» não conseguiu imprimir a lista dos montantes.</translation>
+    </message>
+    <message>
+        <source>À propos</source>
+        <translation>Sobre o Varnotel</translation>
+    </message>
+    <message>
+        <source>La commande «&#xa0;%1&#xa0;» n’est pas disponible&#xa0;: son module n’a pas pu être chargé.
+%2</source>
+        <translation>O comando «%1» não está disponível: não foi possível carregar o respetivo módulo.
+%2</translation>
+    </message>
+    <message>
+        <source>Aucun taux n’a été changé.</source>
+        <translation>Nenhuma taxa foi alterada.</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les taux</source>
+        <translation>Atualizar taxas</translation>
+    </message>
+    <message>
+        <source>Importer des taux</source>
+        <translation>Importar taxas</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» ne peut pas être joint&#xa0;: vérifiez la connexion au réseau.</source>
+        <translation>Não é possível contactar o servidor das taxas «%1»: verifique a ligação à rede.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» a répondu par l’erreur %2.</source>
+        <translation>O servidor das taxas «%1» respondeu com o erro %2.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas répondu dans les %2 secondes.</source>
+        <translation>O servidor das taxas «%1» não respondeu em %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» renvoie vers une adresse non sécurisée («&#xa0;%2&#xa0;»), qui a été refusée.</source>
+        <translation>O servidor das taxas «%1» redireciona para um endereço não seguro («%2»), que foi recusado.</translation>
+    </message>
+    <message>
+        <source>La connexion sécurisée au serveur des taux «&#xa0;%1&#xa0;» a échoué&#xa0;: %2.</source>
+        <translation>A ligação segura ao servidor das taxas «%1» falhou: %2.</translation>
+    </message>
+    <message>
+        <source>Les taux n’ont pas pu être obtenus de «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Não foi possível obter as taxas de «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Le document est trop grand pour être un document de taux (plus de 1 Mio ou trop de devises).</source>
+        <translation>O documento é demasiado grande para ser um documento de taxas (mais de 1 MiB ou demasiadas moedas).</translation>
+    </message>
+    <message>
+        <source>Ce document n’est pas un document de taux de la BCE (XML ou CSV).</source>
+        <translation>Este documento não é um documento de taxas do BCE (XML ou CSV).</translation>
+    </message>
+    <message>
+        <source>Le document ne contient aucun taux.</source>
+        <translation>O documento não contém nenhuma taxa.</translation>
+    </message>
+    <message>
+        <source>Le document contient un taux inutilisable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être un nombre positif et fini.</source>
+        <translation>O documento contém uma taxa inutilizável («%1»): uma taxa tem de ser um número positivo e finito.</translation>
+    </message>
+    <message>
+        <source>L’adresse des taux «&#xa0;%1&#xa0;» (VARNOTEL_RATES_URL) n’est pas une adresse http ou https.</source>
+        <translation>O endereço das taxas «%1» (VARNOTEL_RATES_URL) não é um endereço http ou https.</translation>
+    </message>
+    <message>
+        <source>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu.</source>
+        <translation>Não é possível ler o ficheiro «%1».</translation>
+    </message>
+    <message>
+        <source>Aucune devise du tableau ne figure parmi les taux BCE du %1&#xa0;: rien n’a été changé.</source>
+        <translation>Nenhuma moeda da tabela consta das taxas do BCE de %1: nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1 enregistrés.</source>
+        <translation>Taxas do BCE de %1 guardadas.</translation>
+    </message>
+    <message>
+        <source>Devises mises à jour&#xa0;: %1.</source>
+        <translation>Moedas atualizadas: %1.</translation>
+    </message>
+    <message>
+        <source>Devises qui gardent leur taux&#xa0;: %1.</source>
+        <translation>Moedas que mantêm a sua taxa: %1.</translation>
+    </message>
+    <message>
+        <source>La date des taux n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Não foi possível guardar a data das taxas em «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <translation>Taxas do BCE de %1</translation>
+    </message>
+    <message>
+        <source>Taux de la BCE (*.xml *.csv);;Tous les fichiers (*)</source>
+        <translation>Taxas do BCE (*.xml *.csv);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Importer des taux…</source>
+        <translation>Importar taxas…</translation>
+    </message>
+    <message>
+        <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
+        <translation>Outro programa alterou entretanto o ficheiro das moedas. As moedas são lidas de novo do ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: ce n’est pas le module attendu</source>
+        <translation>%1: não é o módulo esperado</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Utilisation : varnotel [DOSSIER/]
+Calculatrice de conversion entre l’euro et les devises de votre choix.
+
+Les devises sont enregistrées dans le fichier varnotel.cnf du dossier courant.
+Un texte sur la ligne de commande est placé tel quel devant ce nom :
+« varnotel ~/devises/ » utilise le fichier ~/devises/varnotel.cnf.
+
+  --help     affiche cette aide et quitte
+  --version  affiche la version et quitte
+</source>
+        <translation>Utilização: varnotel [PASTA/]
+Calculadora de conversão entre o euro e as moedas à sua escolha.
+
+As moedas são guardadas no ficheiro varnotel.cnf da pasta atual.
+Um texto na linha de comandos é colocado tal como está antes desse nome:
+«varnotel ~/moedas/» usa o ficheiro ~/moedas/varnotel.cnf.
+
+  --help     mostra esta ajuda e sai
+  --version  mostra a versão e sai
+</translation>
+    </message>
+</context>
+<context>
+    <name>Configuration</name>
+    <message>
+        <source>permission refusée</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operação não permitida</translation>
+    </message>
+    <message>
+        <source>le dossier n’existe pas</source>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n’est pas un dossier</source>
+        <translation>um elemento do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>le fichier est un dossier</source>
+        <translation>o ficheiro é uma pasta</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>nome de ficheiro demasiado longo</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques dans le chemin</source>
+        <translation>demasiadas ligações simbólicas no caminho</translation>
+    </message>
+    <message>
+        <source>le disque est en lecture seule</source>
+        <translation>o disco é só de leitura</translation>
+    </message>
+    <message>
+        <source>le disque est plein</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>fichier trop gros</source>
+        <translation>ficheiro demasiado grande</translation>
+    </message>
+    <message>
+        <source>erreur d’entrée-sortie sur le disque</source>
+        <translation>erro de entrada/saída no disco</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>demasiados ficheiros abertos</translation>
+    </message>
+    <message>
+        <source>fichier ou disque occupé</source>
+        <translation>ficheiro ou disco ocupado</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>quota de disco excedida</translation>
+    </message>
+    <message>
+        <source>Taux</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Nombre de décimales</source>
+        <translation>Casas decimais</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Suppr.</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»</source>
+        <translation>Não foi possível guardar as moedas em «%1»</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
+        <translation>Não foi possível guardar as moedas em «%1»: %2</translation>
+    </message>
+    <message>
+        <source>ce n’est pas un fichier ordinaire (périphérique, tube nommé ou socket)</source>
+        <translation>não é um ficheiro normal (dispositivo, pipe com nome ou socket)</translation>
+    </message>
+    <message>
+        <source>Le taux «&#xa0;%1&#xa0;» dépasse les limites d’un nombre et ne pourrait pas être relu&#xa0;: rien n’a été enregistré.</source>
+        <translation>A taxa «%1» ultrapassa os limites de um número e não poderia ser lida de novo: nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>Un autre programme a entre-temps rempli les 19 lignes de devises&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
+        <translation>Outro programa preencheu entretanto as 19 linhas de moedas: nada foi guardado. As moedas são lidas de novo do ficheiro.</translation>
+    </message>
+    <message>
+        <source>Un autre programme a entre-temps modifié ou supprimé cette devise&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
+        <translation>Outro programa alterou ou eliminou entretanto esta moeda: nada foi guardado. As moedas são lidas de novo do ficheiro.</translation>
+    </message>
+</context>
+</TS>
