@@ -2,9 +2,10 @@
 """Start-up time and memory of the calculator against a bare Qt Widgets window (the floor).
 
 Usage (on a private Xvfb; no window manager needed):
-    tests/with-xvfb.sh python3 bench/startup/startup_bench.py <varnotel> <startup_floor> [runs]
+    tests/with-xvfb.sh python3 bench/startup/startup_bench.py <varnotel> <startup_floor> [runs] [locale]
 
-where <varnotel> is build/ui/varnotel and <startup_floor> build/bench/startup/startup_floor.
+where <varnotel> is build/ui/varnotel and <startup_floor> build/bench/startup/startup_floor. Both
+run under the C locale (the French texts), or under LANG=<locale> (de_DE.UTF-8: the German ones).
 
 Each run launches one program and waits, as an X client selecting SubstructureNotify on the root
 window, for the MapNotify of its first top-level window; resident memory is read one second later.
@@ -115,6 +116,9 @@ def main():
     varnotel, floor = sys.argv[1], sys.argv[2]
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 20
     env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8", QT_QPA_PLATFORM="xcb")
+    if len(sys.argv) > 4:
+        env.pop("LC_ALL")
+        env["LANG"] = sys.argv[4]
     watcher = MapWatcher()
     with tempfile.TemporaryDirectory() as folder:
         with open(os.path.join(folder, "varnotel.cnf"), "wb") as f:

@@ -1,6 +1,5 @@
 // In-process timings of the main window: artwork, background, settings load, translations,
 // building the window, and a typed key to the repainted readouts (one 60 Hz frame is 16.7 ms).
-#include <array>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QWindow>
+#include <array>
 
 #include "core/currency_table.hpp"
 #include "core/flag_palette.hpp"
@@ -87,8 +87,12 @@ BENCHMARK(BM_BuildWindow)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 // The start-up's loading of the translations, then their removal: for each language the program's
 // compiled-in translation and Qt's own from its folder; for French (argument 0) Qt's own only.
 void BM_InstallTranslations(benchmark::State& state) {
-  static const std::array<QString, 7> kLanguages = {QString(),          QStringLiteral("en"), QStringLiteral("de"),
-                                                    QStringLiteral("it"), QStringLiteral("es"), QStringLiteral("nl"),
+  static const std::array<QString, 7> kLanguages = {QString(),
+                                                    QStringLiteral("en"),
+                                                    QStringLiteral("de"),
+                                                    QStringLiteral("it"),
+                                                    QStringLiteral("es"),
+                                                    QStringLiteral("nl"),
                                                     QStringLiteral("pt")};
   const QString& language = kLanguages.at(static_cast<std::size_t>(state.range(0)));
   state.SetLabel(language.isEmpty() ? "fr" : language.toStdString());

@@ -138,10 +138,22 @@ class TranslationTest : public QObject {
     QTest::addColumn<QString>("qtFile");  // the file in Qt's folder: "real", "damaged" or none
     QTest::addColumn<QString>("copy");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("German with Qt's file") << "de" << "real" << "Kopieren" << "Abbrechen";
-    QTest::newRow("Qt's file missing") << "de" << "" << "Kopieren" << "Cancel";
-    QTest::newRow("Qt's file damaged") << "de" << "damaged" << "Kopieren" << "Cancel";
-    QTest::newRow("a language without a translation") << "sv" << "real" << "Copier" << "Annuler";
+    QTest::newRow("German with Qt's file") << "de"
+                                           << "real"
+                                           << "Kopieren"
+                                           << "Abbrechen";
+    QTest::newRow("Qt's file missing") << "de"
+                                       << ""
+                                       << "Kopieren"
+                                       << "Cancel";
+    QTest::newRow("Qt's file damaged") << "de"
+                                       << "damaged"
+                                       << "Kopieren"
+                                       << "Cancel";
+    QTest::newRow("a language without a translation") << "sv"
+                                                      << "real"
+                                                      << "Copier"
+                                                      << "Annuler";
   }
 
   void fallsBackWithoutItsFiles() {
@@ -192,42 +204,57 @@ class TranslationTest : public QObject {
                "Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB\u00A0: "
                "le dossier n\u2019existe pas")
         << QStringLiteral("varnotel_network\u00A0: ce n\u2019est pas le module attendu");
-    QTest::newRow("German") << "de"
-                            << QStringList{"Kopieren",           "Einfügen",          "Drucken",
-                                           "Taschenrechner",     "Kurse aktualisieren", "Kurse importieren …",
-                                           "Über Varnotel",      "Beenden"}
-                            << QStringList{"&OK", "&Löschen"}
-                            << QStringLiteral(
-                                   "Die Währungen konnten nicht in „%1“ gespeichert werden: Der Ordner existiert nicht")
-                            << QStringLiteral("varnotel_network: nicht das erwartete Modul");
+    QTest::newRow("German")
+        << "de" << QStringList{"Kopieren",
+                               "Einfügen",
+                               "Drucken",
+                               "Taschenrechner",
+                               "Kurse aktualisieren",
+                               "Kurse importieren …",
+                               "Über Varnotel",
+                               "Beenden"}
+        << QStringList{"&OK", "&Löschen"}
+        << QStringLiteral(
+               "Die Währungen konnten nicht in „%1“ gespeichert werden: Der Ordner existiert nicht")
+        << QStringLiteral("varnotel_network: nicht das erwartete Modul");
     QTest::newRow("Italian") << "it"
-                             << QStringList{"Copia",        "Incolla",         "Stampa",
-                                            "Calcolatrice", "Aggiorna i tassi", "Importa tassi…",
-                                            "Informazioni su Varnotel", "Esci"}
+                             << QStringList{"Copia",
+                                            "Incolla",
+                                            "Stampa",
+                                            "Calcolatrice",
+                                            "Aggiorna i tassi",
+                                            "Importa tassi…",
+                                            "Informazioni su Varnotel",
+                                            "Esci"}
                              << QStringList{"&OK", "&Elimina"}
-                             << QStringLiteral("Impossibile salvare le valute in «%1»: la cartella non esiste")
+                             << QStringLiteral(
+                                    "Impossibile salvare le valute in «%1»: la cartella non esiste")
                              << QStringLiteral("varnotel_network: non è il modulo previsto");
     QTest::newRow("Spanish") << "es"
-                             << QStringList{"Copiar",      "Pegar", "Imprimir", "Calculadora",
-                                            "Actualizar tipos de cambio", "Importar tipos de cambio…",
-                                            "Acerca de Varnotel", "Salir"}
+                             << QStringList{"Copiar",
+                                            "Pegar",
+                                            "Imprimir",
+                                            "Calculadora",
+                                            "Actualizar tipos de cambio",
+                                            "Importar tipos de cambio…",
+                                            "Acerca de Varnotel",
+                                            "Salir"}
                              << QStringList{"&Aceptar", "&Eliminar"}
-                             << QStringLiteral("No se han podido guardar las divisas en «%1»: la carpeta no existe")
+                             << QStringLiteral(
+                                    "No se han podido guardar las divisas en «%1»: la carpeta no existe")
                              << QStringLiteral("varnotel_network: no es el módulo esperado");
-    QTest::newRow("Dutch") << "nl"
-                           << QStringList{"Kopiëren",     "Plakken",           "Afdrukken",
-                                          "Rekenmachine", "Koersen bijwerken", "Koersen importeren…",
-                                          "Over Varnotel", "Afsluiten"}
+    QTest::newRow("Dutch") << "nl" << QStringList{"Kopiëren",      "Plakken",           "Afdrukken",
+                                                  "Rekenmachine",  "Koersen bijwerken", "Koersen importeren…",
+                                                  "Over Varnotel", "Afsluiten"}
                            << QStringList{"&OK", "&Verwijderen"}
                            << QStringLiteral("Kan de valuta's niet opslaan in ‘%1’: de map bestaat niet")
                            << QStringLiteral("varnotel_network: niet de verwachte module");
-    QTest::newRow("Portuguese") << "pt"
-                                << QStringList{"Copiar",      "Colar",          "Imprimir",
-                                               "Calculadora", "Atualizar taxas", "Importar taxas…",
-                                               "Sobre o Varnotel", "Sair"}
-                                << QStringList{"&OK", "&Eliminar"}
-                                << QStringLiteral("Não foi possível guardar as moedas em «%1»: a pasta não existe")
-                                << QStringLiteral("varnotel_network: não é o módulo esperado");
+    QTest::newRow("Portuguese")
+        << "pt" << QStringList{"Copiar",          "Colar",           "Imprimir",         "Calculadora",
+                               "Atualizar taxas", "Importar taxas…", "Sobre o Varnotel", "Sair"}
+        << QStringList{"&OK", "&Eliminar"}
+        << QStringLiteral("Não foi possível guardar as moedas em «%1»: a pasta não existe")
+        << QStringLiteral("varnotel_network: não é o módulo esperado");
   }
 
   void windowsSpeakTheLanguage() {
