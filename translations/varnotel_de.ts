@@ -314,4 +314,19 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
         <translation>Ein anderes Programm hat diese Währung inzwischen geändert oder gelöscht: Es wurde nichts gespeichert. Die Währungen werden neu aus der Datei gelesen.</translation>
     </message>
 </context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
 </TS>

@@ -314,4 +314,19 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
         <translation>Otro programa ha modificado o eliminado mientras tanto esta divisa: no se ha guardado nada. Las divisas se vuelven a leer del archivo.</translation>
     </message>
 </context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
 </TS>

@@ -314,4 +314,19 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
         <translation>Un altro programma ha nel frattempo modificato o eliminato questa valuta: non è stato salvato nulla. Le valute vengono rilette dal file.</translation>
     </message>
 </context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
 </TS>

@@ -314,4 +314,19 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
         <translation>Een ander programma heeft deze valuta intussen gewijzigd of verwijderd: er is niets opgeslagen. De valuta&apos;s worden opnieuw uit het bestand gelezen.</translation>
     </message>
 </context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;Nee</translation>
+    </message>
+</context>
 </TS>

@@ -314,4 +314,19 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
         <translation>Outro programa alterou ou eliminou entretanto esta moeda: nada foi guardado. As moedas são lidas de novo do ficheiro.</translation>
     </message>
 </context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
 </TS>
