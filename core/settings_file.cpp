@@ -12,9 +12,9 @@
 #include <variant>
 
 #include "core/code_page.hpp"
+#include "core/files/regular_file.hpp"
 #include "core/flag_palette.hpp"
 #include "core/number_text.hpp"
-#include "core/regular_file.hpp"
 
 namespace varnotel {
 
@@ -227,6 +227,10 @@ std::string besideSettingsFile(std::string_view settingsPath, std::string_view n
   if (settingsPath.ends_with(kSettingsFileName))
     settingsPath.remove_suffix(std::string_view(kSettingsFileName).size());
   return std::string(settingsPath).append(name);
+}
+
+std::string settingsLockPath(std::string_view settingsPath) {
+  return besideSettingsFile(settingsPath, kSettingsLockName);
 }
 
 void loadSettings(CALC& calc) {

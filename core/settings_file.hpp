@@ -2,16 +2,26 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "core/atomic_file.hpp"
 #include "core/currency_table.hpp"
+#include "core/files/atomic_file.hpp"
 
 namespace varnotel {
 
 inline constexpr const char* kSettingsFileName = "varnotel.cnf";
+
+// The lock a save holds while it reads, merges and writes the settings file, taken on a file of its
+// own beside it (a lock on the settings file itself would be lost at every save, whose rename
+// replaces the file). Its name has the length of "varnotel.cnf", so that it fits wherever the
+// settings file does.
+inline constexpr const char* kSettingsLockName = "varnotel.lck";
+
+// How long a save waits for another program's save to finish before it gives up.
+inline constexpr std::chrono::milliseconds kSettingsLockPatience{3000};
 
 // A load reads at most this many bytes of the file and treats what lies beyond as the end of
 // the file; a legitimate file of 19 records is a few hundred bytes.
@@ -27,6 +37,9 @@ std::string settingsPathFrom(std::string_view commandLine);
 // The path of a file of the program's own beside the settings file: settingsPath with its final
 // "varnotel.cnf" replaced by `name`.
 std::string besideSettingsFile(std::string_view settingsPath, std::string_view name);
+
+// ".../varnotel.cnf" -> ".../varnotel.lck": the path of the settings file's lock.
+std::string settingsLockPath(std::string_view settingsPath);
 
 // Reads the file at calc.settingsPath into rows 1..19 and their shown state. Never fails:
 // a missing, short or damaged file resets the rows it could not read, and a path that is not

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/files/file_lock.hpp"
 #include "core/settings_file.hpp"
-#include "core/settings_lock.hpp"
 
 namespace varnotel {
 
@@ -109,7 +109,7 @@ EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits) 
 }
 
 EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edits) {
-  const SettingsLock lock(settingsLockPath(calc.settingsPath));
+  const FileLock lock(settingsLockPath(calc.settingsPath), kSettingsLockPatience);
   if (!lock.held())
     return {EditsOutcome::WriteFailed, WriteResult{false, lock.error(), lock.error().message()}};
   CALC file = calc;

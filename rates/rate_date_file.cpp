@@ -1,6 +1,6 @@
 #include "rates/rate_date_file.hpp"
 
-#include "core/regular_file.hpp"
+#include "core/files/regular_file.hpp"
 #include "core/settings_file.hpp"
 #include "rates/rate_date.hpp"
 

@@ -5,17 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform/utf8_arguments.hpp"
+#include "ui/platform/command_line_arguments.hpp"
 
 namespace varnotel {
 
 std::string commandLineText(int argc, char** argv) {
-#ifdef _WIN32
-  // Windows gives argv in its ANSI code page; the program's text, paths included, is UTF-8.
-  const std::vector<std::string> arguments = utf8Arguments(argc, argv);
-#else
-  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
-#endif
+  const std::vector<std::string> arguments = commandLineArguments(argc, argv);
   std::string text;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     if (i > 0) text += ' ';

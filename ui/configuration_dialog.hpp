@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/atomic_file.hpp"
 #include "core/currency_table.hpp"
+#include "core/files/atomic_file.hpp"
 #include "core/flag_palette.hpp"
 
 class QLabel;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "core/atomic_file.hpp"
+#include "core/files/atomic_file.hpp"
 
 namespace varnotel {
 

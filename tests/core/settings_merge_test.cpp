@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/files/file_lock.hpp"
 #include "core/settings_file.hpp"
-#include "core/settings_lock.hpp"
 #include "tests/core/test_files.hpp"
 
 namespace varnotel {
@@ -172,14 +172,14 @@ TEST(SettingsLockPath, ReplacesTheSettingsFileName) {
 TEST_F(SettingsMerge, TheLockKeepsOutOtherHoldersUntilReleased) {
   const std::string lockPath = (folder_ / kSettingsLockName).string();
   {
-    const SettingsLock first(lockPath);
+    const FileLock first(lockPath, kSettingsLockPatience);
     ASSERT_TRUE(first.held());
-    const SettingsLock second(lockPath, std::chrono::milliseconds(50));
+    const FileLock second(lockPath, std::chrono::milliseconds(50));
     EXPECT_FALSE(second.held());
     EXPECT_EQ(second.error(), std::errc::device_or_resource_busy);
   }
   EXPECT_FALSE(fs::exists(lockPath));
-  const SettingsLock again(lockPath, std::chrono::milliseconds(50));
+  const FileLock again(lockPath, std::chrono::milliseconds(50));
   EXPECT_TRUE(again.held());
 }
 
@@ -192,7 +192,7 @@ TEST_F(SettingsMerge, ASaveWaitsForAnotherProcessHoldingTheLock) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    const SettingsLock held(lockPath);
+    const FileLock held(lockPath, kSettingsLockPatience);
     const char byte = held.held() ? '1' : '0';
     (void)!write(ready[1], &byte, 1);
     usleep(300'000);
@@ -202,7 +202,7 @@ TEST_F(SettingsMerge, ASaveWaitsForAnotherProcessHoldingTheLock) {
   ASSERT_EQ(read(ready[0], &byte, 1), 1);
   ASSERT_EQ(byte, '1');
   const auto start = std::chrono::steady_clock::now();
-  const SettingsLock waiting(lockPath);
+  const FileLock waiting(lockPath, kSettingsLockPatience);
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_TRUE(waiting.held());
   EXPECT_GE(waited, std::chrono::milliseconds(100));
@@ -218,13 +218,13 @@ TEST_F(SettingsMerge, ASaveWaitsForAnotherHolderOfTheLock) {
   const std::string lockPath = (folder_ / kSettingsLockName).string();
   std::promise<bool> holding;
   std::thread holder([&] {
-    const SettingsLock held(lockPath);
+    const FileLock held(lockPath, kSettingsLockPatience);
     holding.set_value(held.held());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   });
   const bool otherHeldIt = holding.get_future().get();
   const auto start = std::chrono::steady_clock::now();
-  const SettingsLock waiting(lockPath);
+  const FileLock waiting(lockPath, kSettingsLockPatience);
   const auto waited = std::chrono::steady_clock::now() - start;
   holder.join();
   ASSERT_TRUE(otherHeldIt);

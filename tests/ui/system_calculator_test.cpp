@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ui/platform/desktop_calculators.hpp"
+
 namespace varnotel {
 namespace {
 

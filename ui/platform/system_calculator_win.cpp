@@ -1,6 +1,4 @@
 // Windows: the calculator window of class "SciCalc" is brought to the top, or CALC.EXE is started.
-#ifdef _WIN32
-
 #include <windows.h>
 
 #include "ui/platform/system_calculator.hpp"
@@ -20,5 +18,3 @@ CalculatorOutcome bringUpSystemCalculator() {
 }
 
 }  // namespace varnotel
-
-#endif  // _WIN32

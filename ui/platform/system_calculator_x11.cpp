@@ -1,6 +1,4 @@
 // Linux and other X11 or Wayland desktops: raise a running desktop calculator, else start one.
-#ifndef _WIN32
-
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
@@ -15,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/platform/desktop_calculators.hpp"
 #include "ui/platform/system_calculator.hpp"
 
 namespace varnotel {
@@ -200,5 +199,3 @@ CalculatorOutcome bringUpSystemCalculator() {
 }
 
 }  // namespace varnotel
-
-#endif  // _WIN32

@@ -1,8 +1,6 @@
 // Windows: the program's arguments as UTF-8, read from the UTF-16 command line, not the ANSI argv.
 #pragma once
 
-#ifdef _WIN32
-
 #include <string>
 #include <vector>
 
@@ -16,5 +14,3 @@ namespace varnotel {
 std::vector<std::string> utf8Arguments(int argc, char** argv);
 
 }  // namespace varnotel
-
-#endif  // _WIN32

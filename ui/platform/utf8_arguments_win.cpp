@@ -1,6 +1,4 @@
 // Windows: the program's arguments from the UTF-16 command line, matched with what argv kept.
-#ifdef _WIN32
-
 #include <windows.h>
 // After windows.h, which declares the types it uses.
 #include <shellapi.h>
@@ -46,5 +44,3 @@ std::vector<std::string> utf8Arguments(int argc, char** argv) {
 }
 
 }  // namespace varnotel
-
-#endif  // _WIN32

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "core/regular_file.hpp"
+#include "core/files/regular_file.hpp"
 #include "core/settings_merge.hpp"
 #include "modules/module_loader.hpp"
 #include "rates/rate_date_file.hpp"

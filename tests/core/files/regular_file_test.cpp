@@ -1,5 +1,5 @@
 // Reading the settings file only when it is a regular file, without ever waiting on a named pipe.
-#include "core/regular_file.hpp"
+#include "core/files/regular_file.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/atomic_file.hpp"
+#include "core/files/atomic_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/temporary_name.hpp"
+#include "core/files/temporary_name.hpp"
 #include "tests/core/test_files.hpp"
 
 namespace varnotel {

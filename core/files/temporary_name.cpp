@@ -1,4 +1,4 @@
-#include "core/temporary_name.hpp"
+#include "core/files/temporary_name.hpp"
 
 #include <charconv>
 #include <cstdio>
