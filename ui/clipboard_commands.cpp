@@ -5,6 +5,7 @@
 #include <QString>
 #include <variant>
 
+#include "core/grouped_number.hpp"
 #include "core/number_text.hpp"
 
 namespace varnotel {
@@ -34,7 +35,7 @@ void pasteAmount(CALC& calc) {
 
 std::string pastedAmountText(std::string_view clipboardText, std::string_view separator) {
   const Value number =
-      toNumberValue(Value{std::string(clipboardText.substr(0, kPastedTextLimit))}, separator);
+      toNumberValue(Value{withoutThousandsGroups(clipboardText.substr(0, kPastedTextLimit))}, separator);
   const double* x = std::get_if<double>(&number);
   if (x == nullptr || !isReadable(*x)) return kNotComputable;
   return numberText(*x, separator);

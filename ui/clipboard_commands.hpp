@@ -20,8 +20,9 @@ void copyAmount(const CALC& calc);
 // readoutText. Touches nothing else: the caller shows the new text and moves the focus.
 void pasteAmount(CALC& calc);
 
-// The amount text a pasted clipboard text becomes: the leading number (commas read as points) of
-// its first kPastedTextLimit bytes, written by numberText; "0" for a text without a number,
+// The amount text a pasted clipboard text becomes: the leading number of its first
+// kPastedTextLimit bytes, its thousands groups undone (withoutThousandsGroups) and otherwise
+// commas read as points, written by numberText; "0" for a text without a number,
 // "########" for a number beyond the range of a double.
 std::string pastedAmountText(std::string_view clipboardText, std::string_view separator);
 

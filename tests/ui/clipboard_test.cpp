@@ -150,6 +150,14 @@ class ClipboardTest : public QObject {
                                                << "########";
     QTest::newRow("blanks and a line break") << QByteArray(" 1 234.5\n") << "."
                                              << "1234.5";
+    QTest::newRow("thousands grouped with commas") << QByteArray("1,234.56") << "."
+                                                   << "1234.56";
+    QTest::newRow("thousands grouped with points") << QByteArray("1.234,56") << ","
+                                                   << "1234,56";
+    QTest::newRow("several groups") << QByteArray("12,345,678.9") << "."
+                                    << "12345678.9";
+    QTest::newRow("groups that are not thousands") << QByteArray("1,23.5") << "."
+                                                   << "1.23";
     // Only the text's first kPastedTextLimit characters are read.
     QTest::newRow("a number, then megabytes of letters")
         << QByteArray("12,5") + QByteArray(4'000'000, 'x') << "."
