@@ -9,7 +9,8 @@ build_pkgs=(build-essential cmake ninja-build pkg-config
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy cppcheck
   libclang-rt-dev python3 xvfb xauth xdotool xclip x11-utils imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev file lintian weston wl-clipboard qt6-wayland
-  g++-mingw-w64-x86-64-posix googletest wine wine64 cups cups-client x11-apps locales openssl)
+  g++-mingw-w64-x86-64-posix googletest wine wine64 cups cups-client x11-apps locales openssl
+  openbox dbus dbus-x11 at-spi2-core python3-pyatspi)
 
 pkgs=("${build_pkgs[@]}")
 [ "${1:-}" = "test" ] && pkgs+=("${test_pkgs[@]}")

@@ -21,6 +21,7 @@
 #include "ui/configuration_dialog.hpp"
 #include "ui/maker_info.hpp"
 #include "ui/platform/system_calculator.hpp"
+#include "ui/platform/window_frame_hints.hpp"
 #include "ui/rates/rates_commands.hpp"
 #include "ui/settings_watcher.hpp"
 #include "ui/twips.hpp"
@@ -286,14 +287,22 @@ void Calculator::paintEvent(QPaintEvent* event) {
 }
 
 // The key preview watches the window's native window, which receives every key before the
-// widget that has the focus (dialogs have windows of their own and are not watched).
+// widget that has the focus (dialogs have windows of their own and are not watched). The
+// window is not mapped yet, so the window manager reads the frame hints when it maps it.
 void Calculator::showEvent(QShowEvent* event) {
   if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  offerOnlyCloseBox(*this);
   QWidget::showEvent(event);
 }
 
 bool Calculator::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle()) {
+    // The frame the window manager adds is known once the window is first on screen: it is then
+    // placed again by its whole frame, which the first placement could not know.
+    if (event->type() == QEvent::Expose && !placedByFrame_ && windowHandle()->isExposed()) {
+      placedByFrame_ = true;
+      centreOnScreen(*this);
+    }
     if (event->type() == QEvent::FocusOut) heldKeys_.keyboardLost();
     if (event->type() == QEvent::KeyRelease) heldKeys_.keyReleased(*static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::KeyPress) {

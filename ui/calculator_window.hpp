@@ -113,6 +113,7 @@ class Calculator : public QWidget {
   WindowCommands commands_;
   HeldKeyFilter heldKeys_;
   RatesCommands* rates_ = nullptr;  // owned by the window
+  bool placedByFrame_ = false;      // centred again once the frame was known
 };
 
 }  // namespace varnotel

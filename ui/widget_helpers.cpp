@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace varnotel {
 
@@ -14,9 +15,15 @@ void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
 void centreOnScreen(QWidget& window) {
   const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
+  window.move(centredInside(window.frameGeometry().size(), screen->availableGeometry()));
+}
+
+QPoint centredInside(QSize frame, QRect available) {
+  QRect placed(QPoint(), frame);
+  placed.moveCenter(available.center());
+  const int x = std::max(available.left(), std::min(placed.left(), available.right() + 1 - frame.width()));
+  const int y = std::max(available.top(), std::min(placed.top(), available.bottom() + 1 - frame.height()));
+  return {x, y};
 }
 
 QFont classicFont(const QString& family, qreal points, bool bold, bool underline) {

@@ -16,8 +16,12 @@ namespace varnotel {
 void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
 // Moves the window so that its frame is centred on the available area of its screen (or of the
-// primary screen when it has none yet).
+// primary screen when it has none yet), then only as far as needed to lie inside that area.
 void centreOnScreen(QWidget& window);
+
+// Where a frame of `frame`'s size goes: centred on `available`, then moved back inside it where
+// it reaches past an edge; a frame larger than the area keeps its top-left corner inside.
+QPoint centredInside(QSize frame, QRect available);
 
 // A font by its face name; a face that is not installed is replaced by its substitutes
 // (installFontSubstitutions) when Qt first draws with it.
