@@ -160,11 +160,20 @@ bool raiseRunningCalculator(xcb_connection_t* connection) {
 }
 
 // Starts the first installed calculator as a program of its own, without a shell or arguments.
+// Its standard streams are the null device: holding this program's own (a terminal, or the pipe
+// a launcher reads) would keep them open after this program has quit, for as long as the
+// calculator runs.
 bool startCalculator() {
   for (const DesktopCalculator& calculator : kDesktopCalculators) {
     const QString path = QStandardPaths::findExecutable(
         QString::fromLatin1(calculator.program.data(), static_cast<qsizetype>(calculator.program.size())));
-    if (!path.isEmpty() && QProcess::startDetached(path, {})) return true;
+    if (path.isEmpty()) continue;
+    QProcess process;
+    process.setProgram(path);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    if (process.startDetached()) return true;
   }
   return false;
 }
