@@ -1,6 +1,4 @@
 // Windows: the window's flags already give a fixed border with a close box only.
-#ifdef _WIN32
-
 #include "ui/platform/window_frame_hints.hpp"
 
 namespace varnotel {
@@ -8,5 +6,3 @@ namespace varnotel {
 void offerOnlyCloseBox(QWidget&) {}
 
 }  // namespace varnotel
-
-#endif

@@ -1,6 +1,4 @@
 // X11: the Motif hints, which window managers read for the boxes and functions they offer.
-#ifndef _WIN32
-
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
@@ -46,5 +44,3 @@ void offerOnlyCloseBox(QWidget& window) {
 }
 
 }  // namespace varnotel
-
-#endif
