@@ -37,7 +37,7 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DO
 find_program(VARNOTEL_GZIP gzip REQUIRED)
 function(varnotel_install_gzipped source destination)
   get_filename_component(name ${source} NAME)
-  # One folder per destination: the French manual pages have the English pages' names.
+  # One folder per destination: the translated manual pages have the English pages' names.
   set(folder ${varnotel_packaging_out}/gz/${destination})
   set(copy ${folder}/${name})
   add_custom_command(OUTPUT ${copy}.gz
@@ -51,11 +51,15 @@ function(varnotel_install_gzipped source destination)
   install(FILES ${copy}.gz DESTINATION ${destination})
 endfunction()
 foreach(page varnotel varnotel-launch)
-  # The pages' header names the project's version; English pages, and their French translations.
+  # The pages' header names the project's version; English pages, and their translations.
   configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${page}.1 ${varnotel_packaging_out}/man/${page}.1 @ONLY)
   varnotel_install_gzipped(${varnotel_packaging_out}/man/${page}.1 ${CMAKE_INSTALL_MANDIR}/man1)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/man/fr/${page}.1 ${varnotel_packaging_out}/man/fr/${page}.1 @ONLY)
-  varnotel_install_gzipped(${varnotel_packaging_out}/man/fr/${page}.1 ${CMAKE_INSTALL_MANDIR}/fr/man1)
+  foreach(language fr de it es nl pt)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${language}/${page}.1
+      ${varnotel_packaging_out}/man/${language}/${page}.1 @ONLY)
+    varnotel_install_gzipped(${varnotel_packaging_out}/man/${language}/${page}.1
+      ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+  endforeach()
 endforeach()
 varnotel_install_gzipped(${CMAKE_CURRENT_LIST_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
 

@@ -45,7 +45,7 @@ expected=(bin/varnotel bin/varnotel-launch share/varnotel/varnotel.cnf share/var
   lib/varnotel/modules/varnotel_network.so
   lib/varnotel/modules/varnotel_svg.so
   share/man/man1/varnotel.1.gz share/man/man1/varnotel-launch.1.gz
-  share/man/fr/man1/varnotel.1.gz share/man/fr/man1/varnotel-launch.1.gz
+  share/man/{fr,de,it,es,nl,pt}/man1/varnotel.1.gz share/man/{fr,de,it,es,nl,pt}/man1/varnotel-launch.1.gz
   share/doc/varnotel/copyright share/doc/varnotel/changelog.gz
   share/applications/$app.desktop share/metainfo/$app.metainfo.xml
   share/icons/hicolor/scalable/apps/$app.svg)
