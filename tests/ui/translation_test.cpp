@@ -1,6 +1,7 @@
 // The interface language: which translation the environment chooses, and the windows' texts in it.
 #include "ui/translation.hpp"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -69,6 +70,23 @@ QStringList overflowing(const QWidget& window, bool labels = true) {
           button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button));
   }
   return found;
+}
+
+// The access keys that more than one button or label of `window` claims, each with its controls.
+QStringList sharedAccessKeys(const QWidget& window) {
+  std::map<QString, QStringList> owners;
+  const auto claim = [&](const QWidget& control, const QString& text) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (!key.isEmpty()) owners[key.toString()] << control.objectName() + u' ' + text;
+  };
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    claim(*button, button->text());
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    if (label->buddy() != nullptr) claim(*label, label->text());
+  QStringList shared;
+  for (const auto& [key, controls] : owners)
+    if (controls.size() > 1) shared << key + QStringLiteral(": ") + controls.join(QStringLiteral(", "));
+  return shared;
 }
 
 }  // namespace
@@ -278,6 +296,7 @@ class TranslationTest : public QObject {
       if (!action->isSeparator()) entries << action->text();
     QCOMPARE(entries, menu);
     QCOMPARE(overflowing(window), QStringList());
+    QCOMPARE(sharedAccessKeys(window), QStringList());
 
     calc.configRow = 1;
     Configuration dialog(calc, nullptr);
@@ -286,12 +305,15 @@ class TranslationTest : public QObject {
     QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("valider"))->text(), dialogButtons[0]);
     QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("supprimer"))->text(), dialogButtons[1]);
     QCOMPARE(overflowing(dialog), QStringList());
+    QCOMPARE(sharedAccessKeys(dialog), QStringList());
 
     // A save into a folder that does not exist fails with the message in the same language.
     dialog.findChild<QLineEdit*>(QStringLiteral("nom"))->setText(QStringLiteral("NEW"));
     MessageCatcher messages;
     QStringList boxButtons;
-    messages.inspect = [&](const QMessageBox& box) { boxButtons << overflowing(box, false); };
+    messages.inspect = [&](const QMessageBox& box) {
+      boxButtons << overflowing(box, false) << sharedAccessKeys(box);
+    };
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("valider")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 1, 5000);
     QCOMPARE(messages.texts[0], message.arg(QString::fromStdString(calc.settingsPath)));
@@ -307,6 +329,7 @@ class TranslationTest : public QObject {
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(overflowing(about), QStringList());
+    QCOMPARE(sharedAccessKeys(about), QStringList());
   }
 };
 
