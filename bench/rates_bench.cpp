@@ -6,10 +6,14 @@
 #include <array>
 
 #include "core/currency_table.hpp"
+#include "rates/day_number.hpp"
 #include "rates/rate_update.hpp"
 #include "rates/xml/rate_document_reader.hpp"
 
 namespace {
+
+// The clock's day of the benchmark: the documents' dates are plausible then.
+const int kToday = varnotel::dayNumber(2026, 7, 7);
 
 QByteArray fixture(const char* name) {
   QFile file(QString::fromUtf8(VARNOTEL_TEST_DATA) + "/rates/" + name);
@@ -32,40 +36,31 @@ varnotel::CurrencyTable fullTable() {
 }
 
 // One document read and applied; fails the run when it does not update the eleven rows.
-template <typename Read>
-void readAndApply(benchmark::State& state, const QByteArray& bytes, Read read) {
+void readAndApply(benchmark::State& state, const QByteArray& bytes) {
   const varnotel::CurrencyTable start = fullTable();
   std::size_t updated = 0;
   for (auto _ : state) {
     varnotel::CurrencyTable table = start;
-    const varnotel::RateReadResult result = read(bytes);
-    updated = varnotel::applyRates(table, result.document).updated.size();
+    const varnotel::RateDays result = varnotel::readRateDays(bytes, kToday);
+    if (result.error != varnotel::RateReadError::None) break;
+    updated = varnotel::applyRates(table, *result.days.day(result.days.newest())).updated.size();
     benchmark::DoNotOptimize(table);
   }
   if (updated != 11) state.SkipWithError("the document did not update the eleven published rows");
 }
 
 void BM_ReadDailyXmlAndApply19Rows(benchmark::State& state) {
-  readAndApply(state, fixture("eurofxref-daily.xml"),
-               [](const QByteArray& b) { return varnotel::readRateDocument(b); });
+  readAndApply(state, fixture("eurofxref-daily.xml"));
 }
 BENCHMARK(BM_ReadDailyXmlAndApply19Rows)->Unit(benchmark::kMicrosecond);
 
-void BM_ReadDailyCsvAndApply19Rows(benchmark::State& state) {
-  readAndApply(state, fixture("eurofxref.csv"),
-               [](const QByteArray& b) { return varnotel::readRateDocument(b); });
-}
+void BM_ReadDailyCsvAndApply19Rows(benchmark::State& state) { readAndApply(state, fixture("eurofxref.csv")); }
 BENCHMARK(BM_ReadDailyCsvAndApply19Rows)->Unit(benchmark::kMicrosecond);
 
-// The historical file is larger than what is read: its first MiB is taken and cut at a line end.
-void BM_ReadHistoricalCsvBeyondTheLimitAndApply19Rows(benchmark::State& state) {
-  const QByteArray history = fixture("eurofxref-hist.csv");
-  QByteArray large = history;
-  while (large.size() <= static_cast<qsizetype>(varnotel::kRateDocumentLimit))
-    large += history.mid(history.indexOf('\n') + 1);
-  large.truncate(static_cast<qsizetype>(varnotel::kRateDocumentLimit) + 1);
-  readAndApply(state, large, [](const QByteArray& b) { return varnotel::readRateDocument(b); });
+// The history CSV of the tests (a few days) as a document: every day read, the newest applied.
+void BM_ReadHistoryCsvAndApply19Rows(benchmark::State& state) {
+  readAndApply(state, fixture("eurofxref-hist.csv"));
 }
-BENCHMARK(BM_ReadHistoricalCsvBeyondTheLimitAndApply19Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadHistoryCsvAndApply19Rows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

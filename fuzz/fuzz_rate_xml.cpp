@@ -11,11 +11,14 @@
 #include "rates/xml/rate_document_reader.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const varnotel::RateReadResult result = varnotel::readRateDocument(
-      QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+  // Any plausible date up to the day after 2026-07-07.
+  const varnotel::RateDays days = varnotel::readRateDays(
+      QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), 20641);
+  if (days.error != varnotel::RateReadError::None || days.days.empty()) return 0;
+  varnotel::RateReadResult result;
+  result.document = *days.days.day(days.days.newest());
   varnotel::fuzz::checkReadResult(result);
-  if (result.error == varnotel::RateReadError::None)
-    varnotel::fuzz::checkApplied(varnotel::fuzz::tableNamed("USD| gbp |DEM|Chf|-|JPY|XYZ|usd|TRY\t|"),
-                                 result.document);
+  varnotel::fuzz::checkApplied(varnotel::fuzz::tableNamed("USD| gbp |DEM|Chf|-|JPY|XYZ|usd|TRY\t|"),
+                               result.document);
   return 0;
 }

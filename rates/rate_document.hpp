@@ -12,6 +12,7 @@ namespace varnotel {
 struct PublishedRate {
   std::string code;
   std::string text;
+  friend bool operator==(const PublishedRate&, const PublishedRate&) = default;
 };
 
 // The rates of one day. In a document that was read without error the date is "YYYY-MM-DD",
@@ -27,6 +28,9 @@ enum class RateReadError {
   NotARateDocument,  // not one of the known forms, or damaged
   NoRates,           // the right form, but no currency in it
   BadRate,           // a currency whose code or rate cannot be used (see detail)
+  DateOutOfRange,    // a date before the euro's first rates or after tomorrow (detail: the date)
+  RateOutOfRange,    // a rate below 1e-6 or above 1e9 per euro (detail: code and rate)
+  RepeatedCode,      // a currency given twice in one day (detail: the code)
 };
 
 struct RateReadResult {
@@ -37,8 +41,11 @@ struct RateReadResult {
   std::string detail;
 };
 
-// At most this many bytes of a document are read.
-inline constexpr std::size_t kRateDocumentLimit = std::size_t{1} << 20;
+// At most this many bytes of a document are read (the whole history is about 2 MiB as CSV).
+inline constexpr std::size_t kRateDocumentLimit = std::size_t{16} << 20;
+
+// A document of more days than this is refused as TooLarge (the ECB has published about 7,000).
+inline constexpr std::size_t kRateDocumentMaxDays = 10000;
 
 // A document with more currencies than this is refused as TooLarge (the ECB publishes about 30).
 inline constexpr std::size_t kRateDocumentMaxRates = 256;

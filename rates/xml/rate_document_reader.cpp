@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "rates/day_rules.hpp"
+#include "rates/history_csv.hpp"
 #include "rates/rate_csv.hpp"
 #include "rates/xml/rate_xml.hpp"
 
@@ -19,22 +21,33 @@ bool startsAsXml(QByteArrayView bytes) {
   return false;
 }
 
+// True when the text has a line after its second one that is not blank: a history, not a day.
+bool holdsManyLines(std::string_view text) {
+  for (int line = 0; line < 2; ++line) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) return false;
+    text.remove_prefix(end + 1);
+  }
+  return text.find_first_not_of(" \t\r\n") != std::string_view::npos;
+}
+
+RateDays daysOfCsv(std::string_view text, int today) {
+  if (holdsManyLines(text)) return daysOfHistoryCsv(readHistoryCsv(text, today, kRateDocumentMaxDays));
+  const RateReadResult day = plausibleDocument(readRateCsv(text), today);
+  if (day.error != RateReadError::None) return refusedDays(day);
+  return daysOfDocument(day.document);
+}
+
 }  // namespace
 
-RateReadResult readRateDocument(QByteArrayView bytes) {
-  const auto limit = static_cast<qsizetype>(kRateDocumentLimit);
-  const bool cut = bytes.size() > limit;
-  if (cut) bytes = bytes.first(limit);
-  RateReadResult result;
-  if (startsAsXml(bytes)) {
-    result = readRateXml(bytes);
-  } else {
-    // A line cut at the limit could read as a shorter rate: only complete lines are kept.
-    if (cut) bytes = bytes.first(bytes.lastIndexOf('\n') + 1);
-    result = readRateCsv(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
-  }
-  if (cut && result.error != RateReadError::None) return readError(RateReadError::TooLarge);
-  return result;
+RateDays readRateDays(QByteArrayView bytes, int today) {
+  if (bytes.size() > static_cast<qsizetype>(kRateDocumentLimit))
+    return refusedDays(readError(RateReadError::TooLarge));
+  if (!startsAsXml(bytes))
+    return daysOfCsv(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())), today);
+  RateXmlDays read = readRateXmlDays(bytes);
+  if (read.failure.error != RateReadError::None) return refusedDays(read.failure);
+  return checkedDays(std::move(read.days), today);
 }
 
 }  // namespace varnotel

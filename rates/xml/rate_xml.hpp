@@ -1,16 +1,26 @@
-// Reading the ECB's daily euro reference rates in XML (eurofxref-daily.xml) with QXmlStreamReader.
+// Reading the ECB's euro reference rates in XML (the daily, 90-day and full-history documents)
+// with QXmlStreamReader.
 #pragma once
 
 #include <QByteArrayView>
+#include <vector>
 
 #include "rates/rate_document.hpp"
 
 namespace varnotel {
 
-// The rates of the document's first day: gesmes:Envelope / Cube / Cube time="2024-06-28" /
-// Cube currency="USD" rate="1.0705". Later days are not read. A document with a DTD or an
-// entity reference, nested deeper than a rate document is, or with more Cube elements than
-// kRateDocumentMaxRates allows is refused; nothing is ever fetched or expanded.
+struct RateXmlDays {
+  RateReadResult failure;          // its error is None when the document was read
+  std::vector<RateDocument> days;  // in the document's order, as published (not yet checked)
+};
+
+// Every day of the document: gesmes:Envelope / Cube / Cube time="2024-06-28" / Cube
+// currency="USD" rate="1.0705". A document with a DTD or an entity reference, nested deeper
+// than a rate document is, with more than kRateDocumentMaxDays days or a day of more than
+// kRateDocumentMaxRates rates is refused; nothing is ever fetched or expanded.
+RateXmlDays readRateXmlDays(QByteArrayView bytes);
+
+// The first day of the document, checked (checkedDocument).
 RateReadResult readRateXml(QByteArrayView bytes);
 
 }  // namespace varnotel

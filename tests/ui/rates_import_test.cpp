@@ -56,12 +56,12 @@ class RatesImportTest : public RatesWindowTest {
                "\u00E9t\u00E9 chang\u00E9.")
         << false;
     QByteArray large = dailyDocument("GBP", "0.84638");
-    large.insert(large.indexOf("<Cube>"), QByteArray(1 << 20, ' '));
-    QTest::newRow("more than 1 MiB")
+    large.insert(large.indexOf("<Cube>"), QByteArray(16 << 20, ' '));
+    QTest::newRow("more than 16 MiB")
         << large
         << QString::fromUtf8(
-               "Le document est trop grand pour \u00EAtre un document de taux (plus de 1 Mio ou trop de "
-               "devises).") +
+               "Le document est trop grand pour \u00EAtre un document de taux (plus de 16 Mio, de "
+               "10\u00A0000 jours ou de 256 devises par jour).") +
                kUnchanged
         << true;
     QTest::newRow("an empty file")

@@ -109,8 +109,8 @@ class RatesUpdateTest : public RatesWindowTest {
     QTest::newRow("a document without end")
         << server_->url("endless")
         << QString::fromUtf8(
-               "Le document est trop grand pour \u00EAtre un document de taux (plus de 1 Mio ou trop de "
-               "devises).") +
+               "Le document est trop grand pour \u00EAtre un document de taux (plus de 16 Mio, de "
+               "10\u00A0000 jours ou de 256 devises par jour).") +
                kUnchanged;
     QTest::newRow("not a web address")
         << QStringLiteral("file:///etc/passwd")

@@ -66,8 +66,8 @@ QString readFailureText(const RateReadResult& result) {
     case RateReadError::TooLarge:
       return failure(QCoreApplication::translate(
           "Calculator",
-          "Le document est trop grand pour être un document de taux (plus de 1 Mio ou trop "
-          "de devises)."));
+          "Le document est trop grand pour être un document de taux (plus de 16 Mio, de "
+          "10 000 jours ou de 256 devises par jour)."));
     case RateReadError::NotARateDocument:
       return failure(QCoreApplication::translate(
           "Calculator", "Ce document n’est pas un document de taux de la BCE (XML ou CSV)."));
@@ -78,8 +78,37 @@ QString readFailureText(const RateReadResult& result) {
                                                  "Le document contient un taux inutilisable (« %1 ») : un "
                                                  "taux doit être un nombre positif et fini.")
                          .arg(QString::fromStdString(result.detail).trimmed()));
+    case RateReadError::DateOutOfRange:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le document est daté du %1 : les taux de la BCE "
+                                                 "commencent le 04/01/1999 et ne peuvent pas être datés "
+                                                 "d’après demain.")
+                         .arg(shownDate(result.detail)));
+    case RateReadError::RateOutOfRange:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le document contient un taux invraisemblable (« %1 ») : "
+                                                 "un taux doit être compris entre 0,000001 et "
+                                                 "1 000 000 000 unités pour un euro.")
+                         .arg(QString::fromStdString(result.detail)));
+    case RateReadError::RepeatedCode:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le document donne deux fois le taux de « %1 » le même "
+                                                 "jour.")
+                         .arg(QString::fromStdString(result.detail)));
   }
   return {};
+}
+
+QString skippedDaysText(std::size_t count) {
+  return QCoreApplication::translate("Calculator",
+                                     "Jours illisibles ou invraisemblables laissés de côté : %1.")
+      .arg(count);
+}
+
+QString historyNotSavedText(const std::string& path, const WriteResult& result) {
+  return QCoreApplication::translate("Calculator",
+                                     "L’historique des taux n’a pas pu être enregistré dans « %1 » : %2.")
+      .arg(QString::fromStdString(path), failedSaveReason(result));
 }
 
 QString badAddressText(const QString& address) {

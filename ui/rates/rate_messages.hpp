@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,12 @@ QString noMatchText(const std::string& isoDate);
 
 // The rates of `isoDate` were saved: the currencies that took them and those that kept theirs.
 QString appliedText(const std::string& isoDate, const QStringList& updated, const QStringList& kept);
+
+// Added to the result when days of a document were left out.
+QString skippedDaysText(std::size_t count);
+
+// Added to the result when the history file could not be written.
+QString historyNotSavedText(const std::string& path, const WriteResult& result);
 
 // Added to appliedText when the date file could not be written.
 QString dateNotSavedText(const std::string& path, const WriteResult& result);

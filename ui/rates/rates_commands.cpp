@@ -14,12 +14,14 @@
 #include "core/files/regular_file.hpp"
 #include "core/settings_merge.hpp"
 #include "modules/module_loader.hpp"
+#include "rates/history_file.hpp"
 #include "rates/rate_date_file.hpp"
 #include "rates/rate_document.hpp"
 #include "rates/rate_update.hpp"
 #include "rates/xml/rate_document_reader.hpp"
 #include "ui/rates/rate_messages.hpp"
 #include "ui/rates/rates_address.hpp"
+#include "ui/rates/shipped_history.hpp"
 #include "ui/save_failure.hpp"
 #include "ui/widgets/message_box.hpp"
 
@@ -48,7 +50,11 @@ QStringList rowNames(const CurrencyTable& table, const std::vector<int>& rows) {
 }  // namespace
 
 RatesCommands::RatesCommands(CALC& calc, QWidget* window, std::function<void()> reload)
-    : QObject(window), calc_(calc), window_(window), reload_(std::move(reload)) {
+    : QObject(window),
+      calc_(calc),
+      window_(window),
+      reload_(std::move(reload)),
+      history_(shippedHistoryPath(), calc.settingsPath) {
   window_->setAcceptDrops(true);
   window_->installEventFilter(this);
 }
@@ -110,15 +116,22 @@ void RatesCommands::importFile(const QString& path) {
 }
 
 void RatesCommands::apply(const QByteArray& document, const QString& title) {
-  const RateReadResult read = readRateDocument(document);
+  const int today = currentDay();
+  const RateDays read = readRateDays(document, today);
   if (read.error != RateReadError::None) {
-    tell(title, readFailureText(read), true);
+    tell(title, readFailureText(readError(read.error, read.detail)), true);
     return;
   }
+  // Every day the document holds is kept, whether or not the table takes its newest day.
+  const WriteResult learned = history_.learn(read.days, today);
+  QString notes;
+  if (read.skipped > 0) notes += QLatin1Char('\n') + skippedDaysText(read.skipped);
+  if (!learned.ok) notes += QLatin1Char('\n') + historyNotSavedText(historyPath(calc_.settingsPath), learned);
+  const RateDocument newest = *read.days.day(read.days.newest());
   CALC changed = calc_;
-  const RateChanges changes = applyRates(changed.table, read.document);
+  const RateChanges changes = applyRates(changed.table, newest);
   if (changes.updated.empty()) {
-    tell(title, noMatchText(read.document.date), false);
+    tell(title, noMatchText(newest.date) + notes, !learned.ok);
     return;
   }
   // Only the records whose rate changes are rewritten, under the lock, into the file as it
@@ -134,12 +147,12 @@ void RatesCommands::apply(const QByteArray& document, const QString& title) {
     return;
   }
   const std::string datePath = rateDatePath(calc_.settingsPath);
-  const WriteResult dated = writeRateDate(datePath, read.document.date);
+  const WriteResult dated = writeRateDate(datePath, newest.date);
   reload_();
-  QString text = appliedText(read.document.date, rowNames(changed.table, changes.updated),
+  QString text = appliedText(newest.date, rowNames(changed.table, changes.updated),
                              rowNames(changed.table, changes.kept));
   if (!dated.ok) text += QLatin1Char('\n') + dateNotSavedText(datePath, dated);
-  tell(title, text, !dated.ok);
+  tell(title, text + notes, !dated.ok || !learned.ok);
 }
 
 void RatesCommands::tell(const QString& title, const QString& text, bool failed) {

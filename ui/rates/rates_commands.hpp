@@ -8,6 +8,7 @@
 
 #include "core/currency_table.hpp"
 #include "modules/network/network_module.hpp"
+#include "rates/history_store.hpp"
 
 class QByteArray;
 class QWidget;
@@ -35,6 +36,9 @@ class RatesCommands : public QObject {
 
   bool updating() const { return fetcher_ && fetcher_->busy(); }
 
+  // The days of rates the program holds, read on first use.
+  HistoryStore& history() { return history_; }
+
   // The context menu's first line: the date of the rates in use, empty without one.
   QString dateLine() const;
 
@@ -44,7 +48,8 @@ class RatesCommands : public QObject {
  private:
   bool loadFetcher();
   void fetched(const FetchResult& result, const QUrl& url);
-  // Reads the document, applies it to a copy of the table, saves, writes the date, reloads.
+  // Reads the document, keeps its days in the history, applies its newest day to a copy of the
+  // table, saves, writes the date, reloads.
   void apply(const QByteArray& document, const QString& title);
   void tell(const QString& title, const QString& text, bool failed);
 
@@ -52,6 +57,7 @@ class RatesCommands : public QObject {
   QWidget* window_;
   std::function<void()> reload_;
   std::unique_ptr<RateFetcher> fetcher_;  // made by the network module on the first update
+  HistoryStore history_;
 };
 
 }  // namespace varnotel

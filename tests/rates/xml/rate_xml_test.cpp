@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rates/day_number.hpp"
 #include "rates/xml/rate_document_reader.hpp"
 #include "tests/core/test_files.hpp"
 
@@ -76,10 +77,8 @@ TEST(RateXml, FormsAndHostileDocuments) {
        envelope(oneDay + day("2024-06-27", rate("CHF", "0.9617"))),
        RateReadError::None,
        {"USD", "JPY"}},
-      {"a damaged day after the first is not read",
-       envelope(oneDay) + "<Cube time='x'><<<",
-       RateReadError::None,
-       {"USD", "JPY"}},
+      {"a document damaged after its first day is refused", envelope(oneDay) + "<Cube time='x'><<<",
+       RateReadError::NotARateDocument},
       {"other encoding declared",
        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><E><Cube>" + oneDay + "</Cube></E>",
        RateReadError::None,
@@ -125,7 +124,8 @@ TEST(RateXml, FormsAndHostileDocuments) {
       {"empty", "", RateReadError::NotARateDocument},
       {"deep nesting", repeated("<a>", 100000), RateReadError::NotARateDocument},
       {"ten thousand rates", envelope(day("2024-06-28", repeated(usd, 10000))), RateReadError::TooLarge},
-      {"ten thousand empty Cube elements", envelope(repeated("<Cube/>", 10000)), RateReadError::TooLarge},
+      {"ten thousand empty Cube elements", envelope(repeated("<Cube/>", 10000)),
+       RateReadError::NotARateDocument},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,45 +140,79 @@ TEST(RateXml, FormsAndHostileDocuments) {
   }
 }
 
+// The clock's day in these tests: 2026-07-07.
+const int kToday = dayNumber(2026, 7, 7);
+
+std::string newestDate(const RateDays& days) { return isoDate(days.days.newest()); }
+
 TEST(RateDocumentReader, TellsTheFormsApartByContent) {
   for (const char* name : {"eurofxref-daily.xml", "eurofxref.csv", "eurofxref-hist.csv"}) {
     SCOPED_TRACE(name);
-    const RateReadResult result = readRateDocument(fixture(name));
+    const RateDays result = readRateDays(fixture(name), kToday);
     ASSERT_EQ(result.error, RateReadError::None) << result.detail;
-    EXPECT_EQ(result.document.date, "2024-06-28");
-    EXPECT_EQ(result.document.rates.size(), 30u);
+    EXPECT_EQ(newestDate(result), "2024-06-28");
+    EXPECT_EQ(result.days.day(result.days.newest())->rates.size(), 30u);
   }
-  const RateReadResult xml = readRateDocument("\xEF\xBB\xBF" + fixture("eurofxref-daily.xml"));
+  const RateDays xml = readRateDays("\xEF\xBB\xBF" + fixture("eurofxref-daily.xml"), kToday);
   EXPECT_EQ(xml.error, RateReadError::None) << "byte order mark before the XML";
 }
 
-TEST(RateDocumentReader, ReadsNoMoreThanTheLimit) {
+TEST(RateDocumentReader, RefusesMoreThanTheLimit) {
   const auto limit = static_cast<qsizetype>(kRateDocumentLimit);
+  EXPECT_EQ(readRateDays(QByteArray(limit + 1, 'A'), kToday).error, RateReadError::TooLarge);
+  EXPECT_EQ(readRateDays(QByteArray(1000, 'A'), kToday).error, RateReadError::NotARateDocument);
+  const QByteArray days = repeated(day("2024-06-28", rate("USD", "1.07")), int(kRateDocumentMaxDays) + 1);
+  EXPECT_EQ(readRateDays(envelope(days), kToday).error, RateReadError::TooLarge);
+}
+
+// The rules of a day: what one day, or the newest of many, must meet; older days that break
+// them are left out and counted.
+TEST(RateDocumentReader, HoldsTheNewestDayToTheRules) {
   struct Case {
     const char* name;
     QByteArray bytes;
     RateReadError error;
+    std::string newest = {};
+    std::size_t skipped = 0;
   };
-  const QByteArray history = fixture("eurofxref-hist.csv");
-  const QByteArray olderLines = history.mid(history.indexOf('\n', history.indexOf('\n') + 1) + 1);
-  const QByteArray daily = fixture("eurofxref-daily.xml");
+  const QByteArray usd = rate("USD", "1.07");
   const Case cases[] = {
-      {"a historical file beyond the limit reads from its first lines",
-       history + repeated(olderLines, int(limit / olderLines.size()) + 2), RateReadError::None},
-      {"an XML document whose day ends before the limit", daily + "<!--" + QByteArray(limit, '-') + "-->",
-       RateReadError::None},
-      {"an XML document whose day begins beyond the limit",
-       "<E><!--" + QByteArray(limit, '-') + "-->" + daily, RateReadError::TooLarge},
-      {"a CSV line cut at the limit is not read shorter",
-       "Date,USD,JPY,\n2024-06-28,1.0705," + QByteArray(limit, ' ') + "171.94,\n", RateReadError::TooLarge},
-      {"endless garbage", QByteArray(2 * limit, 'A'), RateReadError::TooLarge},
-      {"garbage within the limit", QByteArray(1000, 'A'), RateReadError::NotARateDocument},
+      {"the year 1", envelope(day("0001-01-01", usd)), RateReadError::DateOutOfRange},
+      {"the year 9999", envelope(day("9999-12-31", usd)), RateReadError::DateOutOfRange},
+      {"the day before the first rates", envelope(day("1999-01-03", usd)), RateReadError::DateOutOfRange},
+      {"the first rates", envelope(day("1999-01-04", usd)), RateReadError::None, "1999-01-04"},
+      {"tomorrow", envelope(day("2026-07-08", usd)), RateReadError::None, "2026-07-08"},
+      {"the day after tomorrow", envelope(day("2026-07-09", usd)), RateReadError::DateOutOfRange},
+      {"a tiny rate", envelope(day("2024-06-28", rate("USD", "1e-320"))), RateReadError::RateOutOfRange},
+      {"a huge rate", envelope(day("2024-06-28", rate("USD", "1e308"))), RateReadError::RateOutOfRange},
+      {"the bounds", envelope(day("2024-06-28", rate("USD", "0.000001") + rate("JPY", "1e9"))),
+       RateReadError::None, "2024-06-28"},
+      {"a code twice", envelope(day("2024-06-28", usd + rate("usd", "1.08"))), RateReadError::RepeatedCode},
+      {"a CSV dated in the year 1", "Date,USD,\n0001-01-01,1.07,\n", RateReadError::DateOutOfRange},
+      {"a CSV with a code twice", "Date,USD,USD,\n2024-06-28,1.07,1.08,\n", RateReadError::RepeatedCode},
+      {"days in any order: the newest by date",
+       envelope(day("2024-06-26", usd) + day("2024-06-28", usd) + day("2024-06-27", usd)),
+       RateReadError::None, "2024-06-28"},
+      {"a history CSV oldest first", "Date,USD,\n1969-12-31,1,\n2024-06-27,1.07,\n2024-06-28,1.08,\n",
+       RateReadError::None, "2024-06-28", 1},
+      {"bad older days left out and counted",
+       envelope(day("2024-06-28", usd) + day("2024-06-27", rate("USD", "0")) + day("1969-01-01", usd) +
+                day("2024-06-26", usd + usd) + day("someday", usd) + day("2024-06-28", rate("USD", "2"))),
+       RateReadError::None, "2024-06-28", 5},
+      {"a bad newest day refuses the document",
+       envelope(day("2024-06-27", usd) + day("2024-06-28", rate("USD", "-1"))), RateReadError::BadRate},
+      {"a newest CSV line with a bad rate refuses the document",
+       "Date,USD,\n2024-06-27,1.07,\n2024-06-28,0,\n", RateReadError::RateOutOfRange},
+      {"a newest CSV line in the future refuses the document",
+       "Date,USD,\n2024-06-27,1.07,\n9999-06-28,1.07,\n", RateReadError::DateOutOfRange},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const RateReadResult result = readRateDocument(c.bytes);
+    const RateDays result = readRateDays(c.bytes, kToday);
     EXPECT_EQ(result.error, c.error) << result.detail;
-    if (c.error == RateReadError::None) EXPECT_EQ(result.document.date, "2024-06-28");
+    if (c.error != RateReadError::None) continue;
+    EXPECT_EQ(newestDate(result), c.newest);
+    EXPECT_EQ(result.skipped, c.skipped);
   }
 }
 

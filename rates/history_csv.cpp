@@ -1,0 +1,195 @@
+#include "rates/history_csv.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "core/ascii_text.hpp"
+#include "rates/day_number.hpp"
+#include "rates/day_rules.hpp"
+#include "rates/rate_date.hpp"
+
+namespace varnotel {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kDateHeader = "Date";
+constexpr std::string_view kNotAvailable = "N/A";
+constexpr std::size_t kMaxCodes = kRateDocumentMaxRates;
+
+std::string_view nextLine(std::string_view& rest) {
+  const std::size_t end = rest.find('\n');
+  std::string_view line = rest.substr(0, end);
+  rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// The fields of a line without their blanks, the final empty one kept; at most `limit` + 1 of
+// them, so that a line longer than its header is seen to be longer without being read whole.
+void splitFields(std::string_view line, std::size_t limit, std::vector<std::string_view>& fields) {
+  fields.clear();
+  for (;;) {
+    const std::size_t comma = line.find(',');
+    fields.push_back(withoutBlanks(line.substr(0, comma)));
+    if (comma == std::string_view::npos || fields.size() > limit) return;
+    line.remove_prefix(comma + 1);
+  }
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isCode(std::string_view code) {
+  return code.size() == 3 &&
+         std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+std::optional<int> lineDay(std::string_view field) {
+  if (const std::optional<int> day = dayNumber(field)) return day;
+  if (const std::optional<std::string> iso = normalisedRateDate(field)) return dayNumber(*iso);
+  return std::nullopt;
+}
+
+// A plain decimal number (digits, at most one ".", an optional exponent): the value; NaN for
+// anything else, signs, "inf" and "nan" included.
+double fieldRate(std::string_view field) {
+  if (field.empty() || !(isDigit(field.front()) || field.front() == '.')) return NAN;
+  double value = NAN;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  if (error != std::errc() || end != field.data() + field.size()) return NAN;
+  return value;
+}
+
+class Reader {
+ public:
+  Reader(int today, std::size_t maxDays) : today_(today), maxDays_(maxDays) {}
+
+  HistoryRead read(std::string_view bytes) {
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
+    if (!readHeader(nextLine(bytes))) return std::move(result_);
+    while (!bytes.empty()) {
+      const std::string_view line = nextLine(bytes);
+      if (withoutBlanks(line).empty()) continue;
+      readLine(line);
+      if (days_.size() > maxDays_) return refused(RateReadError::TooLarge, {});
+    }
+    keepFirstOfEachDay();
+    result_.history = RateHistory(std::move(codes_), std::move(days_));
+    return std::move(result_);
+  }
+
+ private:
+  HistoryRead refused(RateReadError error, std::string_view detail) {
+    HistoryRead refusal;
+    refusal.error = error;
+    refusal.detail = readError(error, detail).detail;
+    result_ = std::move(refusal);
+    return std::move(result_);
+  }
+
+  bool readHeader(std::string_view line) {
+    splitFields(line, kMaxCodes + 2, fields_);
+    if (fields_.size() > kMaxCodes + 2) return refused(RateReadError::TooLarge, {}), false;
+    if (fields_.front() != kDateHeader)
+      return refused(RateReadError::NotARateDocument, "no Date header"), false;
+    fieldCount_ = fields_.size();
+    trailingField_ = fields_.size() > 1 && fields_.back().empty();
+    const std::size_t last = fields_.size() - (trailingField_ ? 1 : 0);
+    for (std::size_t i = 1; i < last; ++i) {
+      const std::string code = asciiUpper(fields_[i]);
+      if (!isCode(code)) return refused(RateReadError::NotARateDocument, "header " + code), false;
+      if (std::find(codes_.begin(), codes_.end(), code) != codes_.end())
+        return refused(RateReadError::RepeatedCode, code), false;
+      codes_.push_back(code);
+    }
+    return true;
+  }
+
+  void readLine(std::string_view line) {
+    splitFields(line, fieldCount_, fields_);
+    if (fields_.size() != fieldCount_) return skip(std::nullopt, RateReadError::NotARateDocument, "fields");
+    const std::optional<int> day = lineDay(fields_.front());
+    if (!day) return skip(std::nullopt, RateReadError::NotARateDocument, "date");
+    if (!plausibleDay(*day, today_)) return skip(day, RateReadError::DateOutOfRange, isoDate(*day));
+    if (trailingField_ && !fields_.back().empty())
+      return skip(day, RateReadError::NotARateDocument, "fields");
+    HistoryDay read{*day, std::vector<double>(codes_.size(), NAN)};
+    for (std::size_t i = 0; i < codes_.size(); ++i) {
+      const std::string_view field = fields_[i + 1];
+      if (field.empty() || field == kNotAvailable) continue;
+      const double rate = fieldRate(field);
+      if (!plausibleRate(rate)) {
+        const RateReadError error = std::isnan(rate) ? RateReadError::BadRate : RateReadError::RateOutOfRange;
+        return skip(day, error, codes_[i] + " " + std::string(field));
+      }
+      read.rates[i] = rate;
+    }
+    if (std::all_of(read.rates.begin(), read.rates.end(), [](double rate) { return std::isnan(rate); }))
+      return skip(day, RateReadError::NoRates, isoDate(*day));
+    days_.push_back(std::move(read));
+  }
+
+  void skip(std::optional<int> day, RateReadError error, std::string_view detail) {
+    ++result_.skipped;
+    if (!day || (result_.newestSkipped && *result_.newestSkipped >= *day)) return;
+    result_.newestSkipped = day;
+    result_.newestSkippedReason = readError(error, detail);
+  }
+
+  // Oldest first; of a date read twice, the line read first.
+  void keepFirstOfEachDay() {
+    std::stable_sort(days_.begin(), days_.end(),
+                     [](const HistoryDay& a, const HistoryDay& b) { return a.day < b.day; });
+    const auto end = std::unique(days_.begin(), days_.end(),
+                                 [](const HistoryDay& a, const HistoryDay& b) { return a.day == b.day; });
+    result_.skipped += static_cast<std::size_t>(days_.end() - end);
+    days_.erase(end, days_.end());
+  }
+
+  int today_;
+  std::size_t maxDays_;
+  std::size_t fieldCount_ = 0;
+  bool trailingField_ = false;  // the header ends in a separator, as the ECB writes it
+  std::vector<std::string_view> fields_;
+  std::vector<std::string> codes_;
+  std::vector<HistoryDay> days_;
+  HistoryRead result_;
+};
+
+void appendRate(std::string& out, double rate) {
+  if (std::isnan(rate)) {
+    out += kNotAvailable;
+    return;
+  }
+  std::array<char, 32> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rate);
+  if (error == std::errc()) out.append(buffer.data(), end);
+}
+
+}  // namespace
+
+HistoryRead readHistoryCsv(std::string_view bytes, int today, std::size_t maxDays) {
+  return Reader(today, maxDays).read(bytes);
+}
+
+std::string historyCsvText(const RateHistory& history) {
+  std::string out(kDateHeader);
+  for (const std::string& code : history.codes()) out += "," + code;
+  out += ",\n";
+  const std::vector<HistoryDay>& days = history.days();
+  for (auto day = days.rbegin(); day != days.rend(); ++day) {
+    out += isoDate(day->day);
+    for (std::size_t i = 0; i < history.codes().size(); ++i) {
+      out += ',';
+      appendRate(out, rateAt(*day, i));
+    }
+    out += ",\n";
+  }
+  return out;
+}
+
+}  // namespace varnotel

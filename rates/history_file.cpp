@@ -1,0 +1,40 @@
+#include "rates/history_file.hpp"
+
+#include <optional>
+#include <utility>
+
+#include "core/regular_file.hpp"
+#include "core/settings_file.hpp"
+#include "core/settings_lock.hpp"
+
+namespace varnotel {
+
+std::string historyPath(std::string_view settingsPath) {
+  return besideSettingsFile(settingsPath, kHistoryFileName);
+}
+
+HistoryRead readHistoryFile(const std::string& path, int today) {
+  const std::optional<std::string> bytes = readRegularFile(path, kHistoryFileLimit);
+  if (!bytes) return {};
+  // A file cut at the limit keeps only its complete lines.
+  std::string_view text = *bytes;
+  if (text.size() == kHistoryFileLimit) text = text.substr(0, text.rfind('\n') + 1);
+  return readHistoryCsv(text, today, kHistoryFileMaxDays);
+}
+
+HistorySave mergeIntoHistoryFile(std::string_view settingsPath, const RateHistory& days, int today) {
+  HistorySave save;
+  const SettingsLock lock(settingsLockPath(settingsPath));
+  if (!lock.held()) {
+    save.write = {false, lock.error(), lock.error().message()};
+    return save;
+  }
+  const std::string path = historyPath(settingsPath);
+  RateHistory kept = readHistoryFile(path, today).history;
+  kept.merge(days);
+  save.write = replaceFileContent(path, historyCsvText(kept));
+  if (save.write.ok) save.kept = std::move(kept);
+  return save;
+}
+
+}  // namespace varnotel

@@ -1,0 +1,38 @@
+// The history the program answers from: the shipped history and the kept one beside the settings
+// file, read together on first use and kept while the program runs.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "rates/history_file.hpp"
+#include "rates/rate_history.hpp"
+
+namespace varnotel {
+
+class HistoryStore {
+ public:
+  // `shippedPath`: the history CSV installed with the program; `settingsPath`: the settings file
+  // beside which the kept history lies.
+  HistoryStore(std::string shippedPath, std::string settingsPath)
+      : shippedPath_(std::move(shippedPath)), settingsPath_(std::move(settingsPath)) {}
+
+  // Both files read the first time (the kept days winning), then the days held in memory.
+  const RateHistory& history(int today);
+  bool loaded() const { return loaded_; }
+  // The damaged lines of both files left out at the first read.
+  std::size_t skipped() const { return skipped_; }
+
+  // Merges the days into the kept file (under the settings lock, atomically) and, once the
+  // history has been read, into the days held.
+  WriteResult learn(const RateHistory& days, int today);
+
+ private:
+  std::string shippedPath_;
+  std::string settingsPath_;
+  RateHistory history_;
+  std::size_t skipped_ = 0;
+  bool loaded_ = false;
+};
+
+}  // namespace varnotel

@@ -1,0 +1,17 @@
+// Where the history CSV shipped with the program lies, and the clock's day for the day rules.
+#pragma once
+
+#include <string>
+
+namespace varnotel {
+
+// The file name of the ECB's history CSV as the program ships it.
+inline constexpr const char* kShippedHistoryName = "eurofxref-hist.csv";
+
+// Beside the executable (the build tree), or in the installed data folder (share/varnotel).
+std::string shippedHistoryPath();
+
+// The day number of today by the clock, in UTC.
+int currentDay();
+
+}  // namespace varnotel
