@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Mettre à jour les taux</source>
-        <translation>Aggiorna i tassi</translation>
+        <translation>Aggiorna tassi</translation>
     </message>
     <message>
         <source>Importer des taux</source>

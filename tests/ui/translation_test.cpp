@@ -235,15 +235,14 @@ class TranslationTest : public QObject {
         << QStringLiteral(
                "Die Währungen konnten nicht in „%1“ gespeichert werden: Der Ordner existiert nicht")
         << QStringLiteral("varnotel_network: nicht das erwartete Modul");
-    QTest::newRow("Italian") << "it"
-                             << QStringList{"Copia",
-                                            "Incolla",
-                                            "Stampa",
-                                            "Calcolatrice",
-                                            "Aggiorna i tassi",
-                                            "Importa tassi…",
-                                            "Informazioni su Varnotel",
-                                            "Esci"}
+    QTest::newRow("Italian") << "it" << QStringList{"Copia",
+                                                    "Incolla",
+                                                    "Stampa",
+                                                    "Calcolatrice",
+                                                    "Aggiorna tassi",
+                                                    "Importa tassi…",
+                                                    "Informazioni su Varnotel",
+                                                    "Esci"}
                              << QStringList{"&OK", "&Elimina"}
                              << QStringLiteral(
                                     "Impossibile salvare le valute in «%1»: la cartella non esiste")
