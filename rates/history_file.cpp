@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "core/regular_file.hpp"
+#include "core/files/file_lock.hpp"
+#include "core/files/regular_file.hpp"
 #include "core/settings_file.hpp"
-#include "core/settings_lock.hpp"
 
 namespace varnotel {
 
@@ -24,7 +24,7 @@ HistoryRead readHistoryFile(const std::string& path, int today) {
 
 HistorySave mergeIntoHistoryFile(std::string_view settingsPath, const RateHistory& days, int today) {
   HistorySave save;
-  const SettingsLock lock(settingsLockPath(settingsPath));
+  const FileLock lock(settingsLockPath(settingsPath), kSettingsLockPatience);
   if (!lock.held()) {
     save.write = {false, lock.error(), lock.error().message()};
     return save;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/atomic_file.hpp"
+#include "core/files/atomic_file.hpp"
 #include "rates/history_csv.hpp"
 #include "rates/rate_history.hpp"
 

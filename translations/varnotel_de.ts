@@ -122,10 +122,6 @@
         <translation>Die Kurse konnten nicht von „%1“ abgerufen werden: %2.</translation>
     </message>
     <message>
-        <source>Le document est trop grand pour être un document de taux (plus de 1 Mio ou trop de devises).</source>
-        <translation>Das Dokument ist zu groß für ein Kursdokument (mehr als 1 MiB oder zu viele Währungen).</translation>
-    </message>
-    <message>
         <source>Ce document n’est pas un document de taux de la BCE (XML ou CSV).</source>
         <translation>Dieses Dokument ist kein Kursdokument der EZB (XML oder CSV).</translation>
     </message>
@@ -184,6 +180,30 @@
     <message>
         <source>%1&#xa0;: ce n’est pas le module attendu</source>
         <translation>%1: nicht das erwartete Modul</translation>
+    </message>
+    <message>
+        <source>Le document est trop grand pour être un document de taux (plus de 16 Mio, de 10&#xa0;000 jours ou de 256 devises par jour).</source>
+        <translation>Das Dokument ist zu groß für ein Kursdokument (mehr als 16 MiB, 10.000 Tage oder 256 Währungen pro Tag).</translation>
+    </message>
+    <message>
+        <source>Le document est daté du %1&#xa0;: les taux de la BCE commencent le 04/01/1999 et ne peuvent pas être datés d’après demain.</source>
+        <translation>Das Dokument ist auf den %1 datiert: Die Kurse der EZB beginnen am 04.01.1999 und können nicht nach morgen datiert sein.</translation>
+    </message>
+    <message>
+        <source>Le document contient un taux invraisemblable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être compris entre 0,000001 et 1&#xa0;000&#xa0;000&#xa0;000 unités pour un euro.</source>
+        <translation>Das Dokument enthält einen unplausiblen Kurs („%1“): Ein Kurs muss zwischen 0,000001 und 1.000.000.000 Einheiten je Euro liegen.</translation>
+    </message>
+    <message>
+        <source>Le document donne deux fois le taux de «&#xa0;%1&#xa0;» le même jour.</source>
+        <translation>Das Dokument nennt den Kurs von „%1“ zweimal am selben Tag.</translation>
+    </message>
+    <message>
+        <source>Jours illisibles ou invraisemblables laissés de côté&#xa0;: %1.</source>
+        <translation>Unlesbare oder unplausible Tage ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Der Kursverlauf konnte nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -122,10 +122,6 @@
         <translation>No se han podido obtener los tipos de cambio de «%1»: %2.</translation>
     </message>
     <message>
-        <source>Le document est trop grand pour être un document de taux (plus de 1 Mio ou trop de devises).</source>
-        <translation>El documento es demasiado grande para ser un documento de tipos de cambio (más de 1 MiB o demasiadas divisas).</translation>
-    </message>
-    <message>
         <source>Ce document n’est pas un document de taux de la BCE (XML ou CSV).</source>
         <translation>Este documento no es un documento de tipos de cambio del BCE (XML o CSV).</translation>
     </message>
@@ -184,6 +180,30 @@
     <message>
         <source>%1&#xa0;: ce n’est pas le module attendu</source>
         <translation>%1: no es el módulo esperado</translation>
+    </message>
+    <message>
+        <source>Le document est trop grand pour être un document de taux (plus de 16 Mio, de 10&#xa0;000 jours ou de 256 devises par jour).</source>
+        <translation>El documento es demasiado grande para ser un documento de tipos de cambio (más de 16 MiB, 10.000 días o 256 monedas por día).</translation>
+    </message>
+    <message>
+        <source>Le document est daté du %1&#xa0;: les taux de la BCE commencent le 04/01/1999 et ne peuvent pas être datés d’après demain.</source>
+        <translation>El documento está fechado el %1: los tipos del BCE empiezan el 04/01/1999 y no pueden tener una fecha posterior a mañana.</translation>
+    </message>
+    <message>
+        <source>Le document contient un taux invraisemblable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être compris entre 0,000001 et 1&#xa0;000&#xa0;000&#xa0;000 unités pour un euro.</source>
+        <translation>El documento contiene un tipo de cambio inverosímil («%1»): un tipo debe estar entre 0,000001 y 1.000.000.000 unidades por euro.</translation>
+    </message>
+    <message>
+        <source>Le document donne deux fois le taux de «&#xa0;%1&#xa0;» le même jour.</source>
+        <translation>El documento da dos veces el tipo de cambio de «%1» el mismo día.</translation>
+    </message>
+    <message>
+        <source>Jours illisibles ou invraisemblables laissés de côté&#xa0;: %1.</source>
+        <translation>Días ilegibles o inverosímiles omitidos: %1.</translation>
+    </message>
+    <message>
+        <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>No se ha podido guardar el historial de los tipos de cambio en «%1»: %2.</translation>
     </message>
 </context>
 <context>

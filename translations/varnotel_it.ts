@@ -122,10 +122,6 @@
         <translation>Non è stato possibile ottenere i tassi da «%1»: %2.</translation>
     </message>
     <message>
-        <source>Le document est trop grand pour être un document de taux (plus de 1 Mio ou trop de devises).</source>
-        <translation>Il documento è troppo grande per essere un documento di tassi (più di 1 MiB o troppe valute).</translation>
-    </message>
-    <message>
         <source>Ce document n’est pas un document de taux de la BCE (XML ou CSV).</source>
         <translation>Questo documento non è un documento dei tassi della BCE (XML o CSV).</translation>
     </message>
@@ -184,6 +180,30 @@
     <message>
         <source>%1&#xa0;: ce n’est pas le module attendu</source>
         <translation>%1: non è il modulo previsto</translation>
+    </message>
+    <message>
+        <source>Le document est trop grand pour être un document de taux (plus de 16 Mio, de 10&#xa0;000 jours ou de 256 devises par jour).</source>
+        <translation>Il documento è troppo grande per essere un documento di tassi (più di 16 MiB, 10.000 giorni o 256 valute al giorno).</translation>
+    </message>
+    <message>
+        <source>Le document est daté du %1&#xa0;: les taux de la BCE commencent le 04/01/1999 et ne peuvent pas être datés d’après demain.</source>
+        <translation>Il documento è datato %1: i tassi della BCE iniziano il 04/01/1999 e non possono essere datati dopo domani.</translation>
+    </message>
+    <message>
+        <source>Le document contient un taux invraisemblable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être compris entre 0,000001 et 1&#xa0;000&#xa0;000&#xa0;000 unités pour un euro.</source>
+        <translation>Il documento contiene un tasso non plausibile («%1»): un tasso deve essere compreso tra 0,000001 e 1.000.000.000 unità per euro.</translation>
+    </message>
+    <message>
+        <source>Le document donne deux fois le taux de «&#xa0;%1&#xa0;» le même jour.</source>
+        <translation>Il documento indica due volte il tasso di «%1» nello stesso giorno.</translation>
+    </message>
+    <message>
+        <source>Jours illisibles ou invraisemblables laissés de côté&#xa0;: %1.</source>
+        <translation>Giorni illeggibili o non plausibili tralasciati: %1.</translation>
+    </message>
+    <message>
+        <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Non è stato possibile salvare lo storico dei tassi in «%1»: %2.</translation>
     </message>
 </context>
 <context>

@@ -122,10 +122,6 @@
         <translation>De koersen konden niet worden opgehaald van ‘%1’: %2.</translation>
     </message>
     <message>
-        <source>Le document est trop grand pour être un document de taux (plus de 1 Mio ou trop de devises).</source>
-        <translation>Het document is te groot voor een koersdocument (meer dan 1 MiB of te veel valuta&apos;s).</translation>
-    </message>
-    <message>
         <source>Ce document n’est pas un document de taux de la BCE (XML ou CSV).</source>
         <translation>Dit document is geen koersdocument van de ECB (XML of CSV).</translation>
     </message>
@@ -184,6 +180,30 @@
     <message>
         <source>%1&#xa0;: ce n’est pas le module attendu</source>
         <translation>%1: niet de verwachte module</translation>
+    </message>
+    <message>
+        <source>Le document est trop grand pour être un document de taux (plus de 16 Mio, de 10&#xa0;000 jours ou de 256 devises par jour).</source>
+        <translation>Het document is te groot voor een koersdocument (meer dan 16 MiB, 10.000 dagen of 256 valuta per dag).</translation>
+    </message>
+    <message>
+        <source>Le document est daté du %1&#xa0;: les taux de la BCE commencent le 04/01/1999 et ne peuvent pas être datés d’après demain.</source>
+        <translation>Het document is gedateerd %1: de koersen van de ECB beginnen op 04-01-1999 en kunnen niet na morgen gedateerd zijn.</translation>
+    </message>
+    <message>
+        <source>Le document contient un taux invraisemblable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être compris entre 0,000001 et 1&#xa0;000&#xa0;000&#xa0;000 unités pour un euro.</source>
+        <translation>Het document bevat een onwaarschijnlijke koers (‘%1’): een koers moet tussen 0,000001 en 1.000.000.000 eenheden per euro liggen.</translation>
+    </message>
+    <message>
+        <source>Le document donne deux fois le taux de «&#xa0;%1&#xa0;» le même jour.</source>
+        <translation>Het document geeft de koers van ‘%1’ twee keer op dezelfde dag.</translation>
+    </message>
+    <message>
+        <source>Jours illisibles ou invraisemblables laissés de côté&#xa0;: %1.</source>
+        <translation>Onleesbare of onwaarschijnlijke dagen weggelaten: %1.</translation>
+    </message>
+    <message>
+        <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>De koersgeschiedenis kon niet worden opgeslagen in ‘%1’: %2.</translation>
     </message>
 </context>
 <context>

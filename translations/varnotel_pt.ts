@@ -122,10 +122,6 @@
         <translation>Não foi possível obter as taxas de «%1»: %2.</translation>
     </message>
     <message>
-        <source>Le document est trop grand pour être un document de taux (plus de 1 Mio ou trop de devises).</source>
-        <translation>O documento é demasiado grande para ser um documento de taxas (mais de 1 MiB ou demasiadas moedas).</translation>
-    </message>
-    <message>
         <source>Ce document n’est pas un document de taux de la BCE (XML ou CSV).</source>
         <translation>Este documento não é um documento de taxas do BCE (XML ou CSV).</translation>
     </message>
@@ -184,6 +180,30 @@
     <message>
         <source>%1&#xa0;: ce n’est pas le module attendu</source>
         <translation>%1: não é o módulo esperado</translation>
+    </message>
+    <message>
+        <source>Le document est trop grand pour être un document de taux (plus de 16 Mio, de 10&#xa0;000 jours ou de 256 devises par jour).</source>
+        <translation>O documento é demasiado grande para ser um documento de taxas (mais de 16 MiB, 10 000 dias ou 256 moedas por dia).</translation>
+    </message>
+    <message>
+        <source>Le document est daté du %1&#xa0;: les taux de la BCE commencent le 04/01/1999 et ne peuvent pas être datés d’après demain.</source>
+        <translation>O documento tem a data de %1: as taxas do BCE começam a 04/01/1999 e não podem ter data posterior a amanhã.</translation>
+    </message>
+    <message>
+        <source>Le document contient un taux invraisemblable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être compris entre 0,000001 et 1&#xa0;000&#xa0;000&#xa0;000 unités pour un euro.</source>
+        <translation>O documento contém uma taxa inverosímil («%1»): uma taxa deve estar entre 0,000001 e 1 000 000 000 unidades por euro.</translation>
+    </message>
+    <message>
+        <source>Le document donne deux fois le taux de «&#xa0;%1&#xa0;» le même jour.</source>
+        <translation>O documento indica duas vezes a taxa de «%1» no mesmo dia.</translation>
+    </message>
+    <message>
+        <source>Jours illisibles ou invraisemblables laissés de côté&#xa0;: %1.</source>
+        <translation>Dias ilegíveis ou inverosímeis deixados de lado: %1.</translation>
+    </message>
+    <message>
+        <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Não foi possível guardar o histórico das taxas em «%1»: %2.</translation>
     </message>
 </context>
 <context>
