@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Le document est daté du %1&#xa0;: les taux de la BCE commencent le 04/01/1999 et ne peuvent pas être datés d’après demain.</source>
-        <translation>Das Dokument ist auf den %1 datiert: Die Kurse der EZB beginnen am 04.01.1999 und können nicht nach morgen datiert sein.</translation>
+        <translation>Das Dokument ist vom %1 datiert: Die Kurse der EZB beginnen am 04.01.1999 und können nicht nach morgen datiert sein.</translation>
     </message>
     <message>
         <source>Le document contient un taux invraisemblable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être compris entre 0,000001 et 1&#xa0;000&#xa0;000&#xa0;000 unités pour un euro.</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Jours illisibles ou invraisemblables laissés de côté&#xa0;: %1.</source>
-        <translation>Unlesbare oder unplausible Tage ausgelassen: %1.</translation>
+        <translation>Ausgelassene unlesbare oder unplausible Tage: %1.</translation>
     </message>
     <message>
         <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>

@@ -183,15 +183,15 @@
     </message>
     <message>
         <source>Le document est trop grand pour être un document de taux (plus de 16 Mio, de 10&#xa0;000 jours ou de 256 devises par jour).</source>
-        <translation>El documento es demasiado grande para ser un documento de tipos de cambio (más de 16 MiB, 10.000 días o 256 monedas por día).</translation>
+        <translation>El documento es demasiado grande para ser un documento de tipos de cambio (más de 16 MiB, 10.000 días o 256 divisas por día).</translation>
     </message>
     <message>
         <source>Le document est daté du %1&#xa0;: les taux de la BCE commencent le 04/01/1999 et ne peuvent pas être datés d’après demain.</source>
-        <translation>El documento está fechado el %1: los tipos del BCE empiezan el 04/01/1999 y no pueden tener una fecha posterior a mañana.</translation>
+        <translation>El documento tiene fecha del %1: los tipos de cambio del BCE empiezan el 04/01/1999 y no pueden tener una fecha posterior a mañana.</translation>
     </message>
     <message>
         <source>Le document contient un taux invraisemblable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être compris entre 0,000001 et 1&#xa0;000&#xa0;000&#xa0;000 unités pour un euro.</source>
-        <translation>El documento contiene un tipo de cambio inverosímil («%1»): un tipo debe estar entre 0,000001 y 1.000.000.000 unidades por euro.</translation>
+        <translation>El documento contiene un tipo de cambio inverosímil («%1»): un tipo de cambio debe estar entre 0,000001 y 1.000.000.000 unidades por euro.</translation>
     </message>
     <message>
         <source>Le document donne deux fois le taux de «&#xa0;%1&#xa0;» le même jour.</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
-        <translation>No se ha podido guardar el historial de los tipos de cambio en «%1»: %2.</translation>
+        <translation>No se ha podido guardar el historial de tipos de cambio en «%1»: %2.</translation>
     </message>
 </context>
 <context>

@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Le document contient un taux invraisemblable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être compris entre 0,000001 et 1&#xa0;000&#xa0;000&#xa0;000 unités pour un euro.</source>
-        <translation>Il documento contiene un tasso non plausibile («%1»): un tasso deve essere compreso tra 0,000001 e 1.000.000.000 unità per euro.</translation>
+        <translation>Il documento contiene un tasso inverosimile («%1»): un tasso deve essere compreso tra 0,000001 e 1.000.000.000 unità per un euro.</translation>
     </message>
     <message>
         <source>Le document donne deux fois le taux de «&#xa0;%1&#xa0;» le même jour.</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Jours illisibles ou invraisemblables laissés de côté&#xa0;: %1.</source>
-        <translation>Giorni illeggibili o non plausibili tralasciati: %1.</translation>
+        <translation>Giorni illeggibili o inverosimili tralasciati: %1.</translation>
     </message>
     <message>
         <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>

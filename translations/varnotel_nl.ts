@@ -183,11 +183,11 @@
     </message>
     <message>
         <source>Le document est trop grand pour être un document de taux (plus de 16 Mio, de 10&#xa0;000 jours ou de 256 devises par jour).</source>
-        <translation>Het document is te groot voor een koersdocument (meer dan 16 MiB, 10.000 dagen of 256 valuta per dag).</translation>
+        <translation>Het document is te groot voor een koersdocument (meer dan 16 MiB, 10.000 dagen of 256 valuta&apos;s per dag).</translation>
     </message>
     <message>
         <source>Le document est daté du %1&#xa0;: les taux de la BCE commencent le 04/01/1999 et ne peuvent pas être datés d’après demain.</source>
-        <translation>Het document is gedateerd %1: de koersen van de ECB beginnen op 04-01-1999 en kunnen niet na morgen gedateerd zijn.</translation>
+        <translation>Het document is gedateerd op %1: de koersen van de ECB beginnen op 04-01-1999 en kunnen niet na morgen gedateerd zijn.</translation>
     </message>
     <message>
         <source>Le document contient un taux invraisemblable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être compris entre 0,000001 et 1&#xa0;000&#xa0;000&#xa0;000 unités pour un euro.</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Jours illisibles ou invraisemblables laissés de côté&#xa0;: %1.</source>
-        <translation>Onleesbare of onwaarschijnlijke dagen weggelaten: %1.</translation>
+        <translation>Overgeslagen onleesbare of onwaarschijnlijke dagen: %1.</translation>
     </message>
     <message>
         <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>

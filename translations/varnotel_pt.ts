@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Le document est trop grand pour être un document de taux (plus de 16 Mio, de 10&#xa0;000 jours ou de 256 devises par jour).</source>
-        <translation>O documento é demasiado grande para ser um documento de taxas (mais de 16 MiB, 10 000 dias ou 256 moedas por dia).</translation>
+        <translation>O documento é demasiado grande para ser um documento de taxas (mais de 16 MiB, 10&#xa0;000 dias ou 256 moedas por dia).</translation>
     </message>
     <message>
         <source>Le document est daté du %1&#xa0;: les taux de la BCE commencent le 04/01/1999 et ne peuvent pas être datés d’après demain.</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Le document contient un taux invraisemblable («&#xa0;%1&#xa0;»)&#xa0;: un taux doit être compris entre 0,000001 et 1&#xa0;000&#xa0;000&#xa0;000 unités pour un euro.</source>
-        <translation>O documento contém uma taxa inverosímil («%1»): uma taxa deve estar entre 0,000001 e 1 000 000 000 unidades por euro.</translation>
+        <translation>O documento contém uma taxa inverosímil («%1»): uma taxa tem de estar entre 0,000001 e 1&#xa0;000&#xa0;000&#xa0;000 unidades por euro.</translation>
     </message>
     <message>
         <source>Le document donne deux fois le taux de «&#xa0;%1&#xa0;» le même jour.</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Jours illisibles ou invraisemblables laissés de côté&#xa0;: %1.</source>
-        <translation>Dias ilegíveis ou inverosímeis deixados de lado: %1.</translation>
+        <translation>Dias ilegíveis ou inverosímeis ignorados: %1.</translation>
     </message>
     <message>
         <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
