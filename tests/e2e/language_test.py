@@ -20,14 +20,16 @@ FRAME = 3
 BUTTONS = (FRAME + 8, FRAME + 216, FRAME + 255, FRAME + 237)  # "valider" and "supprimer", left to right
 
 
-def dialog_buttons(locale):
-    """The pixels of the dialog's two buttons with the program started under LANG=`locale`."""
-    program = Program(SETTINGS, environment=program_environment(LC_ALL=None, LC_MESSAGES=None, LANG=locale))
+def dialog_buttons(locale, language=None):
+    """The pixels of the dialog's two buttons with the program started under LANG=`locale` (and
+    LANGUAGE=`language` when given)."""
+    environment = program_environment(LC_ALL=None, LC_MESSAGES=None, LANG=locale, LANGUAGE=language)
+    program = Program(SETTINGS, environment=environment)
     try:
         xdotool("windowfocus", "--sync", program.window)
         program.click(17, 45, repeat=2)  # row 1's flag
         dialog = program.wait_for_window(lambda w: w[2:] == DIALOG, "the configuration dialog")
-        shot = Screenshot(dialog, f"dialog_{locale}.png")
+        shot = Screenshot(dialog, f"dialog_{locale}{'_' + language if language else ''}.png")
         left, top, right, bottom = BUTTONS
         return [shot.at(x, y) for y in range(top, bottom) for x in range(left, right)]
     finally:
@@ -46,6 +48,17 @@ class LanguageTest(unittest.TestCase):
             for second in LOCALES[i + 1:]:
                 self.assertNotEqual(shots[first], shots[second], f"the dialog under {first} looks like under {second}")
         self.assertEqual(dialog_buttons("C.UTF-8"), shots["fr_FR.UTF-8"], "the C locale does not give the French texts")
+
+    def test_a_locale_of_another_form_finds_its_language(self):
+        # Each with the locale whose dialog it must look like: a modifier, a bare language, another
+        # country, and a LANGUAGE list whose first language the program lacks.
+        cases = (("de_DE@euro", None, "de_DE.UTF-8"), ("pt", None, "pt_PT.UTF-8"), ("pt_BR.UTF-8", None, "pt_PT.UTF-8"),
+                 ("de_AT.UTF-8", None, "de_DE.UTF-8"), ("de_DE.UTF-8", "sv:nl:de", "nl_NL.UTF-8"),
+                 ("C.UTF-8", "de", "fr_FR.UTF-8"))
+        expected = {like: dialog_buttons(like) for _, _, like in cases}
+        for locale, language, like in cases:
+            with self.subTest(locale=locale, language=language):
+                self.assertEqual(dialog_buttons(locale, language), expected[like], f"not the dialog of {like}")
 
 
 if __name__ == "__main__":
