@@ -1,6 +1,7 @@
 // Properties shared by the rate fuzz targets: what a read document holds, and what applying it does.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/ascii_text.hpp"
 #include "core/number_text.hpp"
 #include "fuzz/fuzz_check.hpp"
+#include "rates/legacy_currencies.hpp"
 #include "rates/rate_date.hpp"
 #include "rates/rate_document.hpp"
 #include "rates/rate_text.hpp"
@@ -59,26 +61,41 @@ inline CurrencyTable tableNamed(std::string_view names) {
   return table;
 }
 
-// Applying a valid document: the used rows are split between
-// updated and kept, an updated row holds the positive finite rate of its code's first entry and
-// saves as a text that reads back as that rate, and nothing else of the table changes.
+// Applying a valid document: every used row is in exactly one of the lists, in order; an
+// updated row holds the positive finite rate of its code's first entry and saves as a text that
+// reads back as that rate, a fixed row a legacy currency's rate, a kept row its own rate; nothing
+// else of the table changes, and every used row has an origin.
 inline void checkApplied(const CurrencyTable& before, const RateDocument& document) {
   CurrencyTable after = before;
   const RateChanges applied = applyRates(after, document);
-  std::size_t u = 0;
-  std::size_t k = 0;
+  const std::vector<int> updatedRows = applied.updatedRows();
+  std::vector<int> listed;
+  for (const std::vector<int>* list : {&updatedRows, &applied.fixed, &applied.stopped, &applied.missing})
+    listed.insert(listed.end(), list->begin(), list->end());
+  std::sort(listed.begin(), listed.end());
+  require(std::adjacent_find(listed.begin(), listed.end()) == listed.end(), "a row is in one list only");
+  std::size_t used = 0;
   for (std::size_t r = 1; r < kRowCount; ++r) {
     const CurrencyRow& old = before[r];
     const CurrencyRow& row = after[r];
     require(row.flagIndex == old.flagIndex && row.currencyName == old.currencyName &&
                 row.decimals == old.decimals,
             "only rates change");
-    const bool updated = u < applied.updated.size() && applied.updated[u] == static_cast<int>(r);
-    const bool kept = k < applied.kept.size() && applied.kept[k] == static_cast<int>(r);
-    require(!(updated && kept), "a row is updated or kept, not both");
-    require((updated || kept) == (old.flagIndex != kUnusedFlag), "every used row and no other is listed");
-    u += updated ? 1 : 0;
-    k += kept ? 1 : 0;
+    if (old.flagIndex == kUnusedFlag) {
+      require(row.rate == old.rate, "an unused row keeps its rate");
+      continue;
+    }
+    ++used;
+    const int number = static_cast<int>(r);
+    require(std::binary_search(listed.begin(), listed.end(), number), "every used row is listed");
+    const bool updated = std::find(updatedRows.begin(), updatedRows.end(), number) != updatedRows.end();
+    const bool fixed = std::find(applied.fixed.begin(), applied.fixed.end(), number) != applied.fixed.end();
+    if (fixed) {
+      const LegacyCurrency* legacy = legacyCurrency(row.currencyName);
+      require(legacy != nullptr && readPublishedRate(legacy->rate) == std::get<double>(row.rate),
+              "a fixed row holds its legacy rate", row.currencyName);
+      continue;
+    }
     if (!updated) {
       require(row.rate == old.rate, "a row not updated keeps its rate");
       continue;
@@ -96,7 +113,7 @@ inline void checkApplied(const CurrencyTable& before, const RateDocument& docume
     const Value saved = toNumberValue(numberText(*rate, "."), ".");
     require(std::get<double>(saved) == *rate, "an updated rate reads back from its saved text");
   }
-  require(u == applied.updated.size() && k == applied.kept.size(), "rows listed in order, each once");
+  require(listed.size() == used && applied.origins.entries.size() == used, "only used rows are listed");
   require(before[0].rate == after[0].rate, "the Euro row keeps its rate");
 }
 

@@ -91,4 +91,21 @@ std::string displayedRateDate(std::string_view isoDate) {
          std::string(isoDate.substr(0, 4));
 }
 
+std::optional<std::chrono::sys_days> rateDay(std::string_view isoDate) {
+  const std::optional<std::string> iso = fromIsoForm(isoDate);
+  if (!iso) return std::nullopt;
+  const std::chrono::year_month_day day{
+      std::chrono::year{smallNumber(isoDate.substr(0, 4))},
+      std::chrono::month{static_cast<unsigned>(smallNumber(isoDate.substr(5, 2)))},
+      std::chrono::day{static_cast<unsigned>(smallNumber(isoDate.substr(8, 2)))}};
+  return std::chrono::sys_days{day};
+}
+
+std::string rateDayText(std::chrono::sys_days day) {
+  const std::chrono::year_month_day date{day};
+  return isoDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                 static_cast<int>(static_cast<unsigned>(date.day())))
+      .value_or(std::string());
+}
+
 }  // namespace varnotel

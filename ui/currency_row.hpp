@@ -48,6 +48,7 @@ class CurrencyRowView {
   int row() const { return row_; }
   FlagBox* flag() const { return flag_; }
   ClickableLabel* readout() const { return readout_; }
+  QLabel* name() const { return name_; }
 
  private:
   void drawFlagPicture(std::optional<std::int16_t> paletteIndex, bool bordered, qreal devicePixelRatio);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/settings_file.hpp"
+#include "rates/legacy_currencies.hpp"
 #include "rates/rate_csv.hpp"
 #include "rates/rate_date_file.hpp"
 #include "tests/core/test_files.hpp"
@@ -30,31 +32,35 @@ TEST(ApplyRates, NamesMatchingACodeTakeItsRateAndEveryOtherRowKeepsItsOwn) {
     const char* name;
     std::vector<Currency> rows;
     std::vector<int> updated;
-    std::vector<int> kept;
+    std::vector<int> fixed;
+    std::vector<int> missing;
     std::vector<Value> rates;  // rows 1.. after
   };
   const Case cases[] = {
-      {"exact code", {{40, "GBP", 0.8}}, {1}, {}, {0.84638}},
+      {"exact code", {{40, "GBP", 0.8}}, {1}, {}, {}, {0.84638}},
       {"lower case and blanks around",
        {{40, " gbp\t", 0.8}, {26, "Pln ", 4.0}},
        {1, 2},
        {},
+       {},
        {0.84638, 4.309}},
-      {"legacy currency", {{5, "DEM", 1.95583}, {40, "GBP", 0.8}}, {2}, {1}, {1.95583, 0.84638}},
-      {"a name the document lacks", {{7, "CHF", 0.96}}, {}, {1}, {0.96}},
-      {"a blank inside the name", {{40, "G BP", 0.8}}, {}, {1}, {0.8}},
-      {"a longer name", {{40, "GBPX", 0.8}}, {}, {1}, {0.8}},
-      {"a typed rate becomes a number", {{40, "GBP", std::string("0,8")}}, {1}, {}, {0.84638}},
-      {"an empty rate", {{40, "GBP", std::monostate{}}}, {1}, {}, {0.84638}},
-      {"no matching name", {{5, "DEM", 1.95583}, {11, "FRF", 6.55957}}, {}, {1, 2}, {1.95583, 6.55957}},
+      {"legacy currency", {{5, "DEM", 1.95583}, {40, "GBP", 0.8}}, {2}, {1}, {}, {1.95583, 0.84638}},
+      {"a name the document lacks", {{7, "CHF", 0.96}}, {}, {}, {1}, {0.96}},
+      {"a blank inside the name", {{40, "G BP", 0.8}}, {}, {}, {1}, {0.8}},
+      {"a longer name", {{40, "GBPX", 0.8}}, {}, {}, {1}, {0.8}},
+      {"a typed rate becomes a number", {{40, "GBP", std::string("0,8")}}, {1}, {}, {}, {0.84638}},
+      {"an empty rate", {{40, "GBP", std::monostate{}}}, {1}, {}, {}, {0.84638}},
+      {"legacy rows only", {{5, "DEM", 1.95583}, {11, "frf ", 6.0}}, {}, {1, 2}, {}, {1.95583, 6.55957}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CurrencyTable table = tableOf(c.rows);
     const CurrencyTable before = table;
     const RateChanges applied = applyRates(table, kDocument);
-    EXPECT_EQ(applied.updated, c.updated);
-    EXPECT_EQ(applied.kept, c.kept);
+    EXPECT_EQ(applied.updatedRows(), c.updated);
+    EXPECT_EQ(applied.fixed, c.fixed);
+    EXPECT_EQ(applied.missing, c.missing);
+    EXPECT_TRUE(applied.stopped.empty());
     for (std::size_t r = 1; r < kRowCount; ++r) {
       EXPECT_EQ(table[r].flagIndex, before[r].flagIndex);
       EXPECT_EQ(table[r].currencyName, before[r].currencyName);
@@ -64,26 +70,93 @@ TEST(ApplyRates, NamesMatchingACodeTakeItsRateAndEveryOtherRowKeepsItsOwn) {
   }
 }
 
-TEST(ApplyRates, UnusedRowsAndTheEuroRowAreLeftAlone) {
-  CurrencyTable table = tableOf({{40, "GBP", 0.8}});
-  table[0].currencyName = "USD";
-  table[2].currencyName = "USD";  // the name an unused row keeps
-  const CurrencyTable before = table;
-  const RateChanges changes = applyRates(table, kDocument);
-  EXPECT_EQ(changes.updated, std::vector<int>{1});
-  EXPECT_TRUE(changes.kept.empty());
-  EXPECT_EQ(table[0].rate, before[0].rate);
-  EXPECT_EQ(table[2].rate, before[2].rate);
+TEST(ApplyRates, TellsEachChangedRowsOldAndNewRate) {
+  CurrencyTable table = tableOf({{40, "GBP", 0.8406}, {7, "CHF", std::string("0,9")}});
+  const RateChanges applied = applyRates(table, {"2024-06-28", {{"GBP", "0.8702"}, {"CHF", "0.9634"}}});
+  EXPECT_EQ(applied.updated, (std::vector<RateChange>{{1, 0.8406, 0.8702}, {2, std::string("0,9"), 0.9634}}));
 }
 
-TEST(ApplyRates, TheFirstOfTwoEqualCodesCountsAndAnUnreadableRateChangesNothing) {
-  CurrencyTable table = tableOf({{40, "GBP", 0.8}, {7, "CHF", 0.96}});
-  const RateChanges changes = applyRates(
-      table, {"2024-06-28", {{"GBP", "0.84638"}, {"GBP", "0.9"}, {"CHF", "-1"}, {"CHF", "0.9634"}}});
-  EXPECT_EQ(table[1].rate, Value(0.84638));
-  EXPECT_EQ(table[2].rate, Value(0.96));
-  EXPECT_EQ(changes.updated, std::vector<int>{1});
-  EXPECT_EQ(changes.kept, std::vector<int>{2});
+// The euro's legacy currencies: their fixed rate from the day they joined, a market rate before.
+TEST(ApplyRates, LegacyCurrenciesTakeTheirFixedRateFromTheirJoiningDay) {
+  const struct {
+    const char* name;
+    const char* row;
+    double held;
+    RateDocument document;
+    double after;
+    bool fixed;
+  } cases[] = {
+      {"BGN after it joined",
+       "BGN",
+       1.9558,
+       {"2026-07-06", {{"BGN", "1.9558"}, {"USD", "1.14"}}},
+       1.95583,
+       true},
+      {"BGN the day it joined, not published",
+       "bgn",
+       1.9558,
+       {"2026-01-01", {{"USD", "1.14"}}},
+       1.95583,
+       true},
+      {"BGN before it joined", "BGN", 1.9, {"2025-12-31", {{"BGN", "1.9558"}}}, 1.9558, false},
+      {"GRD in 2000", "GRD", 300, {"2000-06-30", {{"GRD", "336.44"}}}, 336.44, false},
+      {"GRD in 2001", " GRD ", 300, {"2001-01-02", {{"GRD", "336.44"}}}, 340.75, true},
+      {"HRK since 2023", "HRK", 7.5, {"2024-06-28", {{"USD", "1.07"}}}, 7.5345, true},
+      {"FRF", "FRF", 6.55957, {"2024-06-28", {{"USD", "1.07"}}}, 6.55957, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurrencyTable table = tableOf({{5, c.row, c.held}});
+    const RateChanges applied = applyRates(table, c.document);
+    EXPECT_EQ(table[1].rate, Value(c.after));
+    EXPECT_EQ(applied.fixed.size(), c.fixed ? 1U : 0U);
+    EXPECT_TRUE(applied.missing.empty());
+  }
+  EXPECT_EQ(legacyCurrencies().size(), 21U);
+  EXPECT_EQ(legacyCurrency(" itl\t")->rate, "1936.27");
+  EXPECT_EQ(legacyCurrency("USD"), nullptr);
+}
+
+// Where each row's rate comes from after the document, from where it came from before.
+TEST(ApplyRates, OriginsAfterTheDocument) {
+  RateOrigins held;
+  held.entries = {{"RUB", 100.5, {OriginKind::Ecb, "2022-03-01"}},
+                  {"GBP", 0.8, {OriginKind::Ecb, "2024-06-27"}}};
+  CurrencyTable table = tableOf(
+      {{40, "GBP", 0.8}, {30, "RUB", 100.5}, {7, "XAU", 0.0004}, {11, "FRF", 6.55957}, {5, "BGN", 1.9558}});
+  const RateChanges applied = applyRates(table, {"2026-07-06", {{"GBP", "0.86"}, {"BGN", "1.9558"}}}, held);
+  EXPECT_EQ(applied.updatedRows(), std::vector<int>{1});
+  EXPECT_EQ(applied.stopped, std::vector<int>{2});
+  EXPECT_EQ(applied.missing, std::vector<int>{3});
+  EXPECT_EQ(applied.fixed, (std::vector<int>{4, 5}));
+  const RateOrigin expected[] = {{OriginKind::Ecb, "2026-07-06"},
+                                 {OriginKind::EcbAbsent, "2022-03-01"},
+                                 {},
+                                 {OriginKind::Fixed, "1999-01-01"},
+                                 {OriginKind::Fixed, "2026-01-01"}};
+  for (std::size_t r = 1; r <= 5; ++r) EXPECT_EQ(originOf(applied.origins, table[r]), expected[r - 1]) << r;
+}
+
+// An older document asks first: the newest date among the rows it would change, when later.
+TEST(ApplyRates, NewerHeldDate) {
+  RateOrigins held;
+  held.entries = {{"GBP", 0.8, {OriginKind::Ecb, "2024-06-28"}},
+                  {"RUB", 100.5, {OriginKind::Ecb, "2022-03-01"}},
+                  {"CHF", 0.96, {OriginKind::Ecb, "2025-01-02"}}};
+  const CurrencyTable table =
+      tableOf({{40, "GBP", 0.8}, {30, "RUB", 100.5}, {7, "CHF", 0.96}, {8, "USD", 1.1}});
+  const struct {
+    const char* name;
+    RateDocument document;
+    std::optional<std::string> newer;
+  } cases[] = {
+      {"newer document", {"2026-07-06", {{"GBP", "0.86"}, {"CHF", "0.9"}}}, std::nullopt},
+      {"same day", {"2025-01-02", {{"GBP", "0.86"}, {"CHF", "0.9"}}}, std::nullopt},
+      {"older than one row", {"2024-06-28", {{"GBP", "0.86"}, {"CHF", "0.9"}}}, "2025-01-02"},
+      {"older, but lacks the newer row", {"2023-01-02", {{"GBP", "0.86"}, {"RUB", "90"}}}, "2024-06-28"},
+      {"typed rows have no date", {"1999-01-04", {{"USD", "1.17"}}}, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(newerHeldDate(table, c.document, held), c.newer) << c.name;
 }
 
 // The applied rates are saved in the table's usual number form and read back exactly.
@@ -110,8 +183,8 @@ TEST(ApplyRates, TheSampleTableHoldsTheRatesOfItsDate) {
   ASSERT_EQ(day.error, RateReadError::None);
   EXPECT_EQ(readRateDate(rateDatePath(calc.settingsPath)), day.document.date);
   const RateChanges changes = applyRates(calc.table, day.document);
-  EXPECT_EQ(changes.updated, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-  EXPECT_EQ(changes.kept, (std::vector<int>{12, 13, 14, 15, 16, 17}));
+  EXPECT_EQ(changes.updatedRows(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(changes.fixed, (std::vector<int>{12, 13, 14, 15, 16, 17}));
   EXPECT_FALSE(calc.isUsed(18));
   EXPECT_FALSE(calc.isUsed(19));
   EXPECT_EQ(settingsFileContent(calc), test_files::contentOf(calc.settingsPath));

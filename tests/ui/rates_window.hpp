@@ -17,8 +17,8 @@
 
 namespace varnotel {
 
-// GBP and a lower-case, blank-padded CHF take the ECB's rates; the French franc (a legacy rate)
-// and a name the ECB does not publish keep theirs.
+// GBP and a lower-case, blank-padded CHF take the ECB's rates; the French franc keeps its fixed
+// rate and a name the ECB does not publish keeps its own.
 const QByteArray kTable = records({" 25 ", "GBP", " 2 ", " 0.8 ", " 7 ", " chf ", " 2 ", " 1.5 ", " 11 ",
                                    "FRF", " 2 ", " 6.55957 ", " 38 ", "XYZ", " 2 ", " 3 "});
 // The table with the rates of 28 June 2024.
@@ -26,8 +26,11 @@ const QByteArray kUpdated = records({" 25 ", "GBP", " 2 ", " 0.84638 ", " 7 ", "
                                      " 11 ", "FRF", " 2 ", " 6.55957 ", " 38 ", "XYZ", " 2 ", " 3 "});
 const QString kApplied = QString::fromUtf8(
     "Taux BCE du 28/06/2024 enregistr\u00E9s.\n"
-    "Devises mises \u00E0 jour\u00A0: GBP, chf.\n"
-    "Devises qui gardent leur taux\u00A0: FRF, XYZ.");
+    "Taux chang\u00E9s\u00A0:\n"
+    "GBP 0.8 \u2192 0.84638\n"
+    "chf 1.5 \u2192 0.9634\n\n"
+    "Taux fixes de conversion en euro\u00A0: FRF.\n"
+    "Devises qui gardent leur taux\u00A0: XYZ.");
 const QString kUnchanged = QString::fromUtf8("\nAucun taux n\u2019a \u00E9t\u00E9 chang\u00E9.");
 
 inline constexpr const char* kDaily = VARNOTEL_TEST_DATA "/rates/eurofxref-daily.xml";

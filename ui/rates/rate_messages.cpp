@@ -138,24 +138,66 @@ QString noMatchText(const std::string& isoDate) {
       .arg(shownDate(isoDate));
 }
 
-QString appliedText(const std::string& isoDate, const QStringList& updated, const QStringList& kept) {
+QString changeLine(const QString& name, const QString& before, const QString& after) {
+  return QCoreApplication::translate("Calculator", "%1 %2 → %3").arg(name, before, after);
+}
+
+QString appliedText(const std::string& isoDate, const AppliedRows& rows) {
+  const QString nl(QLatin1Char('\n'));
+  const QString comma = QStringLiteral(", ");
   QString text =
-      QCoreApplication::translate("Calculator", "Taux BCE du %1 enregistrés.").arg(shownDate(isoDate)) +
-      QLatin1Char('\n') +
-      QCoreApplication::translate("Calculator", "Devises mises à jour : %1.")
-          .arg(updated.join(QStringLiteral(", ")));
-  if (!kept.isEmpty()) {
-    text +=
-        QLatin1Char('\n') + QCoreApplication::translate("Calculator", "Devises qui gardent leur taux : %1.")
-                                .arg(kept.join(QStringLiteral(", ")));
+      QCoreApplication::translate("Calculator", "Taux BCE du %1 enregistrés.").arg(shownDate(isoDate));
+  if (!rows.changed.isEmpty()) {
+    text += nl + QCoreApplication::translate("Calculator", "Taux changés :") + nl + rows.changed.join(nl);
+  }
+  if (!rows.same.isEmpty()) {
+    text += nl + QCoreApplication::translate("Calculator", "Taux inchangés : %1.").arg(rows.same.join(comma));
+  }
+  if (!rows.fixed.isEmpty()) {
+    text += nl + nl +
+            QCoreApplication::translate("Calculator", "Taux fixes de conversion en euro : %1.")
+                .arg(rows.fixed.join(comma));
+  }
+  if (!rows.missing.isEmpty()) {
+    text += nl + QCoreApplication::translate("Calculator", "Devises qui gardent leur taux : %1.")
+                     .arg(rows.missing.join(comma));
+  }
+  if (!rows.stopped.isEmpty()) {
+    text += nl + QCoreApplication::translate("Calculator",
+                                             "Devises absentes de ce document, qui gardent leur dernier "
+                                             "taux BCE : %1.")
+                     .arg(rows.stopped.join(comma));
   }
   return text;
+}
+
+QString olderDocumentQuestion(const std::string& documentDate, const std::string& heldDate) {
+  return QCoreApplication::translate("Calculator",
+                                     "Ces taux sont du %1, plus anciens que des taux du %2 du tableau.\n"
+                                     "Remplacer les taux plus récents par ces taux plus anciens ?")
+      .arg(shownDate(documentDate), shownDate(heldDate));
 }
 
 QString dateNotSavedText(const std::string& path, const WriteResult& result) {
   return QCoreApplication::translate("Calculator",
                                      "La date des taux n’a pas pu être enregistrée dans « %1 » : %2.")
       .arg(QString::fromStdString(path), failedSaveReason(result));
+}
+
+QString originText(const RateOrigin& origin) {
+  switch (origin.kind) {
+    case OriginKind::Ecb:
+      return QCoreApplication::translate("Calculator", "Taux BCE du %1").arg(shownDate(origin.date));
+    case OriginKind::EcbAbsent:
+      return QCoreApplication::translate("Calculator", "Taux BCE du %1, absent des documents suivants")
+          .arg(shownDate(origin.date));
+    case OriginKind::Fixed:
+      return QCoreApplication::translate("Calculator", "Taux fixe de conversion en euro depuis le %1")
+          .arg(shownDate(origin.date));
+    case OriginKind::Typed:
+      break;
+  }
+  return QCoreApplication::translate("Calculator", "Taux saisi");
 }
 
 QString dateLine(const std::optional<std::string>& isoDate) {

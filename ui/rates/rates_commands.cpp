@@ -4,19 +4,26 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "core/files/regular_file.hpp"
+#include "core/number_text.hpp"
+#include "core/settings_file.hpp"
 #include "core/settings_merge.hpp"
 #include "modules/module_loader.hpp"
 #include "rates/history_file.hpp"
 #include "rates/rate_date_file.hpp"
 #include "rates/rate_document.hpp"
+#include "rates/rate_origins.hpp"
 #include "rates/rate_update.hpp"
 #include "rates/xml/rate_document_reader.hpp"
 #include "ui/rates/rate_messages.hpp"
@@ -39,12 +46,20 @@ std::optional<QString> draggedFile(const QMimeData* data) {
   return urls.front().toLocalFile();
 }
 
-// The names of the rows, as the table holds them without surrounding blanks.
-QStringList rowNames(const CurrencyTable& table, const std::vector<int>& rows) {
-  QStringList names;
-  for (const int row : rows)
-    names << QString::fromStdString(table[static_cast<std::size_t>(row)].currencyName).trimmed();
-  return names;
+// The name of a row, as the table holds it without surrounding blanks.
+QString rowName(const CurrencyTable& table, int row) {
+  return QString::fromStdString(table[static_cast<std::size_t>(row)].currencyName).trimmed();
+}
+
+// The origins just made, and those kept before of every other name (rows another program added).
+RateOrigins mergedOrigins(const RateOrigins& made, const RateOrigins& before) {
+  RateOrigins merged = made;
+  for (const OriginEntry& entry : before.entries) {
+    const bool known = std::any_of(made.entries.begin(), made.entries.end(),
+                                   [&](const OriginEntry& e) { return e.name == entry.name; });
+    if (!known) merged.entries.push_back(entry);
+  }
+  return merged;
 }
 
 }  // namespace
@@ -57,6 +72,8 @@ RatesCommands::RatesCommands(CALC& calc, QWidget* window, std::function<void()> 
       history_(shippedHistoryPath(), calc.settingsPath) {
   window_->setAcceptDrops(true);
   window_->installEventFilter(this);
+  // Every key typed in the window, to let a question wait until the typing stops.
+  qApp->installEventFilter(this);
 }
 
 RatesCommands::~RatesCommands() {
@@ -99,9 +116,18 @@ void RatesCommands::fetched(const FetchResult& result, const QUrl& url) {
 
 void RatesCommands::importFromDialog() {
   const QString path = QFileDialog::getOpenFileName(
-      window_, importTitle(), QString(),
+      window_, importTitle(), importFolder(),
       QCoreApplication::translate("Calculator", "Taux de la BCE (*.xml *.csv);;Tous les fichiers (*)"));
-  if (!path.isEmpty()) importFile(path);
+  if (path.isEmpty()) return;
+  lastFolder_ = QFileInfo(path).absolutePath();
+  importFile(path);
+}
+
+QString RatesCommands::importFolder() const {
+  if (!lastFolder_.isEmpty()) return lastFolder_;
+  QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+  if (!downloads.isEmpty() && QFileInfo(downloads).isDir()) return downloads;
+  return QDir::homePath();
 }
 
 void RatesCommands::importFile(const QString& path) {
@@ -128,10 +154,40 @@ void RatesCommands::apply(const QByteArray& document, const QString& title) {
   if (read.skipped > 0) notes += QLatin1Char('\n') + skippedDaysText(read.skipped);
   if (!learned.ok) notes += QLatin1Char('\n') + historyNotSavedText(historyPath(calc_.settingsPath), learned);
   const RateDocument newest = *read.days.day(read.days.newest());
+  const RateOrigins origins = readRateOrigins(calc_.settingsPath);
+  const std::optional<std::string> newer = newerHeldDate(calc_.table, newest, origins);
+  if (!newer) {
+    store(newest, title, notes, !learned.ok);
+    return;
+  }
+  // The question waits until the user stops typing, so that keys meant for the window do not
+  // answer it.
+  whenTypingPauses([this, newest, title, notes, failed = !learned.ok, held = *newer] {
+    if (askOlder(newest.date, held)) store(newest, title, notes, failed);
+  });
+}
+
+void RatesCommands::whenTypingPauses(std::function<void()> then) {
+  const qint64 quiet = lastKey_.isValid() ? lastKey_.elapsed() : kTypingPause.count();
+  if (quiet >= kTypingPause.count()) {
+    then();
+    return;
+  }
+  QTimer::singleShot(std::chrono::milliseconds(kTypingPause.count() - quiet), this,
+                     [this, then = std::move(then)]() mutable { whenTypingPauses(std::move(then)); });
+}
+
+bool RatesCommands::askOlder(const std::string& documentDate, const std::string& heldDate) {
+  return askYesNo(window_, importTitle(), olderDocumentQuestion(documentDate, heldDate));
+}
+
+void RatesCommands::store(const RateDocument& day, const QString& title, const QString& notes,
+                          bool notesFailed) {
+  const RateOrigins origins = readRateOrigins(calc_.settingsPath);
   CALC changed = calc_;
-  const RateChanges changes = applyRates(changed.table, newest);
-  if (changes.updated.empty()) {
-    tell(title, noMatchText(newest.date) + notes, !learned.ok);
+  const RateChanges changes = applyRates(changed.table, day, origins);
+  if (changes.empty()) {
+    tell(title, noMatchText(day.date) + notes, notesFailed);
     return;
   }
   // Only the records whose rate changes are rewritten, under the lock, into the file as it
@@ -147,16 +203,55 @@ void RatesCommands::apply(const QByteArray& document, const QString& title) {
     return;
   }
   const std::string datePath = rateDatePath(calc_.settingsPath);
-  const WriteResult dated = writeRateDate(datePath, newest.date);
+  const WriteResult dated = writeRateDate(datePath, day.date);
+  const WriteResult origined = writeRateOrigins(calc_.settingsPath, mergedOrigins(changes.origins, origins));
   reload_();
-  QString text = appliedText(newest.date, rowNames(changed.table, changes.updated),
-                             rowNames(changed.table, changes.kept));
+  QString text = appliedText(day.date, appliedRows(changed.table, changes));
   if (!dated.ok) text += QLatin1Char('\n') + dateNotSavedText(datePath, dated);
-  tell(title, text + notes, !dated.ok || !learned.ok);
+  if (!origined.ok) {
+    text += QLatin1Char('\n') +
+            dateNotSavedText(besideSettingsFile(calc_.settingsPath, kRateOriginsFileName), origined);
+  }
+  tell(title, text + notes, !dated.ok || !origined.ok || notesFailed);
+}
+
+AppliedRows RatesCommands::appliedRows(const CurrencyTable& table, const RateChanges& changes) const {
+  AppliedRows rows;
+  const std::string& separator = calc_.decimalSeparator;
+  for (const RateChange& change : changes.updated) {
+    const QString name = rowName(table, change.row);
+    const QString before = QString::fromStdString(valueText(change.before, separator)).trimmed();
+    const QString after = QString::fromStdString(numberText(change.after, separator));
+    if (parseNumber(change.before, separator) == change.after) {
+      rows.same << name;
+    } else {
+      rows.changed << changeLine(name, before, after);
+    }
+  }
+  for (const int row : changes.fixed) rows.fixed << rowName(table, row);
+  for (const int row : changes.missing) rows.missing << rowName(table, row);
+  for (const int row : changes.stopped) rows.stopped << rowName(table, row);
+  return rows;
 }
 
 void RatesCommands::tell(const QString& title, const QString& text, bool failed) {
-  showMessage(window_, failed ? QMessageBox::Warning : QMessageBox::Information, title, text);
+  // Shown beside the window without taking the keyboard: the user may go on typing. The next
+  // message replaces it.
+  if (result_) result_->close();
+  auto* box =
+      new ProgramMessageBox(failed ? QMessageBox::Warning : QMessageBox::Information, title, text, window_);
+  box->addOkButton();
+  box->setWindowModality(Qt::NonModal);
+  box->setAttribute(Qt::WA_ShowWithoutActivating);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  result_ = box;
+  box->show();
+}
+
+// The window's native window receives every key typed in it before any of its widgets.
+bool RatesCommands::typedKey(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == window_->windowHandle()) lastKey_.start();
+  return false;
 }
 
 QString RatesCommands::dateLine() const {
@@ -164,7 +259,7 @@ QString RatesCommands::dateLine() const {
 }
 
 bool RatesCommands::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != window_) return false;
+  if (watched != window_) return typedKey(watched, event);
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

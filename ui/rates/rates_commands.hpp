@@ -1,16 +1,22 @@
 // The main window's rate commands: update from the network, import a file, a file dropped on it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 #include "core/currency_table.hpp"
 #include "modules/network/network_module.hpp"
 #include "rates/history_store.hpp"
+#include "rates/rate_update.hpp"
+#include "ui/rates/rate_messages.hpp"
 
 class QByteArray;
+class QMessageBox;
 class QWidget;
 
 namespace varnotel {
@@ -42,22 +48,46 @@ class RatesCommands : public QObject {
   // The context menu's first line: the date of the rates in use, empty without one.
   QString dateLine() const;
 
+ signals:
+  // An update started or ended.
+  void busyChanged(bool busy);
+  // An update failed, for `reason`; or saved the rates.
+  void updateFailed(const QString& reason);
+  void updateSucceeded();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool loadFetcher();
   void fetched(const FetchResult& result, const QUrl& url);
-  // Reads the document, keeps its days in the history, applies its newest day to a copy of the
-  // table, saves, writes the date, reloads.
+  // Reads the document and keeps its days in the history; its newest day, when older than rates
+  // the rows hold, is applied only if the user agrees.
   void apply(const QByteArray& document, const QString& title);
+  // Applies the day to a copy of the table, saves, writes the date and origin files, reloads;
+  // `notes` end the result (`notesFailed`: they tell of a failure).
+  void store(const RateDocument& day, const QString& title, const QString& notes, bool notesFailed);
+  AppliedRows appliedRows(const CurrencyTable& table, const RateChanges& changes) const;
+  // The modal question, «Non» by default and on Escape.
+  bool askOlder(const std::string& documentDate, const std::string& heldDate);
+  // Runs `then` once no key has been typed in the window for kTypingPause.
+  void whenTypingPauses(std::function<void()> then);
+  bool typedKey(QObject* watched, QEvent* event);
+  // The result, in a window of its own that leaves the keyboard to the main window.
   void tell(const QString& title, const QString& text, bool failed);
+  // Where the file dialog opens: the folder last used, else the download folder, else home.
+  QString importFolder() const;
+
+  static constexpr std::chrono::milliseconds kTypingPause{1000};
 
   CALC& calc_;
   QWidget* window_;
   std::function<void()> reload_;
   std::unique_ptr<RateFetcher> fetcher_;  // made by the network module on the first update
   HistoryStore history_;
+  QPointer<QMessageBox> result_;          // the last result shown, while it is open
+  QElapsedTimer lastKey_;                 // since the last key typed in the window
+  QString lastFolder_;                    // of the last imported file, in this run
 };
 
 }  // namespace varnotel

@@ -1,0 +1,166 @@
+#include "rates/rate_origins.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "core/ascii_text.hpp"
+#include "core/number_text.hpp"
+#include "core/files/regular_file.hpp"
+#include "core/settings_file.hpp"
+#include "rates/legacy_currencies.hpp"
+#include "rates/rate_date.hpp"
+#include "rates/rate_date_file.hpp"
+#include "rates/rate_text.hpp"
+
+namespace varnotel {
+namespace {
+
+constexpr std::string_view kHeader = "varnotel origins 1";
+
+// Rates are kept to 15 significant digits, so two texts of one rate read back alike; a margin
+// far below that keeps a rounding in the last place from telling them apart.
+bool sameRate(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b)); }
+
+double heldRate(const CurrencyRow& row) { return parseNumber(row.rate, "."); }
+
+bool isCodeLike(std::string_view key) {
+  return key.size() == 3 && std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+char kindLetter(OriginKind kind) {
+  switch (kind) {
+    case OriginKind::Ecb:
+      return 'E';
+    case OriginKind::EcbAbsent:
+      return 'A';
+    case OriginKind::Fixed:
+      return 'F';
+    case OriginKind::Typed:
+      break;
+  }
+  return 'T';
+}
+
+std::optional<OriginKind> kindOf(std::string_view letter) {
+  if (letter == "E") return OriginKind::Ecb;
+  if (letter == "A") return OriginKind::EcbAbsent;
+  if (letter == "F") return OriginKind::Fixed;
+  return std::nullopt;
+}
+
+// The fields of a line separated by tabs, at most `count` of them (the last takes the rest).
+std::vector<std::string_view> fields(std::string_view line, std::size_t count) {
+  std::vector<std::string_view> out;
+  while (out.size() + 1 < count) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) break;
+    out.push_back(line.substr(0, tab));
+    line.remove_prefix(tab + 1);
+  }
+  out.push_back(line);
+  return out;
+}
+
+std::optional<OriginEntry> parseEntry(std::string_view line) {
+  const std::vector<std::string_view> parts = fields(line, 4);
+  if (parts.size() != 4) return std::nullopt;
+  const std::optional<OriginKind> kind = kindOf(parts[0]);
+  const std::optional<std::string> date = normalisedRateDate(parts[1]);
+  const std::optional<double> rate = readPublishedRate(parts[2]);
+  if (!kind || !date || *date != parts[1] || !rate || parts[3].empty() || parts[3] != originKey(parts[3]))
+    return std::nullopt;
+  return OriginEntry{std::string(parts[3]), *rate, RateOrigin{*kind, *date}};
+}
+
+}  // namespace
+
+std::string originKey(std::string_view currencyName) { return asciiUpper(withoutBlanks(currencyName)); }
+
+RateOrigin originOf(const RateOrigins& origins, const CurrencyRow& row) {
+  const std::string key = originKey(row.currencyName);
+  const double rate = heldRate(row);
+  if (const LegacyCurrency* legacy = legacyCurrency(key)) {
+    const std::optional<double> fixed = readPublishedRate(legacy->rate);
+    if (fixed && sameRate(*fixed, rate)) {
+      return {OriginKind::Fixed, rateDayText(std::chrono::sys_days{legacy->joined})};
+    }
+  }
+  for (const OriginEntry& entry : origins.entries) {
+    if (entry.name == key && sameRate(entry.rate, rate)) return entry.origin;
+  }
+  if (origins.undividedDate && isCodeLike(key) && legacyCurrency(key) == nullptr) {
+    return {OriginKind::Ecb, *origins.undividedDate};
+  }
+  return {};
+}
+
+std::optional<std::string> commonRatesDate(const CurrencyTable& table, const RateOrigins& origins) {
+  std::map<std::string, int> counts;
+  for (std::size_t r = 1; r < table.size(); ++r) {
+    if (table[r].flagIndex == kUnusedFlag) continue;
+    const RateOrigin origin = originOf(origins, table[r]);
+    if (origin.kind == OriginKind::Ecb || origin.kind == OriginKind::EcbAbsent) ++counts[origin.date];
+  }
+  std::optional<std::string> best;
+  int bestCount = 0;
+  for (const auto& [date, count] : counts) {  // ascending dates: a later one wins a tie
+    if (count >= bestCount) {
+      best = date;
+      bestCount = count;
+    }
+  }
+  return best;
+}
+
+std::string originsText(const RateOrigins& origins) {
+  std::string text(kHeader);
+  text += "\r\n";
+  for (const OriginEntry& entry : origins.entries) {
+    if (entry.origin.kind == OriginKind::Typed) continue;
+    text += kindLetter(entry.origin.kind);
+    text += '\t' + entry.origin.date + '\t' + numberText(entry.rate, ".") + '\t' + entry.name + "\r\n";
+  }
+  return text;
+}
+
+std::optional<RateOrigins> parseOrigins(std::string_view text) {
+  RateOrigins origins;
+  bool first = true;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    // A last line without its line end was cut short by a write that did not finish.
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (first) {
+      if (line != kHeader) return std::nullopt;
+      first = false;
+      continue;
+    }
+    if (origins.entries.size() >= kRowCount) return std::nullopt;
+    std::optional<OriginEntry> entry = parseEntry(line);
+    if (!entry) return std::nullopt;
+    origins.entries.push_back(std::move(*entry));
+  }
+  if (first) return std::nullopt;
+  return origins;
+}
+
+RateOrigins readRateOrigins(std::string_view settingsPath) {
+  const std::string path = besideSettingsFile(settingsPath, kRateOriginsFileName);
+  const std::optional<std::string> bytes = readRegularFile(path, kRateOriginsReadLimit + 1);
+  if (bytes && bytes->size() <= kRateOriginsReadLimit) {
+    if (std::optional<RateOrigins> origins = parseOrigins(*bytes)) return std::move(*origins);
+  }
+  RateOrigins fallback;
+  fallback.undividedDate = readRateDate(rateDatePath(settingsPath));
+  return fallback;
+}
+
+WriteResult writeRateOrigins(std::string_view settingsPath, const RateOrigins& origins) {
+  return replaceFileContent(besideSettingsFile(settingsPath, kRateOriginsFileName), originsText(origins));
+}
+
+}  // namespace varnotel

@@ -1,0 +1,72 @@
+// Where each row's rate comes from, and the file "varnotel.origins" beside the settings file that
+// keeps it from one run to the next.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/files/atomic_file.hpp"
+#include "core/currency_table.hpp"
+
+namespace varnotel {
+
+enum class OriginKind {
+  Typed,      // typed in the dialog, or a name no document has given a rate
+  Ecb,        // the ECB's rate of `date`
+  EcbAbsent,  // the ECB's rate of `date`, which later documents lack (a currency it stopped)
+  Fixed,      // a legacy currency's irrevocable rate, since `date` (the day it joined the euro)
+};
+
+struct RateOrigin {
+  OriginKind kind = OriginKind::Typed;
+  std::string date;  // "YYYY-MM-DD"; empty for Typed
+
+  bool operator==(const RateOrigin&) const = default;
+};
+
+// The origin of a rate `rate` held by a row whose name, without blanks and in upper case, is `name`.
+struct OriginEntry {
+  std::string name;
+  double rate = 0;
+  RateOrigin origin;
+};
+
+struct RateOrigins {
+  std::vector<OriginEntry> entries;
+  // Set only for a folder without an origin file: the date of "varnotel.date", the date of the
+  // last rates an earlier version of the program applied to the rows named by a currency code.
+  std::optional<std::string> undividedDate;
+};
+
+inline constexpr const char* kRateOriginsFileName = "varnotel.origins";
+
+// At most this many bytes of the origin file are read (19 rows need about 1 KiB).
+inline constexpr std::size_t kRateOriginsReadLimit = 64 * 1024;
+
+// The key a row's name is known by: without blanks around it, ASCII letters in upper case.
+std::string originKey(std::string_view currencyName);
+
+// Where row `row`'s rate comes from: a legacy currency at its fixed rate is Fixed; otherwise the
+// entry of the same name and rate (a rate changed since, by the dialog or another program, is
+// Typed); without an origin file, a three-letter name took the date file's date.
+RateOrigin originOf(const RateOrigins& origins, const CurrencyRow& row);
+
+// The date of rates most used rows hold (the newest of equally common ones): ECB rates count,
+// fixed and typed ones do not. Nothing when no row holds an ECB rate.
+std::optional<std::string> commonRatesDate(const CurrencyTable& table, const RateOrigins& origins);
+
+// The file's text, and the origins a text holds (nothing for a text that is not such a file).
+std::string originsText(const RateOrigins& origins);
+std::optional<RateOrigins> parseOrigins(std::string_view text);
+
+// The origins kept beside the settings file: the origin file, or without a readable one the
+// date file's date for every row (see RateOrigins::undividedDate), or nothing known.
+RateOrigins readRateOrigins(std::string_view settingsPath);
+
+// Replaces the origin file atomically; on failure the old file stays.
+WriteResult writeRateOrigins(std::string_view settingsPath, const RateOrigins& origins);
+
+}  // namespace varnotel

@@ -1,0 +1,136 @@
+#include "rates/rate_origins.hpp"
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <filesystem>
+#include <string>
+
+#include "core/settings_file.hpp"
+#include "rates/rate_date_file.hpp"
+#include "rates/rate_update.hpp"
+#include "tests/core/test_files.hpp"
+#include "tests/core/test_table.hpp"
+
+namespace varnotel {
+namespace {
+
+using test_table::Currency;
+
+CurrencyTable tableOf(const std::vector<Currency>& rows) {
+  CurrencyTable table;
+  test_table::fill(table, rows);
+  return table;
+}
+
+const RateDocument kDay = {"2026-07-06", {{"USD", "1.1415"}, {"GBP", "0.8702"}, {"RUB", "95"}}};
+
+// The origin of a row after each kind of change: an update, an import that lacks a currency,
+// the dialog, another program's change of the file.
+TEST(RateOrigins, TrueAfterEveryKindOfChange) {
+  const std::filesystem::path folder = test_files::newFolder("origins");
+  const std::string settings = (folder / kSettingsFileName).string();
+  CurrencyTable table =
+      tableOf({{40, "GBP", 0.8406}, {30, "RUB", 90.0}, {8, "USD", 1.1}, {11, "FRF", 6.55957}});
+
+  RateChanges update = applyRates(table, kDay, readRateOrigins(settings));
+  ASSERT_TRUE(writeRateOrigins(settings, update.origins).ok);
+  const RateDocument partial = {"2026-07-07", {{"USD", "1.15"}, {"GBP", "0.87"}}};
+  RateChanges import = applyRates(table, partial, readRateOrigins(settings));
+  ASSERT_TRUE(writeRateOrigins(settings, import.origins).ok);
+  table[3].rate = 1.2;                  // typed in the dialog
+  table[2].currencyName = "rub ";       // another program rewrote the name, same rate
+  table[1].rate = std::string("0,87");  // the typed text of the same rate, before the reload
+
+  const RateOrigins read = readRateOrigins(settings);
+  const struct {
+    int row;
+    RateOrigin origin;
+  } cases[] = {
+      {1, {OriginKind::Ecb, "2026-07-07"}},
+      {2, {OriginKind::EcbAbsent, "2026-07-06"}},
+      {3, {}},
+      {4, {OriginKind::Fixed, "1999-01-01"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(originOf(read, table[static_cast<std::size_t>(c.row)]), c.origin) << c.row;
+  EXPECT_EQ(commonRatesDate(table, read), "2026-07-07");
+}
+
+TEST(RateOrigins, TheDateMostRowsHave) {
+  RateOrigins origins;
+  origins.entries = {{"GBP", 0.8, {OriginKind::Ecb, "2026-07-06"}},
+                     {"USD", 1.1, {OriginKind::Ecb, "2026-07-06"}},
+                     {"RUB", 90, {OriginKind::EcbAbsent, "2022-03-01"}},
+                     {"CHF", 0.9, {OriginKind::Ecb, "2026-07-07"}}};
+  EXPECT_EQ(commonRatesDate(tableOf({{40, "GBP", 0.8}, {8, "USD", 1.1}, {30, "RUB", 90.0}, {7, "CHF", 0.9}}),
+                            origins),
+            "2026-07-06");
+  EXPECT_EQ(commonRatesDate(tableOf({{40, "GBP", 0.8}, {7, "CHF", 0.9}}), origins), "2026-07-07");
+  EXPECT_EQ(commonRatesDate(tableOf({{11, "FRF", 6.55957}, {7, "XYZ", 2.0}}), origins), std::nullopt);
+  EXPECT_EQ(commonRatesDate(tableOf({}), origins), std::nullopt);
+}
+
+// A folder an earlier version wrote: only the date file. Its date stands for every row named by
+// a currency code; the legacy currencies are fixed.
+TEST(RateOrigins, AFolderWithOnlyADateFile) {
+  const std::filesystem::path folder = test_files::newFolder("origins");
+  const std::string settings = (folder / kSettingsFileName).string();
+  ASSERT_TRUE(writeRateDate(rateDatePath(settings), "2024-06-28").ok);
+  const RateOrigins read = readRateOrigins(settings);
+  const CurrencyTable table = tableOf({{40, "GBP", 0.84638}, {11, "FRF", 6.55957}, {7, "Gold", 1.0}});
+  EXPECT_EQ(originOf(read, table[1]), (RateOrigin{OriginKind::Ecb, "2024-06-28"}));
+  EXPECT_EQ(originOf(read, table[2]), (RateOrigin{OriginKind::Fixed, "1999-01-01"}));
+  EXPECT_EQ(originOf(read, table[3]), RateOrigin{});
+  EXPECT_EQ(commonRatesDate(table, read), "2024-06-28");
+}
+
+// A file that does not read is "nothing known"; the next write makes a sound one.
+TEST(RateOrigins, AFileThatDoesNotReadIsNothingKnown) {
+  const std::string good = "varnotel origins 1\r\nE\t2026-07-06\t0.8702\tGBP\r\n";
+  const struct {
+    const char* name;
+    std::string content;
+  } cases[] = {
+      {"empty", ""},
+      {"half written", good.substr(0, good.size() - 3)},
+      {"binary", std::string("\0\xff\x01garbage\n", 11)},
+      {"another header", "varnotel origins 2\r\n"},
+      {"a bad date", "varnotel origins 1\r\nE\t2026-02-30\t0.87\tGBP\r\n"},
+      {"a bad rate", "varnotel origins 1\r\nE\t2026-07-06\t-1\tGBP\r\n"},
+      {"a bad kind", "varnotel origins 1\r\nX\t2026-07-06\t0.87\tGBP\r\n"},
+      {"a name not in key form", "varnotel origins 1\r\nE\t2026-07-06\t0.87\tgbp\r\n"},
+      {"huge", "varnotel origins 1\r\n" + std::string(kRateOriginsReadLimit, '\n')},
+  };
+  const CurrencyTable table = tableOf({{40, "GBP", 0.8702}});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path folder = test_files::newFolder("origins");
+    const std::string settings = (folder / kSettingsFileName).string();
+    test_files::writeFile(folder / kRateOriginsFileName, c.content);
+    EXPECT_EQ(originOf(readRateOrigins(settings), table[1]), RateOrigin{});
+    RateOrigins sound;
+    sound.entries = {{"GBP", 0.8702, {OriginKind::Ecb, "2026-07-06"}}};
+    ASSERT_TRUE(writeRateOrigins(settings, sound).ok);
+    EXPECT_EQ(test_files::contentOf(folder / kRateOriginsFileName), good);
+    EXPECT_EQ(originOf(readRateOrigins(settings), table[1]), (RateOrigin{OriginKind::Ecb, "2026-07-06"}));
+  }
+}
+
+#ifndef _WIN32
+TEST(RateOrigins, ANamedPipeOrADirectoryIsNotRead) {
+  const std::filesystem::path folder = test_files::newFolder("origins");
+  const std::string settings = (folder / kSettingsFileName).string();
+  ASSERT_EQ(mkfifo((folder / kRateOriginsFileName).c_str(), 0600), 0);
+  EXPECT_TRUE(readRateOrigins(settings).entries.empty());
+  std::filesystem::remove(folder / kRateOriginsFileName);
+  std::filesystem::create_directory(folder / kRateOriginsFileName);
+  EXPECT_TRUE(readRateOrigins(settings).entries.empty());
+}
+#endif
+
+}  // namespace
+}  // namespace varnotel
