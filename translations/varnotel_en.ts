@@ -225,6 +225,18 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <translation>These rates are of %1, older than rates of %2 in the table.
 Replace the newer rates by these older ones?</translation>
     </message>
+    <message>
+        <source>Taux BCE du %1, absent des documents suivants</source>
+        <translation>ECB rate of %1, absent from later documents</translation>
+    </message>
+    <message>
+        <source>Taux fixe de conversion en euro depuis le %1</source>
+        <translation>Fixed euro conversion rate since %1</translation>
+    </message>
+    <message>
+        <source>Taux saisi</source>
+        <translation>Rate typed in</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -67,6 +67,8 @@ class MessageBoxTest : public RatesWindowTest {
     });
     poll.start(20);
     command();
+    // A result is shown beside the window without waiting for it: wait for the box.
+    QTest::qWaitFor([&] { return !poll.isActive(); }, 5000);
     return seen;
   }
 
