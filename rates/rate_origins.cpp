@@ -5,8 +5,8 @@
 #include <map>
 
 #include "core/ascii_text.hpp"
-#include "core/number_text.hpp"
 #include "core/files/regular_file.hpp"
+#include "core/number_text.hpp"
 #include "core/settings_file.hpp"
 #include "rates/legacy_currencies.hpp"
 #include "rates/rate_date.hpp"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/files/atomic_file.hpp"
 #include "core/currency_table.hpp"
+#include "core/files/atomic_file.hpp"
 
 namespace varnotel {
 

@@ -150,10 +150,6 @@
         <translation>EZB-Kurse vom %1 gespeichert.</translation>
     </message>
     <message>
-        <source>Devises mises à jour&#xa0;: %1.</source>
-        <translation>Aktualisierte Währungen: %1.</translation>
-    </message>
-    <message>
         <source>Devises qui gardent leur taux&#xa0;: %1.</source>
         <translation>Währungen, die ihren Kurs behalten: %1.</translation>
     </message>
@@ -204,6 +200,49 @@
     <message>
         <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
         <translation>Der Kursverlauf konnte nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Taux changés&#xa0;:</source>
+        <translation>Geänderte Kurse:</translation>
+    </message>
+    <message>
+        <source>Taux inchangés&#xa0;: %1.</source>
+        <translation>Unveränderte Kurse: %1.</translation>
+    </message>
+    <message>
+        <source>Taux fixes de conversion en euro&#xa0;: %1.</source>
+        <translation>Feste Euro-Umrechnungskurse: %1.</translation>
+    </message>
+    <message>
+        <source>Devises absentes de ce document, qui gardent leur dernier taux BCE&#xa0;: %1.</source>
+        <translation>Währungen, die in diesem Dokument fehlen und ihren letzten EZB-Kurs behalten: %1.</translation>
+    </message>
+    <message>
+        <source>Ces taux sont du %1, plus anciens que des taux du %2 du tableau.
+Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
+        <translation>Diese Kurse sind vom %1, älter als Kurse vom %2 in der Tabelle.
+Die neueren Kurse durch diese älteren ersetzen?</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <comment>the origin of one rate</comment>
+        <translation>EZB-Kurs vom %1</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, absent des documents suivants</source>
+        <translation>EZB-Kurs vom %1, fehlt in späteren Dokumenten</translation>
+    </message>
+    <message>
+        <source>Taux fixe de conversion en euro depuis le %1</source>
+        <translation>Fester Euro-Umrechnungskurs seit dem %1</translation>
+    </message>
+    <message>
+        <source>Taux saisi</source>
+        <translation>Eingegebener Kurs</translation>
     </message>
 </context>
 <context>

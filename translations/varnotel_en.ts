@@ -198,8 +198,6 @@
         <translation>Unreadable or implausible days left out: %1.</translation>
     </message>
     <message>
-        <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
-        <translation>The rate history could not be saved in “%1”: %2.</translation>
         <source>%1 %2 → %3</source>
         <translation>%1 %2 → %3</translation>
     </message>
@@ -236,6 +234,15 @@ Replace the newer rates by these older ones?</translation>
     <message>
         <source>Taux saisi</source>
         <translation>Rate typed in</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <comment>the origin of one rate</comment>
+        <translation>ECB rate of %1</translation>
+    </message>
+    <message>
+        <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

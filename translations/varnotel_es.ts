@@ -150,10 +150,6 @@
         <translation>Tipos de cambio del BCE del %1 guardados.</translation>
     </message>
     <message>
-        <source>Devises mises à jour&#xa0;: %1.</source>
-        <translation>Divisas actualizadas: %1.</translation>
-    </message>
-    <message>
         <source>Devises qui gardent leur taux&#xa0;: %1.</source>
         <translation>Divisas que conservan su tipo de cambio: %1.</translation>
     </message>
@@ -204,6 +200,49 @@
     <message>
         <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
         <translation>No se ha podido guardar el historial de tipos de cambio en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Taux changés&#xa0;:</source>
+        <translation>Tipos de cambio modificados:</translation>
+    </message>
+    <message>
+        <source>Taux inchangés&#xa0;: %1.</source>
+        <translation>Tipos de cambio sin cambios: %1.</translation>
+    </message>
+    <message>
+        <source>Taux fixes de conversion en euro&#xa0;: %1.</source>
+        <translation>Tipos de conversión fijos al euro: %1.</translation>
+    </message>
+    <message>
+        <source>Devises absentes de ce document, qui gardent leur dernier taux BCE&#xa0;: %1.</source>
+        <translation>Divisas ausentes de este documento, que conservan su último tipo del BCE: %1.</translation>
+    </message>
+    <message>
+        <source>Ces taux sont du %1, plus anciens que des taux du %2 du tableau.
+Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
+        <translation>Estos tipos de cambio son del %1, más antiguos que los del %2 de la tabla.
+¿Sustituir los tipos más recientes por estos más antiguos?</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <comment>the origin of one rate</comment>
+        <translation>Tipo de cambio del BCE del %1</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, absent des documents suivants</source>
+        <translation>Tipo de cambio del BCE del %1, ausente de los documentos posteriores</translation>
+    </message>
+    <message>
+        <source>Taux fixe de conversion en euro depuis le %1</source>
+        <translation>Tipo de conversión fijo al euro desde el %1</translation>
+    </message>
+    <message>
+        <source>Taux saisi</source>
+        <translation>Tipo de cambio introducido</translation>
     </message>
 </context>
 <context>

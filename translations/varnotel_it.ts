@@ -150,10 +150,6 @@
         <translation>Tassi BCE del %1 salvati.</translation>
     </message>
     <message>
-        <source>Devises mises à jour&#xa0;: %1.</source>
-        <translation>Valute aggiornate: %1.</translation>
-    </message>
-    <message>
         <source>Devises qui gardent leur taux&#xa0;: %1.</source>
         <translation>Valute che mantengono il loro tasso: %1.</translation>
     </message>
@@ -204,6 +200,49 @@
     <message>
         <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
         <translation>Non è stato possibile salvare lo storico dei tassi in «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Taux changés&#xa0;:</source>
+        <translation>Tassi cambiati:</translation>
+    </message>
+    <message>
+        <source>Taux inchangés&#xa0;: %1.</source>
+        <translation>Tassi invariati: %1.</translation>
+    </message>
+    <message>
+        <source>Taux fixes de conversion en euro&#xa0;: %1.</source>
+        <translation>Tassi di conversione fissi in euro: %1.</translation>
+    </message>
+    <message>
+        <source>Devises absentes de ce document, qui gardent leur dernier taux BCE&#xa0;: %1.</source>
+        <translation>Valute assenti da questo documento, che mantengono l’ultimo tasso BCE: %1.</translation>
+    </message>
+    <message>
+        <source>Ces taux sont du %1, plus anciens que des taux du %2 du tableau.
+Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
+        <translation>Questi tassi sono del %1, più vecchi dei tassi del %2 della tabella.
+Sostituire i tassi più recenti con questi più vecchi?</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <comment>the origin of one rate</comment>
+        <translation>Tasso BCE del %1</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, absent des documents suivants</source>
+        <translation>Tasso BCE del %1, assente dai documenti successivi</translation>
+    </message>
+    <message>
+        <source>Taux fixe de conversion en euro depuis le %1</source>
+        <translation>Tasso di conversione fisso in euro dal %1</translation>
+    </message>
+    <message>
+        <source>Taux saisi</source>
+        <translation>Tasso inserito</translation>
     </message>
 </context>
 <context>

@@ -150,10 +150,6 @@
         <translation>ECB-koersen van %1 opgeslagen.</translation>
     </message>
     <message>
-        <source>Devises mises à jour&#xa0;: %1.</source>
-        <translation>Bijgewerkte valuta&apos;s: %1.</translation>
-    </message>
-    <message>
         <source>Devises qui gardent leur taux&#xa0;: %1.</source>
         <translation>Valuta&apos;s die hun koers behouden: %1.</translation>
     </message>
@@ -204,6 +200,49 @@
     <message>
         <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
         <translation>De koersgeschiedenis kon niet worden opgeslagen in ‘%1’: %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Taux changés&#xa0;:</source>
+        <translation>Gewijzigde koersen:</translation>
+    </message>
+    <message>
+        <source>Taux inchangés&#xa0;: %1.</source>
+        <translation>Ongewijzigde koersen: %1.</translation>
+    </message>
+    <message>
+        <source>Taux fixes de conversion en euro&#xa0;: %1.</source>
+        <translation>Vaste omrekeningskoersen naar de euro: %1.</translation>
+    </message>
+    <message>
+        <source>Devises absentes de ce document, qui gardent leur dernier taux BCE&#xa0;: %1.</source>
+        <translation>Valuta’s die in dit document ontbreken en hun laatste ECB-koers behouden: %1.</translation>
+    </message>
+    <message>
+        <source>Ces taux sont du %1, plus anciens que des taux du %2 du tableau.
+Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
+        <translation>Deze koersen zijn van %1, ouder dan koersen van %2 in de tabel.
+De nieuwere koersen door deze oudere vervangen?</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <comment>the origin of one rate</comment>
+        <translation>ECB-koers van %1</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, absent des documents suivants</source>
+        <translation>ECB-koers van %1, ontbreekt in latere documenten</translation>
+    </message>
+    <message>
+        <source>Taux fixe de conversion en euro depuis le %1</source>
+        <translation>Vaste omrekeningskoers naar de euro sinds %1</translation>
+    </message>
+    <message>
+        <source>Taux saisi</source>
+        <translation>Ingevoerde koers</translation>
     </message>
 </context>
 <context>

@@ -150,10 +150,6 @@
         <translation>Taxas do BCE de %1 guardadas.</translation>
     </message>
     <message>
-        <source>Devises mises à jour&#xa0;: %1.</source>
-        <translation>Moedas atualizadas: %1.</translation>
-    </message>
-    <message>
         <source>Devises qui gardent leur taux&#xa0;: %1.</source>
         <translation>Moedas que mantêm a sua taxa: %1.</translation>
     </message>
@@ -204,6 +200,49 @@
     <message>
         <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
         <translation>Não foi possível guardar o histórico das taxas em «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Taux changés&#xa0;:</source>
+        <translation>Taxas alteradas:</translation>
+    </message>
+    <message>
+        <source>Taux inchangés&#xa0;: %1.</source>
+        <translation>Taxas inalteradas: %1.</translation>
+    </message>
+    <message>
+        <source>Taux fixes de conversion en euro&#xa0;: %1.</source>
+        <translation>Taxas de conversão fixas para o euro: %1.</translation>
+    </message>
+    <message>
+        <source>Devises absentes de ce document, qui gardent leur dernier taux BCE&#xa0;: %1.</source>
+        <translation>Moedas ausentes deste documento, que mantêm a sua última taxa do BCE: %1.</translation>
+    </message>
+    <message>
+        <source>Ces taux sont du %1, plus anciens que des taux du %2 du tableau.
+Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
+        <translation>Estas taxas são de %1, mais antigas do que taxas de %2 da tabela.
+Substituir as taxas mais recentes por estas mais antigas?</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <comment>the origin of one rate</comment>
+        <translation>Taxa do BCE de %1</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, absent des documents suivants</source>
+        <translation>Taxa do BCE de %1, ausente dos documentos seguintes</translation>
+    </message>
+    <message>
+        <source>Taux fixe de conversion en euro depuis le %1</source>
+        <translation>Taxa de conversão fixa para o euro desde %1</translation>
+    </message>
+    <message>
+        <source>Taux saisi</source>
+        <translation>Taxa introduzida</translation>
     </message>
 </context>
 <context>

@@ -187,7 +187,8 @@ QString dateNotSavedText(const std::string& path, const WriteResult& result) {
 QString originText(const RateOrigin& origin) {
   switch (origin.kind) {
     case OriginKind::Ecb:
-      return QCoreApplication::translate("Calculator", "Taux BCE du %1").arg(shownDate(origin.date));
+      return QCoreApplication::translate("Calculator", "Taux BCE du %1", "the origin of one rate")
+          .arg(shownDate(origin.date));
     case OriginKind::EcbAbsent:
       return QCoreApplication::translate("Calculator", "Taux BCE du %1, absent des documents suivants")
           .arg(shownDate(origin.date));
