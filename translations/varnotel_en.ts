@@ -242,7 +242,7 @@ Replace the newer rates by these older ones?</translation>
     </message>
     <message>
         <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The rate history could not be saved in “%1”: %2.</translation>
     </message>
 </context>
 <context>
