@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::size_t kFirstUserRow = 1;
 constexpr auto kRows = static_cast<std::size_t>(kRowCount);
+constexpr std::size_t kMaxRecords = kRows - kFirstUserRow;
 constexpr const char* kLineEnd = "\r\n";
 
 // Lines of a file's bytes that may end in CR LF, LF or CR. The bytes are at most
@@ -36,6 +37,7 @@ class LineReader {
   bool next(std::string& line, bool& cut) {
     int c = get();
     if (c < 0) return false;
+    ++line_;
     line.clear();
     cut = false;
     for (; c >= 0 && c != '\r' && c != '\n'; c = get()) {
@@ -49,6 +51,17 @@ class LineReader {
     return true;
   }
 
+  // Skips the next line; false at the end of the file.
+  bool skip() {
+    std::string ignored;
+    bool cut = false;
+    return next(ignored, cut);
+  }
+
+  // The offset of the next line's first byte, and the number of lines read so far.
+  std::size_t position() const { return at_; }
+  std::size_t linesRead() const { return line_; }
+
  private:
   int peek() const { return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_]) : -1; }
 
@@ -60,9 +73,17 @@ class LineReader {
 
   std::string_view bytes_;
   std::size_t at_ = 0;
+  std::size_t line_ = 0;
 };
 
+constexpr std::size_t kRecordLines = 4;
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Empty lines and blanks at the end of a file hold nothing to keep.
+bool onlyBlankLines(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return isBlank(c) || c == '\r' || c == '\n'; });
+}
 
 // A plain whole number: blanks, an optional sign, digits, blanks, and nothing else; nothing
 // when the line holds anything else or the number does not fit 16 bits.
@@ -114,12 +135,14 @@ std::optional<Value> readRate(const std::string& line, std::string_view separato
 // that fails sets the mark and leaves what it would have set as it was.
 class Loader {
  public:
-  Loader(CALC& calc, std::string_view bytes) : calc_(calc), lines_(bytes) {}
+  Loader(CALC& calc, std::string_view bytes) : calc_(calc), bytes_(bytes), lines_(bytes) {}
 
   // Fills rows 1..19 until a flag index cannot be read or a row has failed; returns the first
   // row to reset (kRows when none).
   std::size_t readRows() {
     for (std::size_t r = kFirstUserRow; r < kRows; ++r) {
+      recordStart_ = lines_.position();
+      recordLine_ = lines_.linesRead() + 1;
       readFlagIndex(calc_.table[r]);
       if (failed_) return r;
       readRestOfRecord(calc_.table[r], calc_.shown[r]);
@@ -127,21 +150,50 @@ class Loader {
     return kRows;
   }
 
+  // The file from the first record in which a step failed to the end of the 19th record; nothing
+  // when no step failed or the failure was the end of the file after a whole record.
+  std::optional<UnreadRest> rest(bool readWhole) {
+    if (!failed_ || onlyBlankLines(bytes_.substr(std::min(failedStart_, bytes_.size())))) return std::nullopt;
+    LineReader after(bytes_.substr(failedStart_));
+    const std::size_t recordsBefore = (failedRecordLine_ - 1) / kRecordLines;
+    const std::size_t places = kMaxRecords - recordsBefore;
+    std::size_t lines = 0;
+    std::size_t recordBytes = 0;
+    while (lines < places * kRecordLines && after.skip()) {
+      if (++lines == kRecordLines) recordBytes = after.position();
+    }
+    UnreadRest unread;
+    unread.row = static_cast<std::int16_t>(recordsBefore + kFirstUserRow);
+    unread.recordBytes = recordBytes;
+    unread.failedLine = failedLine_;
+    unread.bytes = std::string(bytes_.substr(failedStart_, after.position()));
+    unread.records = (lines + kRecordLines - 1) / kRecordLines;
+    // Bytes cut by the read limit before the 19th record ended are not the whole rest.
+    unread.complete = readWhole || lines == places * kRecordLines;
+    return unread;
+  }
+
  private:
   // A line as program text (UTF-8); false at the end of the file.
   bool readLine(std::string& text) {
-    if (!lines_.next(raw_, cut_)) return fail();
+    if (!lines_.next(raw_, cut_)) return fail(true);
     text = windows1252ToUtf8(raw_);
     return true;
   }
 
-  bool fail() {
+  // `atEnd`: the line to read was missing, so the file stops being readable on the line after.
+  bool fail(bool atEnd = false) {
+    if (!failed_) {
+      failedStart_ = recordStart_;
+      failedRecordLine_ = recordLine_;
+      failedLine_ = lines_.linesRead() + (atEnd ? 1 : 0);
+    }
     failed_ = true;
     return false;
   }
 
   void readFlagIndex(CurrencyRow& row) {
-    if (!lines_.next(raw_, cut_)) return void(fail());
+    if (!lines_.next(raw_, cut_)) return void(fail(true));
     const std::optional<std::int16_t> index = cut_ ? std::nullopt : plainWholeNumber(raw_);
     if (!index) return void(fail());
     row.flagIndex = *index;
@@ -173,11 +225,17 @@ class Loader {
   }
 
   CALC& calc_;
+  std::string_view bytes_;
   LineReader lines_;
   std::string raw_;
   bool cut_ = false;
   std::string buffer_;
   bool failed_ = false;
+  std::size_t recordStart_ = 0;  // the record being read: its first byte and its first line
+  std::size_t recordLine_ = 1;
+  std::size_t failedStart_ = 0;  // the same for the record in which the first step failed
+  std::size_t failedRecordLine_ = 1;
+  std::size_t failedLine_ = 0;
 };
 
 // An unused row; its name, flag tag and amount text stay as they were.
@@ -233,14 +291,23 @@ std::string settingsLockPath(std::string_view settingsPath) {
   return besideSettingsFile(settingsPath, kSettingsLockName);
 }
 
-void loadSettings(CALC& calc) {
+void loadSettings(CALC& calc) { loadSettingsWithRest(calc); }
+
+std::optional<UnreadRest> loadSettingsWithRest(CALC& calc) {
   // Anything but a regular file (a directory, a named pipe, a device) is not read, like a
   // file that cannot be opened.
   std::size_t firstReset = kFirstUserRow;
-  if (std::optional<std::string> bytes = readRegularFile(calc.settingsPath, kSettingsReadLimit)) {
-    firstReset = Loader(calc, *bytes).readRows();
+  std::optional<UnreadRest> rest;
+  // One byte beyond the limit tells a file that was read whole from a longer one.
+  if (std::optional<std::string> bytes = readRegularFile(calc.settingsPath, kSettingsReadLimit + 1)) {
+    const bool whole = bytes->size() <= kSettingsReadLimit;
+    if (!whole) bytes->resize(kSettingsReadLimit);
+    Loader loader(calc, *bytes);
+    firstReset = loader.readRows();
+    rest = loader.rest(whole);
   }
   for (std::size_t r = firstReset; r < kRows; ++r) resetRow(calc.table[r], calc.shown[r]);
+  return rest;
 }
 
 std::array<std::string, 4> recordLines(const CurrencyRow& row, std::string_view separator) {
@@ -255,14 +322,19 @@ bool rateReadsBack(const Value& rate, std::string_view separator) {
       .has_value();
 }
 
+std::string recordText(const CurrencyRow& row, std::string_view separator) {
+  std::string out;
+  for (const std::string& line : recordLines(row, separator)) {
+    out += line;
+    out += kLineEnd;
+  }
+  return out;
+}
+
 std::string settingsFileContent(const CALC& calc) {
   std::string out;
   for (std::size_t r = kFirstUserRow; r < kRows; ++r) {
-    if (!calc.isUsed(static_cast<int>(r))) continue;
-    for (const std::string& line : recordLines(calc.table[r], calc.decimalSeparator)) {
-      out += line;
-      out += kLineEnd;
-    }
+    if (calc.isUsed(static_cast<int>(r))) out += recordText(calc.table[r], calc.decimalSeparator);
   }
   return out;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,12 +49,32 @@ std::string settingsLockPath(std::string_view settingsPath);
 // sign, digits, blanks) fails like the end of the file. Names are read as Windows-1252.
 void loadSettings(CALC& calc);
 
+// What a load did not read of a damaged file: the file from the first record in which a step of
+// the load failed, which a save keeps byte for byte after the records it writes.
+struct UnreadRest {
+  std::size_t failedLine = 0;   // the line (counted from 1) at which the file stops being readable
+  std::string bytes;            // the file's bytes from that record's first line to the end of the
+                                // 19th record of the file (what lies beyond is dropped, as always)
+  std::size_t records = 0;      // the record places those bytes take (four lines to a record)
+  bool complete = true;         // false when the read limit cut the bytes before that end
+  std::int16_t row = 0;         // the row that record fills (shown when its flag index was read)
+  std::size_t recordBytes = 0;  // the bytes of that record's four lines; 0 when the file ends
+                                // inside it (its row then holds values the file does not)
+};
+
+// Loads like loadSettings and returns what the load did not read; nothing when the file was read
+// to its end (or to its 19th record) without a failure.
+std::optional<UnreadRest> loadSettingsWithRest(CALC& calc);
+
 // The four lines of a row's record as the file holds them (Windows-1252, without line ends).
 std::array<std::string, 4> recordLines(const CurrencyRow& row, std::string_view separator);
 
 // Whether a rate, written to the file and loaded again, reads back as a number: false for a
 // text beyond the range of a double ("1E400"), on which the load would stop.
 bool rateReadsBack(const Value& rate, std::string_view separator);
+
+// A row's record as the file content holds it (Windows-1252, CR LF).
+std::string recordText(const CurrencyRow& row, std::string_view separator);
 
 // The file content for rows 1..19 as they stand (Windows-1252, CR LF). A character the code
 // page cannot hold, and a CR or LF inside a name or a typed rate, is written as "?".

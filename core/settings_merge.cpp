@@ -1,9 +1,11 @@
 #include "core/settings_merge.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "core/files/file_lock.hpp"
+#include "core/number_text.hpp"
 #include "core/settings_file.hpp"
 
 namespace varnotel {
@@ -25,16 +27,37 @@ struct Record {
   const RecordEdit* edit = nullptr;
 };
 
-// The unclaimed record that `before` is written as, the one in the edit's own row first.
-Record* findRecord(std::vector<Record>& records, const RecordEdit& edit, std::string_view separator) {
-  const auto lines = recordLines(*edit.before, separator);
+// Whether the two rows read back alike from the file: the same flag, name and decimals lines and
+// a rate of the same number (a typed "0.8" and a loaded 0,8 alike).
+bool readBackAlike(const CurrencyRow& a, const CurrencyRow& b, std::string_view separator) {
+  const auto linesA = recordLines(a, separator);
+  const auto linesB = recordLines(b, separator);
+  if (!std::equal(linesA.begin(), linesA.end() - 1, linesB.begin())) return false;
+  return linesA.back() == linesB.back() ||
+         (rateReadsBack(a.rate, separator) && rateReadsBack(b.rate, separator) &&
+          parseNumber(a.rate, separator) == parseNumber(b.rate, separator));
+}
+
+// The unclaimed record that reads back as `row`, the one in the edit's own row first.
+Record* findRecord(std::vector<Record>& records, const CurrencyRow& row, std::int16_t index,
+                   std::string_view separator) {
   Record* found = nullptr;
   for (Record& record : records) {
-    if (record.edit != nullptr || recordLines(record.row, separator) != lines) continue;
-    if (record.index == edit.row) return &record;
+    if (record.edit != nullptr || !readBackAlike(record.row, row, separator)) continue;
+    if (record.index == index) return &record;
     if (found == nullptr) found = &record;
   }
   return found;
+}
+
+// The record an edit replaces or deletes: the one it was read from, or else one that already
+// holds what the edit makes of it (only where the edit keeps a record: a deleted record that is
+// gone is another program's change).
+Record* editedRecord(std::vector<Record>& records, const RecordEdit& edit, std::string_view separator) {
+  if (Record* record = findRecord(records, *edit.before, edit.row, separator)) return record;
+  if (edit.after && edit.after->flagIndex != kUnusedFlag)
+    return findRecord(records, *edit.after, edit.row, separator);
+  return nullptr;
 }
 
 bool keepsRecord(const std::optional<CurrencyRow>& row) { return row && row->flagIndex != kUnusedFlag; }
@@ -65,17 +88,33 @@ std::vector<RecordEdit> recordEdits(const CALC& loaded, const CALC& edited) {
   return edits;
 }
 
-EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits) {
+EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits, const UnreadRest* rest,
+                              std::string* restText) {
+  const std::string_view separator = file.decimalSeparator;
+  // The rows from the rest's record on are the rest's: none of them is written from the table.
+  const std::size_t rowsEnd = rest != nullptr ? static_cast<std::size_t>(rest->row) : kRows;
   std::vector<Record> records;
-  for (std::size_t r = kFirstUserRow; r < kRows; ++r) {
+  for (std::size_t r = kFirstUserRow; r < rowsEnd; ++r) {
     const auto index = static_cast<std::int16_t>(r);
     if (file.isUsed(index)) records.push_back({file.table[r], index});
   }
+  // An edit of the rest's own record, shown in its row: it takes that record's four lines.
+  const RecordEdit* restEdit = nullptr;
   std::vector<CurrencyRow> added;
   for (const RecordEdit& edit : edits) {
     if (edit.before && edit.before->flagIndex != kUnusedFlag) {
-      Record* record = findRecord(records, edit, file.decimalSeparator);
-      if (record == nullptr) return EditsOutcome::RecordChanged;
+      Record* record = editedRecord(records, edit, separator);
+      if (record == nullptr && rest != nullptr && restEdit == nullptr && edit.confirmed &&
+          edit.row == rest->row && rest->recordBytes > 0 && file.isUsed(rest->row) &&
+          readBackAlike(*edit.before, file.table[static_cast<std::size_t>(rest->row)], separator)) {
+        restEdit = &edit;
+        continue;
+      }
+      // An edit that leaves the record as it was read (OK pressed on an unchanged row) needs no
+      // record: whatever another program made of it stays.
+      if (record == nullptr && keepsRecord(edit.after) && readBackAlike(*edit.before, *edit.after, separator))
+        continue;
+      if (record == nullptr) return rest != nullptr ? EditsOutcome::Unreadable : EditsOutcome::RecordChanged;
       record->edit = &edit;
     } else if (keepsRecord(edit.after)) {
       added.push_back(*edit.after);
@@ -91,7 +130,24 @@ EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits) 
     }
   }
   merged.insert(merged.end(), added.begin(), added.end());
-  if (merged.size() > kMaxRecords) return EditsOutcome::TableFull;
+
+  std::string after;
+  std::size_t restPlaces = 0;
+  if (rest != nullptr) {
+    after = rest->bytes;
+    restPlaces = rest->records;
+    if (restEdit != nullptr) {
+      after.erase(0, rest->recordBytes);
+      --restPlaces;
+      if (keepsRecord(restEdit->after)) {
+        after.insert(0, recordText(*restEdit->after, separator));
+        ++restPlaces;
+      }
+    }
+  }
+  // Records pushed beyond the 19th would be lost at the next load.
+  if (merged.size() + restPlaces > kMaxRecords)
+    return rest != nullptr ? EditsOutcome::Unreadable : EditsOutcome::TableFull;
 
   for (std::size_t r = kFirstUserRow; r < kRows; ++r) {
     CurrencyRow& row = file.table[r];
@@ -105,6 +161,7 @@ EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits) 
       row.flagIndex = kUnusedFlag;
     }
   }
+  if (restText != nullptr) *restText = std::move(after);
   return EditsOutcome::Saved;
 }
 
@@ -113,10 +170,13 @@ EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edi
   if (!lock.held())
     return {EditsOutcome::WriteFailed, WriteResult{false, lock.error(), lock.error().message()}};
   CALC file = calc;
-  loadSettings(file);
-  const EditsOutcome outcome = applyRecordEdits(file, edits);
-  if (outcome != EditsOutcome::Saved) return {outcome, {}};
-  WriteResult written = saveSettings(file);
+  const std::optional<UnreadRest> rest = loadSettingsWithRest(file);
+  std::string restText;
+  EditsOutcome outcome = applyRecordEdits(file, edits, rest ? &*rest : nullptr, &restText);
+  // A rest that the read limit cut cannot be kept whole.
+  if (outcome == EditsOutcome::Saved && rest && !rest->complete) outcome = EditsOutcome::Unreadable;
+  if (outcome != EditsOutcome::Saved) return {outcome, {}, rest ? rest->failedLine : 0};
+  WriteResult written = replaceFileContent(calc.settingsPath, settingsFileContent(file) + restText);
   const EditsOutcome result = written.ok ? EditsOutcome::Saved : EditsOutcome::WriteFailed;
   return {result, std::move(written)};
 }

@@ -2,13 +2,16 @@
 // another program made to the other records meanwhile are kept.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/currency_table.hpp"
 #include "core/files/atomic_file.hpp"
+#include "core/settings_file.hpp"
 
 namespace varnotel {
 
@@ -19,18 +22,24 @@ struct RecordEdit {
   std::optional<CurrencyRow> before;
   std::optional<CurrencyRow> after;
   std::int16_t row = 0;
+  // Every field of `after` was shown to the user and confirmed (the dialog's OK): the edit may
+  // replace a damaged record, whose row holds values the file does not.
+  bool confirmed = false;
 };
 
 enum class EditsOutcome {
   Saved,          // the file holds every edit, and every other record as it stood
   RecordChanged,  // a record to replace or delete has changed or is gone: nothing was written
   TableFull,      // the new records would take the file beyond 19 records: nothing was written
+  Unreadable,     // the file stops being readable at `line`, and an edit would have to change or
+                  // move what lies from there: nothing was written
   WriteFailed,    // the file could not be locked or written: it is unchanged, `write` says why
 };
 
 struct EditsResult {
   EditsOutcome outcome = EditsOutcome::Saved;
   WriteResult write;
+  std::size_t line = 0;  // for Unreadable: the line at which the file stops being readable
 };
 
 // The edit that turns `loaded` (a row as read from the file, or an unused row) into `edited`;
@@ -45,12 +54,20 @@ std::vector<RecordEdit> recordEdits(const CALC& loaded, const CALC& edited);
 // Applies the edits to rows 1..19 of `file`, which hold the file as it was just loaded: a record
 // is found by its four lines as the program writes them (so other blanks or the other decimal
 // separator in a hand-edited file still match), replaced where it stands or left out, and new
-// records follow the last one; the used rows are then closed up. On any outcome but Saved the
-// rows are left as they were.
-EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits);
+// records follow the last one; the used rows are then closed up. No conflict arises where the
+// record is gone but the file already holds what the edit would write (another instance saved the
+// same change), nor where the edit leaves the record as it was read (another program's change of
+// it then stays). With the `rest` a load could not read, only the rows before the rest's record
+// are the table's: a confirmed edit of the rest's own record (whole, and shown in its row) takes
+// that record's place, any other edit of a record not among the rows is Unreadable, and so is a change
+// that would push records beyond the 19th; `restText` receives what is to follow the rows. On any
+// outcome but Saved the rows are left as they were.
+EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits,
+                              const UnreadRest* rest = nullptr, std::string* restText = nullptr);
 
 // Under the settings lock: loads the file at calc.settingsPath into a copy of calc, applies the
-// edits to it and writes it back. `calc` itself is not changed; the caller reloads it.
+// edits to it and writes it back, followed by what the load could not read of a damaged file,
+// byte for byte. `calc` itself is not changed; the caller reloads it.
 EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edits);
 
 }  // namespace varnotel

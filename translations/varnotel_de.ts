@@ -372,6 +372,10 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
         <source>Un autre programme a entre-temps modifié ou supprimé cette devise&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
         <translation>Ein anderes Programm hat diese Währung inzwischen geändert oder gelöscht: Es wurde nichts gespeichert. Die Währungen werden neu aus der Datei gelesen.</translation>
     </message>
+    <message>
+        <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
+        <translation>Die Währungsdatei „%1“ ist ab ihrer Zeile %2 nicht mehr lesbar. Das Programm lässt den folgenden Teil unverändert, und die Änderung lässt sich dort nicht einfügen, ohne ihn zu verändern: Es wurde nichts gespeichert. Korrigieren oder löschen Sie diese Zeile in einem Texteditor.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -372,6 +372,10 @@ A text on the command line is put as it stands before that name:
         <source>Un autre programme a entre-temps modifié ou supprimé cette devise&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
         <translation>Meanwhile another program changed or deleted this currency: nothing was saved. The currencies are read again from the file.</translation>
     </message>
+    <message>
+        <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
+        <translation>The currency file “%1” can no longer be read from its line %2 on. The program keeps what follows as it stands, and the change cannot be put there without altering it: nothing was saved. Correct or delete that line in a text editor.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -372,6 +372,10 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
         <source>Un autre programme a entre-temps modifié ou supprimé cette devise&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
         <translation>Otro programa ha modificado o eliminado mientras tanto esta divisa: no se ha guardado nada. Las divisas se vuelven a leer del archivo.</translation>
     </message>
+    <message>
+        <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
+        <translation>El archivo de divisas «%1» deja de poder leerse a partir de su línea %2. El programa conserva tal cual lo que sigue, y el cambio no puede colocarse allí sin alterarlo: no se ha guardado nada. Corrija o elimine esa línea en un editor de texto.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

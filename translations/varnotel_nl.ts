@@ -372,6 +372,10 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
         <source>Un autre programme a entre-temps modifié ou supprimé cette devise&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
         <translation>Een ander programma heeft deze valuta intussen gewijzigd of verwijderd: er is niets opgeslagen. De valuta&apos;s worden opnieuw uit het bestand gelezen.</translation>
     </message>
+    <message>
+        <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
+        <translation>Het valutabestand ‘%1’ is vanaf regel %2 niet meer leesbaar. Het programma laat wat daarna komt ongewijzigd, en de wijziging kan er niet in worden geplaatst zonder dat te veranderen: er is niets opgeslagen. Verbeter of verwijder die regel in een teksteditor.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

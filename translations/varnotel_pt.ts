@@ -372,6 +372,10 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
         <source>Un autre programme a entre-temps modifié ou supprimé cette devise&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
         <translation>Outro programa alterou ou eliminou entretanto esta moeda: nada foi guardado. As moedas são lidas de novo do ficheiro.</translation>
     </message>
+    <message>
+        <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
+        <translation>O ficheiro das moedas «%1» deixa de poder ser lido a partir da linha %2. O programa mantém tal como está o que se segue, e a alteração não pode ser colocada aí sem o modificar: nada foi guardado. Corrija ou apague essa linha num editor de texto.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -190,8 +190,10 @@ bool Configuration::ok() {
   edited.flagIndex = selectedFlag_;
   if (refuseUnreadableRate(edited)) return false;
   std::vector<RecordEdit> edits;
-  if (auto edit = recordEdit(opened_, edited, calc_.configRow, calc_.decimalSeparator))
+  if (auto edit = recordEdit(opened_, edited, calc_.configRow, calc_.decimalSeparator)) {
+    edit->confirmed = true;
     edits.push_back(*edit);
+  }
   const EditsResult saved = saveRecordEdits(calc_, edits);
   if (saved.outcome == EditsOutcome::Saved) {
     calc_.table[static_cast<std::size_t>(calc_.configRow)] = edited;
@@ -201,6 +203,12 @@ bool Configuration::ok() {
   if (saved.outcome == EditsOutcome::WriteFailed) {
     // The file kept its content and the dialog stays open as typed, to try again.
     reportFailedSave(saved.write);
+    return false;
+  }
+  if (saved.outcome == EditsOutcome::Unreadable) {
+    // The same: the file is unchanged, and the typed values stay for after its repair.
+    showMessage(this, QMessageBox::Warning, QStringLiteral("Varnotel"),
+                unreadableRestText(calc_.settingsPath, saved.line));
     return false;
   }
   // Another program changed the file meanwhile: the main window reloads it once the dialog closes.

@@ -51,4 +51,14 @@ QString failedSaveText(const std::string& path, const WriteResult& result) {
       .arg(file, failedSaveReason(result));
 }
 
+QString unreadableRestText(const std::string& path, std::size_t line) {
+  return QCoreApplication::translate(
+             "Configuration",
+             "Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde "
+             "tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien "
+             "n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.")
+      .arg(QString::fromStdString(path))
+      .arg(line);
+}
+
 }  // namespace varnotel

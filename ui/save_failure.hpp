@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <string>
 
 #include "core/files/atomic_file.hpp"
@@ -13,5 +14,9 @@ QString failedSaveReason(const WriteResult& result);
 
 // "Impossible d'enregistrer les devises dans « path » : reason".
 QString failedSaveText(const std::string& path, const WriteResult& result);
+
+// The file at `path` stops being readable at `line`, and the change would have had to alter or
+// move what lies from there, which the program keeps as it stands: nothing was saved.
+QString unreadableRestText(const std::string& path, std::size_t line);
 
 }  // namespace varnotel

@@ -140,6 +140,94 @@ TEST_F(SettingsMerge, EditsGoIntoTheFileAsItStandsOrNotAtAll) {
   }
 }
 
+// What a load cannot read of a damaged file is kept byte for byte after the records the save
+// writes: the rows before the damage are the table's, the rest is the file's.
+const std::string kGood = kFRF + kESP;
+const struct DamagedFile {
+  const char* name;
+  std::string damage;  // what follows kGood
+  std::size_t line;    // where the file stops being readable
+} kDamagedFiles[] = {
+    {"a flag line that is not a number", " x7 \r\nGBP\r\n 2 \r\n 0.8 \r\n" + kDEM, 9},
+    {"a flag outside the palette", " 50 \r\nGBP\r\n 2 \r\n 0.8 \r\n" + kDEM, 9},
+    {"decimals beyond 16 bits", " 25 \r\nGBP\r\n 99999 \r\n 0.8 \r\n" + kDEM, 11},
+    {"a rate beyond a double", " 25 \r\nGBP\r\n 2 \r\n 1E400 \r\n" + kDEM, 12},
+    {"a record cut short", " 25 \r\nGBP\r\n 2", 12},
+    {"garbage after the table", "<html>\n\x01\x02 garbage\rmore", 9},
+};
+
+TEST_F(SettingsMerge, ADamagedFileKeepsWhatTheLoadDidNotRead) {
+  for (const DamagedFile& file : kDamagedFiles) {
+    SCOPED_TRACE(file.name);
+    const CALC loaded = loadedFrom(kGood + file.damage);
+    CALC renamed = loaded;
+    renamed.table[1].currencyName = "FF";
+    EXPECT_EQ(saveRecordEdits(loaded, recordEdits(loaded, renamed)).outcome, EditsOutcome::Saved);
+    EXPECT_EQ(contentOf(path_), record(11, "FF", 2, " 6.55957 ") + kESP + file.damage);
+
+    // A new record takes its place before the damage; a deleted one closes up before it.
+    const CALC again = loadedFrom(kGood + file.damage);
+    CALC grown = again;
+    grown.table[3 + (again.isUsed(3) ? 1 : 0)] = currency(36, "ITL", 0, std::string("1936,27"));
+    grown.table[2].flagIndex = kUnusedFlag;
+    EXPECT_EQ(saveRecordEdits(again, recordEdits(again, grown)).outcome, EditsOutcome::Saved);
+    EXPECT_EQ(contentOf(path_), kFRF + record(36, "ITL", 0, "1936,27") + file.damage);
+  }
+}
+
+TEST_F(SettingsMerge, TheDamagedRecordIsReplacedWholeOrTheSaveRefusedNamingTheLine) {
+  // The row of a rate beyond a double is shown: a rate typed and confirmed in the dialog repairs
+  // that record alone.
+  const std::string tooLarge = " 25 \r\nGBP\r\n 2 \r\n 1E400 \r\n";
+  CALC loaded = loadedFrom(kGood + tooLarge + kDEM);
+  CALC repaired = loaded;
+  repaired.table[3].rate = std::string("0.85");
+  std::vector<RecordEdit> edits = recordEdits(loaded, repaired);
+  EXPECT_EQ(saveRecordEdits(loaded, edits).outcome, EditsOutcome::Unreadable) << "not from the table";
+  edits.front().confirmed = true;
+  EXPECT_EQ(saveRecordEdits(loaded, edits).outcome, EditsOutcome::Saved);
+  EXPECT_EQ(contentOf(path_), kGood + record(25, "GBP", 2, "0.85") + kDEM);
+
+  // A record cut short: its row holds values the file does not, so it is not written.
+  loaded = loadedFrom(kGood + " 25 \r\nGBP\r\n 2");
+  CALC edited = loaded;
+  edited.table[3].rate = std::string("0.85");
+  edits = recordEdits(loaded, edited);
+  edits.front().confirmed = true;
+  EditsResult result = saveRecordEdits(loaded, edits);
+  EXPECT_EQ(result.outcome, EditsOutcome::Unreadable);
+  EXPECT_EQ(result.line, 12u);
+  EXPECT_EQ(contentOf(path_), kGood + " 25 \r\nGBP\r\n 2");
+
+  // 18 good records and a damaged 19th: a new record would push it beyond the 19th.
+  const std::string badFlag = " x7 \r\nGBP\r\n 2 \r\n 0.8 \r\n";
+  loaded = loadedFrom(manyRecords(18) + badFlag);
+  edited = loaded;
+  edited.table[1].currencyName = "X";
+  edited.table[19] = currency(5, "DEM", 2, 1.5);
+  result = saveRecordEdits(loaded, recordEdits(loaded, edited));
+  EXPECT_EQ(result.outcome, EditsOutcome::Unreadable);
+  EXPECT_EQ(result.line, 73u);
+  EXPECT_EQ(contentOf(path_), manyRecords(18) + badFlag);
+}
+
+TEST_F(SettingsMerge, ARecordAlreadyAsTheEditMakesItOrAnEditThatChangesNothingIsNoConflict) {
+  // Another instance saved the same rate first.
+  const CALC loaded = loadedFrom(kGood);
+  CALC edited = loaded;
+  edited.table[2].rate = 170.0;
+  writeFile(path_, kFRF + record(8, "ESP", 0, " 170 "));
+  EXPECT_EQ(saveRecordEdits(loaded, recordEdits(loaded, edited)).outcome, EditsOutcome::Saved);
+  EXPECT_EQ(contentOf(path_), kFRF + record(8, "ESP", 0, " 170 "));
+
+  // OK on an unchanged row (its rate typed back as text) after another program's update of it.
+  CALC unchanged = loaded;
+  unchanged.table[2].rate = std::string("166.386");
+  writeFile(path_, kFRF + record(8, "ESP", 0, " 171 "));
+  EXPECT_EQ(saveRecordEdits(loaded, recordEdits(loaded, unchanged)).outcome, EditsOutcome::Saved);
+  EXPECT_EQ(contentOf(path_), kFRF + record(8, "ESP", 0, " 171 "));
+}
+
 TEST_F(SettingsMerge, RowsWrittenAlikeMakeNoEdit) {
   const CALC loaded = loadedFrom(kFRF);
   CALC edited = loaded;

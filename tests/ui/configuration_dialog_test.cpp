@@ -248,6 +248,20 @@ const EditCase kEditCases[] = {
      [](Fixture& f) { f.click("valider"); }, record(11, " FRANCS ", 7, "2")},
     {"a flag index outside the palette is kept unless a flag is clicked", record(50, "XX", 2, " 3 "), 1, ".",
      [](Fixture& f) { f.click("valider"); }, record(50, "XX", 2, "3")},
+    {"a damaged record after the edited one stays byte for byte",
+     kFRF + " x7 \r\nGBP\r\n 2 \r\n 0.8 \r\n" + kDEM, 1, ".",
+     [](Fixture& f) {
+       f.retype(f.nom(), "FF");
+       f.click("valider");
+     },
+     record(11, "FF", 2, "6.55957") + " x7 \r\nGBP\r\n 2 \r\n 0.8 \r\n" + kDEM},
+    {"a rate beyond a double is repaired by typing one", kFRF + " 25 \r\nGBP\r\n 2 \r\n 1E400 \r\n" + kDEM, 2,
+     ".",
+     [](Fixture& f) {
+       f.retype(f.taux(), "0.85");
+       f.click("valider");
+     },
+     kFRF + record(25, "GBP", 2, "0.85") + kDEM},
     {"the clicked flag is stored, a second click changing nothing", kFRF, 1, ".",
      [](Fixture& f) {
        QTest::mouseClick(f.flag(41), Qt::LeftButton);
@@ -348,6 +362,22 @@ class ConfigurationDialogTest : public QObject {
     QCOMPARE(f.nom()->text(), c.nom);
     QCOMPARE(f.Nbdecimal()->currentIndex(), c.decimalsIndex);
     QCOMPARE(f.framed(), c.framed);
+  }
+
+  // A record cut short: its row holds values the file does not, so OK writes nothing, says where
+  // the file stops being readable, and the dialog stays as typed.
+  void aRecordCutShortIsRefusedNamingItsLine() {
+    Fixture f(kFRF + " 25 \r\nGBP\r\n 2", 2);
+    f.open();
+    f.retype(f.taux(), "0.85");
+    f.click("valider");
+    messageExpected_ = true;
+    QTRY_COMPARE(messages_->texts.size(), 1);
+    QVERIFY2(messages_->texts[0].contains(QString::fromUtf8("\u00E0 partir de sa ligne 8.")),
+             qPrintable(messages_->texts[0]));
+    QCOMPARE(readBytes(f.path), kFRF + " 25 \r\nGBP\r\n 2");
+    QVERIFY(f.dialog->isVisible());
+    QCOMPARE(f.taux()->text(), QStringLiteral("0.85"));
   }
 
   void storesAndSaves_data() {

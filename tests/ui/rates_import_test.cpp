@@ -30,6 +30,30 @@ class RatesImportTest : public RatesWindowTest {
   void init() { setUp(); }
   void cleanup() { tearDown(); }
 
+  void aDamagedFileKeepsWhatWasNotRead_data() { addDamagedFiles(); }
+
+  // The import rewrites the rows it read and keeps every byte from the damage on.
+  void aDamagedFileKeepsWhatWasNotRead() {
+    QFETCH(QByteArray, damage);
+    start(kTable + damage);
+    rates().importFile(QString::fromLatin1(kDaily));
+    QTRY_COMPARE(messages_->texts.size(), 1);
+    QCOMPARE(readBytes(settings()), kUpdated + damage);
+  }
+
+  // A damaged record of a currency the rates give is not written from the table: nothing is.
+  void aDamagedRecordOfAnUpdatedCurrencyRefusesNamingItsLine() {
+    const QByteArray table = kTable + records({" 2 ", "SEK", " 2 ", " 1E400 "});
+    start(table);
+    rates().importFile(QString::fromLatin1(kDaily));
+    QTRY_COMPARE(messages_->texts.size(), 1);
+    QVERIFY2(messages_->texts.front().contains(
+                 settings() +
+                 QString::fromUtf8(" \u00BB ne peut plus \u00EAtre lu \u00E0 partir de sa ligne 20.")),
+             qPrintable(messages_->texts.front()));
+    QCOMPARE(readBytes(settings()), table);
+  }
+
   void failedImportsChangeNothing_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("text");

@@ -52,6 +52,28 @@ class RatesUpdateTest : public RatesWindowTest {
     qunsetenv("VARNOTEL_RATES_URL");
   }
 
+  void aDamagedFileKeepsWhatWasNotRead_data() { addDamagedFiles(); }
+
+  // F5 rewrites the rows it read and keeps every byte from the damage on.
+  void aDamagedFileKeepsWhatWasNotRead() {
+    QFETCH(QByteArray, damage);
+    start(kTable + damage);
+    updateFrom(server_->url("eurofxref-daily.xml"));
+    QCOMPARE(readBytes(settings()), kUpdated + damage);
+  }
+
+  // A damaged record of a currency the rates give is not written from the table: nothing is.
+  void aDamagedRecordOfAnUpdatedCurrencyRefusesNamingItsLine() {
+    const QByteArray table = kTable + records({" 2 ", "SEK", " 2 ", " 1E400 "});
+    start(table);
+    updateFrom(server_->url("eurofxref-daily.xml"));
+    QVERIFY2(messages_->texts.front().contains(
+                 settings() +
+                 QString::fromUtf8(" \u00BB ne peut plus \u00EAtre lu \u00E0 partir de sa ligne 20.")),
+             qPrintable(messages_->texts.front()));
+    QCOMPARE(readBytes(settings()), table);
+  }
+
   void anUpdateSavesTheRatesAndRefreshesTheRows() {
     start(kTable);
     type("100=");  // 100 Euro in the Euro row, which stays the active one

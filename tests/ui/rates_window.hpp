@@ -35,6 +35,19 @@ const QString kUnchanged = QString::fromUtf8("\nAucun taux n\u2019a \u00E9t\u00E
 
 inline constexpr const char* kDaily = VARNOTEL_TEST_DATA "/rates/eurofxref-daily.xml";
 
+// Damaged parts after kTable's four records (lines 1 to 16), which the load does not read and a
+// save keeps byte for byte; the damaged record names a currency the ECB does not publish.
+inline void addDamagedFiles() {
+  QTest::addColumn<QByteArray>("damage");
+  const QByteArray dem = records({" 5 ", "DEM", " 2 ", " 1.95583 "});
+  QTest::newRow("a flag line that is not a number") << QByteArray(" x7 \r\nXAU\r\n 2 \r\n 11 \r\n") + dem;
+  QTest::newRow("a flag outside the palette") << QByteArray(" 50 \r\nXAU\r\n 2 \r\n 11 \r\n") + dem;
+  QTest::newRow("decimals beyond 16 bits") << QByteArray(" 2 \r\nXAU\r\n 99999 \r\n 11 \r\n") + dem;
+  QTest::newRow("a rate beyond a double") << QByteArray(" 2 \r\nXAU\r\n 2 \r\n 1E400 \r\n") + dem;
+  QTest::newRow("a record cut short") << QByteArray(" 2 \r\nXAU\r\n 2");
+  QTest::newRow("garbage after the table") << QByteArray("<html>\n\x01 garbage\rmore");
+}
+
 // A daily document of one currency with the rate text `rate`.
 inline QByteArray dailyDocument(const char* code, const char* rate) {
   return QByteArray(

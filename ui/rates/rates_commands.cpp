@@ -197,6 +197,10 @@ void RatesCommands::store(const RateDocument& day, const QString& title, const Q
     tell(title, failedSaveText(calc_.settingsPath, saved.write), true);
     return;
   }
+  if (saved.outcome == EditsOutcome::Unreadable) {
+    tell(title, unreadableRestText(calc_.settingsPath, saved.line), true);
+    return;
+  }
   if (saved.outcome != EditsOutcome::Saved) {
     reload_();
     tell(title, changedElsewhereText(), true);
