@@ -224,7 +224,7 @@
     <message>
         <source>Ces taux sont du %1, plus anciens que des taux du %2 du tableau.
 Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
-        <translation>Diese Kurse sind vom %1, älter als Kurse vom %2 in der Tabelle.
+        <translation>Diese Kurse sind vom %1 und damit älter als die Kurse vom %2 in der Tabelle.
 Die neueren Kurse durch diese älteren ersetzen?</translation>
     </message>
     <message>

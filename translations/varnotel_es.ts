@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Taux inchangés&#xa0;: %1.</source>
-        <translation>Tipos de cambio sin cambios: %1.</translation>
+        <translation>Tipos de cambio sin variación: %1.</translation>
     </message>
     <message>
         <source>Taux fixes de conversion en euro&#xa0;: %1.</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Devises absentes de ce document, qui gardent leur dernier taux BCE&#xa0;: %1.</source>
-        <translation>Divisas ausentes de este documento, que conservan su último tipo del BCE: %1.</translation>
+        <translation>Divisas ausentes de este documento, que conservan su último tipo de cambio del BCE: %1.</translation>
     </message>
     <message>
         <source>Ces taux sont du %1, plus anciens que des taux du %2 du tableau.

@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Taux changés&#xa0;:</source>
-        <translation>Tassi cambiati:</translation>
+        <translation>Tassi modificati:</translation>
     </message>
     <message>
         <source>Taux inchangés&#xa0;: %1.</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Devises absentes de ce document, qui gardent leur dernier taux BCE&#xa0;: %1.</source>
-        <translation>Valute assenti da questo documento, che mantengono l’ultimo tasso BCE: %1.</translation>
+        <translation>Valute assenti da questo documento, che mantengono l&apos;ultimo tasso BCE: %1.</translation>
     </message>
     <message>
         <source>Ces taux sont du %1, plus anciens que des taux du %2 du tableau.

@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Devises absentes de ce document, qui gardent leur dernier taux BCE&#xa0;: %1.</source>
-        <translation>Valuta’s die in dit document ontbreken en hun laatste ECB-koers behouden: %1.</translation>
+        <translation>Valuta&apos;s die in dit document ontbreken en hun laatste ECB-koers behouden: %1.</translation>
     </message>
     <message>
         <source>Ces taux sont du %1, plus anciens que des taux du %2 du tableau.

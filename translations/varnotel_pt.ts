@@ -224,7 +224,7 @@
     <message>
         <source>Ces taux sont du %1, plus anciens que des taux du %2 du tableau.
 Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
-        <translation>Estas taxas são de %1, mais antigas do que taxas de %2 da tabela.
+        <translation>Estas taxas são de %1, mais antigas do que as taxas de %2 da tabela.
 Substituir as taxas mais recentes por estas mais antigas?</translation>
     </message>
     <message>
