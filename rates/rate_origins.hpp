@@ -44,7 +44,7 @@ struct RateOrigins {
 inline constexpr const char* kRateOriginsFileName = "varnotel.origins";
 
 // At most this many bytes of the origin file are read (19 rows need about 1 KiB).
-inline constexpr std::size_t kRateOriginsReadLimit = 64 * 1024;
+inline constexpr std::size_t kRateOriginsReadLimit = std::size_t{64} * 1024;
 
 // The key a row's name is known by: without blanks around it, ASCII letters in upper case.
 std::string originKey(std::string_view currencyName);

@@ -85,9 +85,9 @@ class RatesCommands : public QObject {
   std::function<void()> reload_;
   std::unique_ptr<RateFetcher> fetcher_;  // made by the network module on the first update
   HistoryStore history_;
-  QPointer<QMessageBox> result_;          // the last result shown, while it is open
-  QElapsedTimer lastKey_;                 // since the last key typed in the window
-  QString lastFolder_;                    // of the last imported file, in this run
+  QPointer<QMessageBox> result_;  // the last result shown, while it is open
+  QElapsedTimer lastKey_;         // since the last key typed in the window
+  QString lastFolder_;            // of the last imported file, in this run
 };
 
 }  // namespace varnotel
