@@ -162,10 +162,6 @@
         <translation>EZB-Kurse vom %1</translation>
     </message>
     <message>
-        <source>Taux de la BCE (*.xml *.csv);;Tous les fichiers (*)</source>
-        <translation>EZB-Kurse (*.xml *.csv);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Importer des taux…</source>
         <translation>Kurse importieren …</translation>
     </message>
@@ -243,6 +239,38 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
     <message>
         <source>Taux saisi</source>
         <translation>Eingegebener Kurs</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip est endommagé ou incomplet.</source>
+        <translation>Diese ZIP-Datei ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient plus de 8 fichiers&#xa0;: ce n’est pas un fichier de taux de la BCE.</source>
+        <translation>Diese ZIP-Datei enthält mehr als 8 Dateien: Sie ist keine Kursdatei der EZB.</translation>
+    </message>
+    <message>
+        <source>Le document de ce fichier zip dépasse 16 Mio une fois décompressé.</source>
+        <translation>Das Dokument in dieser ZIP-Datei ist entpackt größer als 16 MiB.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient un chemin dangereux («&#xa0;..&#xa0;» ou un chemin absolu).</source>
+        <translation>Diese ZIP-Datei enthält einen gefährlichen Pfad („..“ oder einen absoluten Pfad).</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip est protégé par un mot de passe.</source>
+        <translation>Diese ZIP-Datei ist durch ein Passwort geschützt.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip ne contient aucun document de taux (CSV ou XML).</source>
+        <translation>Diese ZIP-Datei enthält kein Kursdokument (CSV oder XML).</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient plusieurs documents (CSV ou XML) au lieu d’un seul.</source>
+        <translation>Diese ZIP-Datei enthält mehrere Dokumente (CSV oder XML) statt nur eines.</translation>
+    </message>
+    <message>
+        <source>Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)</source>
+        <translation>EZB-Kurse (*.xml *.csv *.zip);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

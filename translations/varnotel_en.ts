@@ -162,10 +162,6 @@
         <translation>ECB rates of %1</translation>
     </message>
     <message>
-        <source>Taux de la BCE (*.xml *.csv);;Tous les fichiers (*)</source>
-        <translation>ECB rates (*.xml *.csv);;All files (*)</translation>
-    </message>
-    <message>
         <source>Importer des taux…</source>
         <translation>Import rates…</translation>
     </message>
@@ -243,6 +239,38 @@ Replace the newer rates by these older ones?</translation>
     <message>
         <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
         <translation>The rate history could not be saved in “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip est endommagé ou incomplet.</source>
+        <translation>This zip file is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient plus de 8 fichiers&#xa0;: ce n’est pas un fichier de taux de la BCE.</source>
+        <translation>This zip file holds more than 8 files: it is not an ECB rate file.</translation>
+    </message>
+    <message>
+        <source>Le document de ce fichier zip dépasse 16 Mio une fois décompressé.</source>
+        <translation>The document in this zip file is larger than 16 MiB once unpacked.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient un chemin dangereux («&#xa0;..&#xa0;» ou un chemin absolu).</source>
+        <translation>This zip file holds a dangerous path (“..” or an absolute path).</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip est protégé par un mot de passe.</source>
+        <translation>This zip file is protected by a password.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip ne contient aucun document de taux (CSV ou XML).</source>
+        <translation>This zip file holds no rate document (CSV or XML).</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient plusieurs documents (CSV ou XML) au lieu d’un seul.</source>
+        <translation>This zip file holds several documents (CSV or XML) instead of one.</translation>
+    </message>
+    <message>
+        <source>Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)</source>
+        <translation>ECB rates (*.xml *.csv *.zip);;All files (*)</translation>
     </message>
 </context>
 <context>

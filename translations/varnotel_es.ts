@@ -162,10 +162,6 @@
         <translation>Tipos del BCE del %1</translation>
     </message>
     <message>
-        <source>Taux de la BCE (*.xml *.csv);;Tous les fichiers (*)</source>
-        <translation>Tipos de cambio del BCE (*.xml *.csv);;Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>Importer des taux…</source>
         <translation>Importar tipos de cambio…</translation>
     </message>
@@ -243,6 +239,38 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
     <message>
         <source>Taux saisi</source>
         <translation>Tipo de cambio introducido</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip est endommagé ou incomplet.</source>
+        <translation>Este archivo zip está dañado o incompleto.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient plus de 8 fichiers&#xa0;: ce n’est pas un fichier de taux de la BCE.</source>
+        <translation>Este archivo zip contiene más de 8 archivos: no es un archivo de tipos de cambio del BCE.</translation>
+    </message>
+    <message>
+        <source>Le document de ce fichier zip dépasse 16 Mio une fois décompressé.</source>
+        <translation>El documento de este archivo zip supera los 16 MiB una vez descomprimido.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient un chemin dangereux («&#xa0;..&#xa0;» ou un chemin absolu).</source>
+        <translation>Este archivo zip contiene una ruta peligrosa («..» o una ruta absoluta).</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip est protégé par un mot de passe.</source>
+        <translation>Este archivo zip está protegido con una contraseña.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip ne contient aucun document de taux (CSV ou XML).</source>
+        <translation>Este archivo zip no contiene ningún documento de tipos de cambio (CSV o XML).</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient plusieurs documents (CSV ou XML) au lieu d’un seul.</source>
+        <translation>Este archivo zip contiene varios documentos (CSV o XML) en lugar de uno solo.</translation>
+    </message>
+    <message>
+        <source>Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)</source>
+        <translation>Tipos de cambio del BCE (*.xml *.csv *.zip);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

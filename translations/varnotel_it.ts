@@ -162,10 +162,6 @@
         <translation>Tassi BCE del %1</translation>
     </message>
     <message>
-        <source>Taux de la BCE (*.xml *.csv);;Tous les fichiers (*)</source>
-        <translation>Tassi della BCE (*.xml *.csv);;Tutti i file (*)</translation>
-    </message>
-    <message>
         <source>Importer des taux…</source>
         <translation>Importa tassi…</translation>
     </message>
@@ -243,6 +239,38 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
     <message>
         <source>Taux saisi</source>
         <translation>Tasso inserito</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip est endommagé ou incomplet.</source>
+        <translation>Questo file zip è danneggiato o incompleto.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient plus de 8 fichiers&#xa0;: ce n’est pas un fichier de taux de la BCE.</source>
+        <translation>Questo file zip contiene più di 8 file: non è un file di tassi della BCE.</translation>
+    </message>
+    <message>
+        <source>Le document de ce fichier zip dépasse 16 Mio une fois décompressé.</source>
+        <translation>Il documento di questo file zip supera 16 MiB una volta decompresso.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient un chemin dangereux («&#xa0;..&#xa0;» ou un chemin absolu).</source>
+        <translation>Questo file zip contiene un percorso pericoloso («..» o un percorso assoluto).</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip est protégé par un mot de passe.</source>
+        <translation>Questo file zip è protetto da una password.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip ne contient aucun document de taux (CSV ou XML).</source>
+        <translation>Questo file zip non contiene alcun documento di tassi (CSV o XML).</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient plusieurs documents (CSV ou XML) au lieu d’un seul.</source>
+        <translation>Questo file zip contiene più documenti (CSV o XML) invece di uno solo.</translation>
+    </message>
+    <message>
+        <source>Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)</source>
+        <translation>Tassi della BCE (*.xml *.csv *.zip);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>

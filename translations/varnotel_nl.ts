@@ -162,10 +162,6 @@
         <translation>ECB-koersen van %1</translation>
     </message>
     <message>
-        <source>Taux de la BCE (*.xml *.csv);;Tous les fichiers (*)</source>
-        <translation>ECB-koersen (*.xml *.csv);;Alle bestanden (*)</translation>
-    </message>
-    <message>
         <source>Importer des taux…</source>
         <translation>Koersen importeren…</translation>
     </message>
@@ -243,6 +239,38 @@ De nieuwere koersen door deze oudere vervangen?</translation>
     <message>
         <source>Taux saisi</source>
         <translation>Ingevoerde koers</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip est endommagé ou incomplet.</source>
+        <translation>Dit zipbestand is beschadigd of onvolledig.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient plus de 8 fichiers&#xa0;: ce n’est pas un fichier de taux de la BCE.</source>
+        <translation>Dit zipbestand bevat meer dan 8 bestanden: het is geen koersbestand van de ECB.</translation>
+    </message>
+    <message>
+        <source>Le document de ce fichier zip dépasse 16 Mio une fois décompressé.</source>
+        <translation>Het document in dit zipbestand is uitgepakt groter dan 16 MiB.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient un chemin dangereux («&#xa0;..&#xa0;» ou un chemin absolu).</source>
+        <translation>Dit zipbestand bevat een gevaarlijk pad (‘..’ of een absoluut pad).</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip est protégé par un mot de passe.</source>
+        <translation>Dit zipbestand is met een wachtwoord beveiligd.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip ne contient aucun document de taux (CSV ou XML).</source>
+        <translation>Dit zipbestand bevat geen koersdocument (CSV of XML).</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient plusieurs documents (CSV ou XML) au lieu d’un seul.</source>
+        <translation>Dit zipbestand bevat meerdere documenten (CSV of XML) in plaats van één.</translation>
+    </message>
+    <message>
+        <source>Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)</source>
+        <translation>ECB-koersen (*.xml *.csv *.zip);;Alle bestanden (*)</translation>
     </message>
 </context>
 <context>

@@ -162,10 +162,6 @@
         <translation>Taxas do BCE de %1</translation>
     </message>
     <message>
-        <source>Taux de la BCE (*.xml *.csv);;Tous les fichiers (*)</source>
-        <translation>Taxas do BCE (*.xml *.csv);;Todos os ficheiros (*)</translation>
-    </message>
-    <message>
         <source>Importer des taux…</source>
         <translation>Importar taxas…</translation>
     </message>
@@ -243,6 +239,38 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
     <message>
         <source>Taux saisi</source>
         <translation>Taxa introduzida</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip est endommagé ou incomplet.</source>
+        <translation>Este ficheiro zip está danificado ou incompleto.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient plus de 8 fichiers&#xa0;: ce n’est pas un fichier de taux de la BCE.</source>
+        <translation>Este ficheiro zip contém mais de 8 ficheiros: não é um ficheiro de taxas do BCE.</translation>
+    </message>
+    <message>
+        <source>Le document de ce fichier zip dépasse 16 Mio une fois décompressé.</source>
+        <translation>O documento deste ficheiro zip excede 16 MiB depois de descomprimido.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient un chemin dangereux («&#xa0;..&#xa0;» ou un chemin absolu).</source>
+        <translation>Este ficheiro zip contém um caminho perigoso («..» ou um caminho absoluto).</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip est protégé par un mot de passe.</source>
+        <translation>Este ficheiro zip está protegido por uma palavra-passe.</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip ne contient aucun document de taux (CSV ou XML).</source>
+        <translation>Este ficheiro zip não contém nenhum documento de taxas (CSV ou XML).</translation>
+    </message>
+    <message>
+        <source>Ce fichier zip contient plusieurs documents (CSV ou XML) au lieu d’un seul.</source>
+        <translation>Este ficheiro zip contém vários documentos (CSV ou XML) em vez de um só.</translation>
+    </message>
+    <message>
+        <source>Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)</source>
+        <translation>Taxas do BCE (*.xml *.csv *.zip);;Todos os ficheiros (*)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Which libraries the started program maps: the window starts without Qt Svg, Qt Print Support and
-Qt Network, whose modules load on first use; a pixel ratio the build did not pre-render its pictures
+"""Which libraries the started program maps: the window starts without Qt Svg, Qt Print Support,
+Qt Network, Qt Charts and libarchive, whose modules load on first use; a pixel ratio the build did not pre-render its pictures
 for loads the SVG module, and without that module the pictures stay blank and the program runs on.
 
 Usage: start_up_libraries_test.py <path of the built varnotel>
@@ -20,7 +20,8 @@ from e2e_support import Program, poll, program_environment, unittest_main, wait_
 # Two currencies with their flags, so that the window draws pictures of the palette.
 SETTINGS = b" 11 \r\nFRF\r\n 2 \r\n 6.55957 \r\n 5 \r\nDEM\r\n 2 \r\n 1.95583 \r\n"
 SVG = ("libQt6Svg.so", "varnotel_svg.so")
-ON_FIRST_USE = ("libQt6PrintSupport.so", "libQt6Network.so", "varnotel_print.so", "varnotel_network.so")
+ON_FIRST_USE = ("libQt6PrintSupport.so", "libQt6Network.so", "libQt6Charts.so", "libarchive.so",
+                "varnotel_print.so", "varnotel_network.so", "varnotel_chart.so", "varnotel_archive.so")
 
 
 def mapped(program, names):

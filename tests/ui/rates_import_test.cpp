@@ -27,6 +27,8 @@ class RatesImportTest : public RatesWindowTest {
   }
 
  private slots:
+  // The archive module, which reads the zips, is found in the program's build folder.
+  void initTestCase() { QCoreApplication::addLibraryPath(QStringLiteral(VARNOTEL_MODULE_DIR)); }
   void init() { setUp(); }
   void cleanup() { tearDown(); }
 
@@ -108,6 +110,34 @@ class RatesImportTest : public RatesWindowTest {
     QCOMPARE(messages_->icons.front(), failed ? QMessageBox::Warning : QMessageBox::Information);
     QCOMPARE(readBytes(settings()), kTable);
     QVERIFY(!QFile::exists(dateFile()));
+  }
+
+  // The ECB's history zip: every day goes to the history file, the newest one to the table.
+  void theHistoryZipFillsTheHistory() {
+    start(kTable);
+    rates().importFile(QStringLiteral(VARNOTEL_SHIPPED_ZIP));
+    QCOMPARE(messages_->icons.front(), QMessageBox::Information);
+    QVERIFY2(
+        messages_->texts.front().startsWith(QString::fromUtf8("Taux BCE du 13/04/2026 enregistr\u00E9s.")),
+        qPrintable(messages_->texts.front()));
+    QCOMPARE(readBytes(dateFile()), QByteArray("2026-04-13\r\n"));
+    const QByteArray kept = readBytes(dir_->filePath(QStringLiteral("varnotel.history.csv")));
+    QCOMPARE(kept.count('\n'), 6984);
+    QVERIFY(kept.startsWith("Date,USD,JPY,"));
+  }
+
+  // A damaged zip is refused with its reason, and nothing is written.
+  void aDamagedZipChangesNothing() {
+    start(kTable);
+    const QByteArray zip = readBytes(QStringLiteral(VARNOTEL_SHIPPED_ZIP));
+    const QString file = dir_->filePath(QStringLiteral("eurofxref-hist.zip"));
+    writeBytes(file, zip.first(zip.size() / 2));
+    rates().importFile(file);
+    QCOMPARE(messages_->texts.front(),
+             QString::fromUtf8("Ce fichier zip est endommag\u00E9 ou incomplet.") + kUnchanged);
+    QCOMPARE(readBytes(settings()), kTable);
+    QVERIFY(!QFile::exists(dateFile()));
+    QVERIFY(!QFile::exists(dir_->filePath(QStringLiteral("varnotel.history.csv"))));
   }
 
   // A folder or a named pipe is not opened, so the import cannot block.

@@ -99,6 +99,35 @@ QString readFailureText(const RateReadResult& result) {
   return {};
 }
 
+QString zipFailureText(ZipError error) {
+  switch (error) {
+    case ZipError::None:
+      break;
+    case ZipError::Damaged:
+      return failure(QCoreApplication::translate("Calculator", "Ce fichier zip est endommagé ou incomplet."));
+    case ZipError::TooManyEntries:
+      return failure(QCoreApplication::translate(
+          "Calculator",
+          "Ce fichier zip contient plus de 8 fichiers : ce n’est pas un fichier de taux de la BCE."));
+    case ZipError::EntryTooLarge:
+      return failure(QCoreApplication::translate(
+          "Calculator", "Le document de ce fichier zip dépasse 16 Mio une fois décompressé."));
+    case ZipError::UnsafePath:
+      return failure(QCoreApplication::translate(
+          "Calculator", "Ce fichier zip contient un chemin dangereux (« .. » ou un chemin absolu)."));
+    case ZipError::Encrypted:
+      return failure(
+          QCoreApplication::translate("Calculator", "Ce fichier zip est protégé par un mot de passe."));
+    case ZipError::NoDocument:
+      return failure(QCoreApplication::translate(
+          "Calculator", "Ce fichier zip ne contient aucun document de taux (CSV ou XML)."));
+    case ZipError::SeveralDocuments:
+      return failure(QCoreApplication::translate(
+          "Calculator", "Ce fichier zip contient plusieurs documents (CSV ou XML) au lieu d’un seul."));
+  }
+  return {};
+}
+
 QString skippedDaysText(std::size_t count) {
   return QCoreApplication::translate("Calculator",
                                      "Jours illisibles ou invraisemblables laissés de côté : %1.")

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/files/atomic_file.hpp"
+#include "modules/archive/zip_reader.hpp"
 #include "modules/network/network_module.hpp"
 #include "rates/rate_document.hpp"
 #include "rates/rate_origins.hpp"
@@ -23,6 +24,9 @@ QString fetchFailureText(const FetchResult& result, const QUrl& url);
 
 // Why the fetched or imported document was not used; nothing was changed.
 QString readFailureText(const RateReadResult& result);
+
+// Why the zip file was not used; nothing was changed.
+QString zipFailureText(ZipError error);
 
 // VARNOTEL_RATES_URL holds `address`, which is not an http or https address.
 QString badAddressText(const QString& address);

@@ -19,6 +19,7 @@
 #include "core/number_text.hpp"
 #include "core/settings_file.hpp"
 #include "core/settings_merge.hpp"
+#include "modules/archive/archive_module.hpp"
 #include "modules/module_loader.hpp"
 #include "rates/history_file.hpp"
 #include "rates/rate_date_file.hpp"
@@ -117,7 +118,7 @@ void RatesCommands::fetched(const FetchResult& result, const QUrl& url) {
 void RatesCommands::importFromDialog() {
   const QString path = QFileDialog::getOpenFileName(
       window_, importTitle(), importFolder(),
-      QCoreApplication::translate("Calculator", "Taux de la BCE (*.xml *.csv);;Tous les fichiers (*)"));
+      QCoreApplication::translate("Calculator", "Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)"));
   if (path.isEmpty()) return;
   lastFolder_ = QFileInfo(path).absolutePath();
   importFile(path);
@@ -138,7 +139,24 @@ void RatesCommands::importFile(const QString& path) {
     tell(importTitle(), unreadableFileText(QDir::toNativeSeparators(path)), true);
     return;
   }
-  apply(QByteArray::fromStdString(*bytes), importTitle());
+  if (!looksLikeZip(*bytes)) {
+    apply(QByteArray::fromStdString(*bytes), importTitle());
+    return;
+  }
+  // A zip is opened by the archive module, loaded the first time one is imported.
+  QString error;
+  auto* archive = loadModule<ArchiveModule>(QString::fromLatin1(kArchiveModuleName), error);
+  if (archive == nullptr) {
+    tell(importTitle(), missingModuleText(importTitle(), error), true);
+    return;
+  }
+  const ZipRead unpacked =
+      archive->readZip(QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size())));
+  if (unpacked.error != ZipError::None) {
+    tell(importTitle(), zipFailureText(unpacked.error), true);
+    return;
+  }
+  apply(QByteArray::fromStdString(unpacked.document), importTitle());
 }
 
 void RatesCommands::apply(const QByteArray& document, const QString& title) {
