@@ -240,11 +240,14 @@ void Calculator::configureRow(int row) {
 
 void Calculator::reloadTable() { reloadTableFrom(activeCurrency(calc_)); }
 
+// The rows keep their look unless the active row moved. A fallback to the Euro row ends the
+// calculation in progress, whose numbers belonged to the currency that has gone.
 void Calculator::reloadTableFrom(const ActiveCurrency& before) {
   loadSettings(calc_);
-  refreshAfterReload(calc_, before);
+  const ReloadOutcome outcome = refreshAfterReload(calc_, before);
+  if (outcome == ReloadOutcome::FellBack) engine_.reset();
   drawRows();
-  selectRow(calc_.activeRow);
+  if (outcome != ReloadOutcome::Kept) selectRow(calc_.activeRow);
   drawReadouts();
 }
 

@@ -1,17 +1,24 @@
 #!/usr/bin/env python3
-"""After the configuration dialog saves, the amounts on screen belong to the currency beside them:
-the active currency keeps its amount and the other rows are converted from it, or, when the
-active row holds another currency now, the Euro row becomes the active one and every row is
-converted from its amount.
+"""After the configuration dialog saves, or another program changes the file, the amounts on
+screen belong to the currency beside them: the active currency keeps its amount and the other
+rows are converted from it (in the row it moved to when rows closed up), or, when no row or
+several hold it now, the Euro row becomes the active one, every row is converted from its
+amount and the calculation in progress ends. A reload leaves the rows' look as it was unless
+it moves the active row.
 
 Usage: reload_test.py <path of the built varnotel>
 """
 import os
+import shutil
 import sys
+import tempfile
+import threading
+import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import ProgramTest, copied, twips, unittest_main, xdotool  # noqa: E402
+from e2e_support import (Program, ProgramTest, Screenshot, copied, poll, twips,  # noqa: E402
+                         unittest_main, xdotool)
 
 # Rates that convert exactly: 10 Euro are 20 FRF, 40 DEM and 100 ESP.
 SETTINGS = "".join(
@@ -42,7 +49,7 @@ def flag(row):
     return twips(60 + 200), twips(row_top(row) + 140)
 
 
-class ReloadTest(ProgramTest):
+class ReloadHelpers(ProgramTest):
     SETTINGS = SETTINGS
 
     def enter(self, row, amount):
@@ -71,10 +78,14 @@ class ReloadTest(ProgramTest):
             shown[row] = copied(lambda: xdotool("key", "ctrl+c"))
         self.assertEqual(shown, amounts)
 
+
+class ReloadTest(ReloadHelpers):
+    """The dialog's save."""
+
     def test_deleting_a_row_above_the_active_one(self):
         self.enter(3, "100")  # ESP
-        self.configure(2, (SUPPRIMER, None))  # DEM goes, ESP moves up to row 2
-        self.assert_rows("10", {0: "10", 1: "20", 2: "100"})
+        self.configure(2, (SUPPRIMER, None))  # DEM goes, ESP moves up to row 2 with its amount
+        self.assert_rows("100.", {0: "10", 1: "20", 2: "100."})
         self.assertEqual(self.program.saved(), SETTINGS[:20] + SETTINGS[40:])
 
     def test_deleting_the_active_row(self):
@@ -106,6 +117,152 @@ class ReloadTest(ProgramTest):
         self.enter(1, "100")  # FRF: 50 Euro
         self.configure(4, (TAUX, "3"), (VALIDER, None))
         self.assert_rows("100.", {0: "50", 1: "100.", 2: "200", 3: "500", 4: "150"})
+
+
+def records(*currencies):
+    """The settings file holding these of SETTINGS's currencies (FRF, DEM, ESP), in this order."""
+    lines = SETTINGS.split(b"\r\n")
+    wanted = {"FRF": 0, "DEM": 1, "ESP": 2}
+    return b"".join(b"\r\n".join(lines[4 * wanted[c]:4 * wanted[c] + 4]) + b"\r\n" for c in currencies)
+
+
+def replace_file(path, content):
+    """Writes `content` to `path` as an editor's atomic save does: a temporary file renamed over it."""
+    temporary = path + ".new"
+    with open(temporary, "wb") as f:
+        f.write(content)
+    os.replace(temporary, path)
+
+
+class ChangedElsewhereTest(ReloadHelpers):
+    """Another program rewrites the file in the middle of a calculation."""
+
+    def active(self):
+        return copied(lambda: xdotool("key", "ctrl+c"))
+
+    def wait_for_active(self, expected, timeout=3.0):
+        """The active amount once it is `expected`, or what it is after `timeout` seconds."""
+        return poll(self.active, lambda amount: amount == expected, timeout=timeout)
+
+    def test_a_fallback_ends_the_calculation(self):
+        # DEM active: «1 2 + 3» shows 3 Euro (12 DEM) in the Euro row. DEM goes: the Euro row is
+        # active with its 3 and the next keys start a new calculation there, as after the clear
+        # key: an operator before any number only sets the pending operator.
+        for keys, shown in (("Return", "3"), ("4 Return", "4."), ("+ 1 Return", "1.")):
+            with self.subTest(keys):
+                program = Program(SETTINGS)
+                self.addCleanup(program.close)
+                self.program, self.window = program, program.window
+                xdotool("windowfocus", "--sync", self.window)
+                self.program.click(*readout(2))
+                xdotool("type", "--delay", 30, "12+3")
+                replace_file(self.program.settings, records("FRF", "ESP"))
+                self.assertEqual(self.wait_for_active("3"), "3", "the Euro row's amount")
+                xdotool("key", "--delay", 30, *keys.split())
+                self.assertEqual(self.active(), shown)
+
+    def test_rows_closing_up_keep_the_calculation(self):
+        # ESP active with «100 + 2»; FRF goes, ESP moves up to row 2 with «2.», and Enter adds.
+        self.program.click(*readout(3))
+        xdotool("type", "--delay", 30, "100+2")
+        replace_file(self.program.settings, records("DEM", "ESP"))
+        time.sleep(1)
+        xdotool("key", "Return")
+        self.assert_rows("102", {0: "10.20", 1: "40.80", 2: "102"})
+
+    def test_a_reload_keeps_the_look_of_rows_never_clicked(self):
+        # Row 0 keeps its design height (no yellow below it) and row 3 its own (no cyan below it),
+        # whether the dialog was closed by Escape or another program changed a rate.
+        def reload_by_escape():
+            self.program.click(*flag(1), repeat=2)
+            self.program.wait_for_window(lambda w: w[2:] == DIALOG, "the configuration dialog")
+            xdotool("key", "Escape")
+            self.program.wait_for_window(lambda w: w[2:] == DIALOG, "the dialog to close", gone=True)
+            xdotool("windowfocus", "--sync", self.window)
+
+        def reload_by_another_program():
+            replace_file(self.program.settings, SETTINGS.replace(b" 4 \r\n", b" 8 \r\n"))  # DEM at 8
+            time.sleep(0.8)
+
+        xdotool("type", "--delay", 30, "10+")
+        for name, reload in (("dialog closed by Escape", reload_by_escape),
+                             ("changed by another program", reload_by_another_program)):
+            with self.subTest(name):
+                reload()
+                shot = Screenshot(self.window, f"reload_look_{name.split()[0]}.png")
+                below_row_0 = shot.at(READOUT_X, twips(120 + 375) + 3)
+                below_row_3 = shot.at(READOUT_X, twips(row_top(3) + 315) + 3)
+                self.assertNotEqual(below_row_0, (255, 255, 0), "row 0 grew to its selected height")
+                self.assertNotEqual(below_row_3, (128, 255, 255), "row 3 grew to its unselected height")
+        self.assert_rows("10.", {2: "80"})  # the second reload took place
+
+    def test_a_file_written_in_place_in_two_halves(self):
+        # An editor writes the file in place and pauses halfway, inside DEM's record: the half file
+        # would lose ESP, the active currency; the whole one keeps it.
+        self.enter(3, "100")
+        content = SETTINGS.replace(b" 2 \r\n 2 \r\n", b" 2 \r\n 4 \r\n", 1)  # FRF at 4
+        with open(self.program.settings, "wb") as f:
+            f.write(content[:26])  # up to DEM's flag line
+            f.flush()
+            time.sleep(0.6)
+            f.write(content[26:])
+        time.sleep(0.5)
+        self.assert_rows("100.", {0: "10", 1: "40", 3: "100."})
+
+    def test_another_file_changing_in_the_folder(self):
+        # Another program replaces its own file in the folder every 50 ms; the change of
+        # varnotel.cnf is reloaded within the usual quiet period all the same.
+        self.enter(1, "100")  # FRF: 50 Euro
+        stop = threading.Event()
+
+        def churn():
+            other = os.path.join(self.program.folder.name, "other.txt")
+            while not stop.is_set():
+                replace_file(other, str(time.monotonic()).encode())
+                time.sleep(0.05)
+
+        worker = threading.Thread(target=churn)
+        worker.start()
+        try:
+            time.sleep(0.3)
+            replace_file(self.program.settings, records("DEM", "ESP"))  # FRF goes
+            self.assertEqual(self.wait_for_active("50", timeout=1.5), "50")
+        finally:
+            stop.set()
+            worker.join()
+
+    def test_the_folder_deleted_and_created_again(self):
+        self.enter(1, "100")  # FRF: 50 Euro
+        folder = os.path.dirname(self.program.settings)
+        shutil.rmtree(folder)
+        self.assertEqual(self.wait_for_active("50"), "50", "the rows gone with the file")
+        os.mkdir(folder)
+        replace_file(self.program.settings, records("FRF", "DEM"))
+        time.sleep(1.5)
+        self.assert_rows("50", {1: "100", 2: "200"})
+
+
+class NonUtf8FolderTest(ReloadHelpers):
+    """A settings folder whose name is not UTF-8 is watched too."""
+
+    def setUp(self):
+        self.outer = tempfile.TemporaryDirectory()
+        self.addCleanup(self.outer.cleanup)
+        folder = os.path.join(self.outer.name, "caf\udce9")  # the name's bytes: "caf", 0xE9
+        os.mkdir(folder)
+        self.settings = os.path.join(folder, "varnotel.cnf")
+        with open(self.settings, "wb") as f:
+            f.write(SETTINGS)
+        self.program = Program(SETTINGS, arguments=[os.fsencode(folder + os.sep)])
+        self.addCleanup(self.program.close)
+        self.window = self.program.window
+        xdotool("windowfocus", "--sync", self.window)
+
+    def test_a_change_is_reloaded(self):
+        self.enter(1, "100")  # FRF: 50 Euro
+        replace_file(self.settings, records("DEM", "ESP"))  # FRF goes
+        active = poll(lambda: copied(lambda: xdotool("key", "ctrl+c")), lambda a: a == "50", timeout=8)
+        self.assertEqual(active, "50")
 
 
 if __name__ == "__main__":
