@@ -10,7 +10,8 @@ bool namesRow(int row) { return row >= 0 && row < kRowCount; }
 
 bool holdsCurrency(const CALC& calc, int row, const ActiveCurrency& currency) {
   const CurrencyRow& held = calc.table[static_cast<std::size_t>(row)];
-  return calc.isUsed(row) && held.flagIndex == currency.flagIndex && held.currencyName == currency.currencyName;
+  return calc.isUsed(row) && held.flagIndex == currency.flagIndex &&
+         held.currencyName == currency.currencyName;
 }
 
 bool holdsSameCurrency(const CALC& calc, const ActiveCurrency& before) {

@@ -315,6 +315,17 @@ std::array<std::string, 4> recordLines(const CurrencyRow& row, std::string_view 
           rateLine(row.rate, separator)};
 }
 
+bool endsWithWholeRecord(std::string_view bytes) {
+  if (bytes.size() >= kSettingsReadLimit) return true;
+  if (bytes.empty() || (bytes.back() != '\n' && bytes.back() != '\r')) return false;
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    if (bytes[i] == '\r' || bytes[i] == '\n') ++lines;
+  }
+  return lines % 4 == 0;
+}
+
 bool rateReadsBack(const Value& rate, std::string_view separator) {
   // The line as the load would take it: cut at its limit, read as Windows-1252.
   const std::string line = rateLine(rate, separator);

@@ -66,6 +66,11 @@ struct UnreadRest {
 // to its end (or to its 19th record) without a failure.
 std::optional<UnreadRest> loadSettingsWithRest(CALC& calc);
 
+// Whether the bytes read of a settings file end with a whole record: not empty, closed by a line
+// end, and a whole number of four-line records (or cut at kSettingsReadLimit, where the load stops
+// anyway). A file another program is still writing in place fails it until the write is done.
+bool endsWithWholeRecord(std::string_view bytes);
+
 // The four lines of a row's record as the file holds them (Windows-1252, without line ends).
 std::array<std::string, 4> recordLines(const CurrencyRow& row, std::string_view separator);
 

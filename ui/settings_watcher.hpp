@@ -5,14 +5,21 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <array>
+#include <string>
 
 #include "core/currency_table.hpp"
+#include "core/files/file_stamp.hpp"
 
 namespace varnotel {
 
 // Watches the settings file's folder, where a save by rename shows up (a watch on the file
-// alone ends when a rename replaces it), and the file itself, where a write in place does.
-// Once the changes have settled it loads the file into a copy of the table and signals
+// alone ends when a rename replaces it), and the file itself, where a write in place does; a
+// folder that is deleted is watched for again from the nearest folder above it that exists.
+// A path Qt cannot name (a folder name that is not UTF-8) is polled every few seconds instead.
+// Only changes of the settings file, its lock and its date file count: once none has come for
+// a quiet period, and the file ends with a whole record (or a few more quiet periods have gone
+// by without a change), it loads the file into a copy of the table and signals
 // `changedElsewhere` only when that copy would be saved differently from the table: the
 // program's own saves, which the window has reloaded already, and changes that leave every
 // record as it reads (blanks, the other decimal separator) are ignored.
@@ -26,13 +33,26 @@ class SettingsWatcher : public QObject {
   void changedElsewhere();
 
  private:
+  using Stamps = std::array<FileStamp, 3>;
+
+  Stamps stamps() const;
+  void watch();
   void noticeChange();
+  void noticeFolderChange();
+  void poll();
   void compare();
 
   const CALC& calc_;
+  std::array<std::string, 3> watchedFiles_;  // the settings file, its lock, its date file
   QString file_;
+  QString folder_;
+  QString ancestor_;  // the folder watched while the settings folder is gone
   QFileSystemWatcher watcher_;
   QTimer settle_;
+  QTimer poll_;
+  Stamps stamps_;
+  int unfinishedChecks_ = 0;
+  bool pollOnly_ = false;  // the path cannot go through Qt
 };
 
 }  // namespace varnotel

@@ -444,5 +444,26 @@ TEST_F(SettingsFile, HostileFilesLoadInBoundedTimeAndMemory) {
   }
 }
 
+TEST(EndsWithWholeRecord, TellsAFileCutMidWriteFromAWholeOne) {
+  const std::string record = " 5 \r\nFRF\r\n 2 \r\n 6.55957 \r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool whole;
+  } cases[] = {
+      {"one record", record, true},
+      {"two records", record + record, true},
+      {"LF line ends", " 5 \nFRF\n 2 \n 2 \n", true},
+      {"CR line ends", " 5 \rFRF\r 2 \r 2 \r", true},
+      {"cut inside a line", record + " 5 \r\nFR", false},
+      {"cut between the lines of a record", record + " 5 \r\n", false},
+      {"cut between CR and LF", record.substr(0, record.size() - 1), true},
+      {"the last line end missing", record.substr(0, record.size() - 2), false},
+      {"empty", "", false},
+      {"beyond the read limit", std::string(kSettingsReadLimit, 'x'), true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(endsWithWholeRecord(c.bytes), c.whole) << c.name;
+}
+
 }  // namespace
 }  // namespace varnotel

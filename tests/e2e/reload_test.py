@@ -238,8 +238,9 @@ class ChangedElsewhereTest(ReloadHelpers):
         self.assertEqual(self.wait_for_active("50"), "50", "the rows gone with the file")
         os.mkdir(folder)
         replace_file(self.program.settings, records("FRF", "DEM"))
-        time.sleep(1.5)
-        self.assert_rows("50", {1: "100", 2: "200"})
+        self.assertEqual(poll(lambda: (self.program.click(*readout(1)), self.active())[1],
+                              lambda amount: amount == "100", timeout=5), "100")
+        self.assert_rows("100", {0: "50", 2: "200"})
 
 
 class NonUtf8FolderTest(ReloadHelpers):
