@@ -246,7 +246,7 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
     </message>
     <message>
         <source>Ce fichier zip contient plus de 8 fichiers&#xa0;: ce n’est pas un fichier de taux de la BCE.</source>
-        <translation>Diese ZIP-Datei enthält mehr als 8 Dateien: Sie ist keine Kursdatei der EZB.</translation>
+        <translation>Diese ZIP-Datei enthält mehr als 8 Dateien: Es handelt sich nicht um eine Kursdatei der EZB.</translation>
     </message>
     <message>
         <source>Le document de ce fichier zip dépasse 16 Mio une fois décompressé.</source>
