@@ -1,6 +1,6 @@
 # The pictures the windows show, by file stem under art/, and the sizes they are shown at in
 # device-independent pixels. The build pre-renders each at pixel ratios 1 and 2, and generates
-# from this list the header ui/artwork.cpp reads its sizes from (picture_sizes.hpp.in).
+# from this list the header ui/widgets/artwork.cpp reads its sizes from (picture_sizes.hpp.in).
 set(VARNOTEL_FLAG_SIZE 32x20)
 set(VARNOTEL_ART_SIZES
   program_icon 32x32

@@ -6,12 +6,12 @@
 #include "core/currency_table.hpp"
 #include "core/settings_file.hpp"
 #include "modules/module_loader.hpp"
-#include "ui/calculator_window.hpp"
 #include "ui/command_line.hpp"
-#include "ui/fonts.hpp"
+#include "ui/main_window/calculator_window.hpp"
 #include "ui/platform/decimal_separator.hpp"
 #include "ui/translation.hpp"
-#include "ui/widget_helpers.hpp"
+#include "ui/widgets/fonts.hpp"
+#include "ui/widgets/widget_helpers.hpp"
 
 namespace {
 

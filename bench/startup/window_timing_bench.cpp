@@ -14,11 +14,11 @@
 #include "core/currency_table.hpp"
 #include "core/flag_palette.hpp"
 #include "core/settings_file.hpp"
-#include "ui/artwork.hpp"
-#include "ui/background.hpp"
-#include "ui/calculator_window.hpp"
-#include "ui/fonts.hpp"
+#include "ui/main_window/background.hpp"
+#include "ui/main_window/calculator_window.hpp"
 #include "ui/translation.hpp"
+#include "ui/widgets/artwork.hpp"
+#include "ui/widgets/fonts.hpp"
 
 namespace {
 

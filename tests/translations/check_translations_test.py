@@ -15,7 +15,7 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", ".."))
 TS = os.path.join("translations", "varnotel_en.ts")
-DIALOG = os.path.join("ui", "configuration_dialog.cpp")
+DIALOG = os.path.join("ui", "configuration", "configuration_dialog.cpp")
 
 
 def replace_once(path, old, new):

@@ -1,5 +1,5 @@
 // The About box: its six lines, its window, and the same text at every opening.
-#include "ui/about_box.hpp"
+#include "ui/about/about_box.hpp"
 
 #include <QApplication>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/fonts.hpp"
-#include "ui/maker_info.hpp"
+#include "ui/about/maker_info.hpp"
+#include "ui/widgets/fonts.hpp"
 
 using namespace varnotel;
 

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "core/currency_table.hpp"
-#include "ui/calculator_window.hpp"
-#include "ui/configuration_dialog.hpp"
+#include "ui/configuration/configuration_dialog.hpp"
+#include "ui/main_window/calculator_window.hpp"
 
 using varnotel::CALC;
 

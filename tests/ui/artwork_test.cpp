@@ -1,5 +1,5 @@
 // The pictures, fonts and maker texts the windows use, read from the embedded resources.
-#include "ui/artwork.hpp"
+#include "ui/widgets/artwork.hpp"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -11,8 +11,8 @@
 #include "core/flag_palette.hpp"
 #include "modules/svg/svg_picture.hpp"
 #include "resources/resource_paths.hpp"
-#include "ui/fonts.hpp"
-#include "ui/maker_info.hpp"
+#include "ui/about/maker_info.hpp"
+#include "ui/widgets/fonts.hpp"
 
 using namespace varnotel;
 

@@ -1,5 +1,5 @@
 // Widget tests of the main window: layout, rows drawn from the settings, selection, keys, focus.
-#include "ui/calculator_window.hpp"
+#include "ui/main_window/calculator_window.hpp"
 
 #include <QApplication>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/currency_table.hpp"
-#include "ui/clipboard_commands.hpp"
+#include "ui/commands/clipboard_commands.hpp"
 
 namespace varnotel {
 namespace {

@@ -1,5 +1,5 @@
 // The currency configuration dialog driven as a user drives it, on a settings file in a temporary folder.
-#include "ui/configuration_dialog.hpp"
+#include "ui/configuration/configuration_dialog.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,7 +24,7 @@
 #include <optional>
 
 #include "core/settings_file.hpp"
-#include "ui/fonts.hpp"
+#include "ui/widgets/fonts.hpp"
 #include "widget_test_support.hpp"
 
 using namespace varnotel;

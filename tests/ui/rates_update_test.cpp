@@ -7,7 +7,7 @@
 
 #include "rate_server.hpp"
 #include "rates_window.hpp"
-#include "ui/rates/rate_messages.hpp"
+#include "ui/commands/rate_messages.hpp"
 
 namespace varnotel {
 

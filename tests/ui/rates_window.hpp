@@ -11,8 +11,8 @@
 
 #include "core/currency_table.hpp"
 #include "settings_lines.hpp"
-#include "ui/calculator_window.hpp"
-#include "ui/rates/rates_commands.hpp"
+#include "ui/commands/rates_commands.hpp"
+#include "ui/main_window/calculator_window.hpp"
 #include "widget_test_support.hpp"
 
 namespace varnotel {

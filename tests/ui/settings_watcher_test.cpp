@@ -8,7 +8,7 @@
 
 #include "core/currency_table.hpp"
 #include "tests/ui/settings_lines.hpp"
-#include "ui/calculator_window.hpp"
+#include "ui/main_window/calculator_window.hpp"
 #include "widget_test_support.hpp"
 
 using varnotel::CALC;

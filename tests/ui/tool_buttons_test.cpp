@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/keypad.hpp"
+#include "ui/main_window/keypad.hpp"
 
 using namespace varnotel;
 

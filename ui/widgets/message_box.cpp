@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <optional>
 
-#include "ui/artwork.hpp"
+#include "ui/widgets/artwork.hpp"
 
 namespace varnotel {
 namespace {

@@ -1,0 +1,44 @@
+#include "ui/commands/clipboard_commands.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QString>
+#include <variant>
+
+#include "core/grouped_number.hpp"
+#include "core/number_text.hpp"
+
+namespace varnotel {
+namespace {
+
+// activeRow is always a row index; a value outside the table would be a fault elsewhere,
+// and the commands then do nothing rather than read past the table.
+bool isRowIndex(std::int16_t row) { return row >= 0 && row < kRowCount; }
+
+}  // namespace
+
+void copyAmount(const CALC& calc) {
+  if (!isRowIndex(calc.activeRow)) return;
+  const std::string& text = calc.table[static_cast<std::size_t>(calc.activeRow)].readoutText;
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
+}
+
+void pasteAmount(CALC& calc) {
+  if (!isRowIndex(calc.activeRow)) return;
+  // Qt receives the whole text; only its first characters are converted. A number's characters
+  // are all ASCII, so as far as it reaches characters and bytes are the same.
+  const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+  const QByteArray prefix = QStringView(text).left(static_cast<qsizetype>(kPastedTextLimit)).toUtf8();
+  calc.table[static_cast<std::size_t>(calc.activeRow)].readoutText = pastedAmountText(
+      std::string_view(prefix.constData(), static_cast<std::size_t>(prefix.size())), calc.decimalSeparator);
+}
+
+std::string pastedAmountText(std::string_view clipboardText, std::string_view separator) {
+  const Value number =
+      toNumberValue(Value{withoutThousandsGroups(clipboardText.substr(0, kPastedTextLimit))}, separator);
+  const double* x = std::get_if<double>(&number);
+  if (x == nullptr || !isReadable(*x)) return kNotComputable;
+  return numberText(*x, separator);
+}
+
+}  // namespace varnotel

@@ -1,0 +1,238 @@
+#include "ui/commands/rate_messages.hpp"
+
+#include <QCoreApplication>
+
+#include "rates/rate_date.hpp"
+#include "ui/configuration/save_failure.hpp"
+
+namespace varnotel {
+namespace {
+
+QString shownDate(const std::string& isoDate) { return QString::fromStdString(displayedRateDate(isoDate)); }
+
+QString unchanged() { return QCoreApplication::translate("Calculator", "Aucun taux n’a été changé."); }
+
+// A failure and, on a line of its own, that nothing was changed.
+QString failure(const QString& what) { return what + QLatin1Char('\n') + unchanged(); }
+
+}  // namespace
+
+QString updateTitle() { return QCoreApplication::translate("Calculator", "Mettre à jour les taux"); }
+
+QString importTitle() { return QCoreApplication::translate("Calculator", "Importer des taux"); }
+
+QString fetchFailureText(const FetchResult& result, const QUrl& url) {
+  const QString host = url.host();
+  switch (result.error) {
+    case FetchError::None:
+      break;
+    case FetchError::NoNetwork:
+      return failure(
+          QCoreApplication::translate("Calculator",
+                                      "Le serveur des taux « %1 » ne peut pas être joint : vérifiez la "
+                                      "connexion au réseau.")
+              .arg(host));
+    case FetchError::ServerError:
+      return failure(
+          QCoreApplication::translate("Calculator", "Le serveur des taux « %1 » a répondu par l’erreur %2.")
+              .arg(host)
+              .arg(result.httpStatus));
+    case FetchError::Timeout:
+      return failure(QCoreApplication::translate(
+                         "Calculator", "Le serveur des taux « %1 » n’a pas répondu dans les %2 secondes.")
+                         .arg(host)
+                         .arg(std::chrono::duration_cast<std::chrono::seconds>(kFetchTimeLimit).count()));
+    case FetchError::InsecureRedirect:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le serveur des taux « %1 » renvoie vers une adresse non "
+                                                 "sécurisée (« %2 »), qui a été refusée.")
+                         .arg(host, result.detail));
+    case FetchError::SecureConnection:
+      return failure(QCoreApplication::translate(
+                         "Calculator", "La connexion sécurisée au serveur des taux « %1 » a échoué : %2.")
+                         .arg(host, result.detail));
+    case FetchError::Other:
+      return failure(
+          QCoreApplication::translate("Calculator", "Les taux n’ont pas pu être obtenus de « %1 » : %2.")
+              .arg(url.toDisplayString(), result.detail));
+  }
+  return {};
+}
+
+QString readFailureText(const RateReadResult& result) {
+  switch (result.error) {
+    case RateReadError::None:
+      break;
+    case RateReadError::TooLarge:
+      return failure(QCoreApplication::translate(
+          "Calculator",
+          "Le document est trop grand pour être un document de taux (plus de 16 Mio, de "
+          "10 000 jours ou de 256 devises par jour)."));
+    case RateReadError::NotARateDocument:
+      return failure(QCoreApplication::translate(
+          "Calculator", "Ce document n’est pas un document de taux de la BCE (XML ou CSV)."));
+    case RateReadError::NoRates:
+      return failure(QCoreApplication::translate("Calculator", "Le document ne contient aucun taux."));
+    case RateReadError::BadRate:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le document contient un taux inutilisable (« %1 ») : un "
+                                                 "taux doit être un nombre positif et fini.")
+                         .arg(QString::fromStdString(result.detail).trimmed()));
+    case RateReadError::DateOutOfRange:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le document est daté du %1 : les taux de la BCE "
+                                                 "commencent le 04/01/1999 et ne peuvent pas être datés "
+                                                 "d’après demain.")
+                         .arg(shownDate(result.detail)));
+    case RateReadError::RateOutOfRange:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le document contient un taux invraisemblable (« %1 ») : "
+                                                 "un taux doit être compris entre 0,000001 et "
+                                                 "1 000 000 000 unités pour un euro.")
+                         .arg(QString::fromStdString(result.detail)));
+    case RateReadError::RepeatedCode:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le document donne deux fois le taux de « %1 » le même "
+                                                 "jour.")
+                         .arg(QString::fromStdString(result.detail)));
+  }
+  return {};
+}
+
+QString zipFailureText(ZipError error) {
+  switch (error) {
+    case ZipError::None:
+      break;
+    case ZipError::Damaged:
+      return failure(QCoreApplication::translate("Calculator", "Ce fichier zip est endommagé ou incomplet."));
+    case ZipError::TooManyEntries:
+      return failure(QCoreApplication::translate(
+          "Calculator",
+          "Ce fichier zip contient plus de 8 fichiers : ce n’est pas un fichier de taux de la BCE."));
+    case ZipError::EntryTooLarge:
+      return failure(QCoreApplication::translate(
+          "Calculator", "Le document de ce fichier zip dépasse 16 Mio une fois décompressé."));
+    case ZipError::UnsafePath:
+      return failure(QCoreApplication::translate(
+          "Calculator", "Ce fichier zip contient un chemin dangereux (« .. » ou un chemin absolu)."));
+    case ZipError::Encrypted:
+      return failure(
+          QCoreApplication::translate("Calculator", "Ce fichier zip est protégé par un mot de passe."));
+    case ZipError::NoDocument:
+      return failure(QCoreApplication::translate(
+          "Calculator", "Ce fichier zip ne contient aucun document de taux (CSV ou XML)."));
+    case ZipError::SeveralDocuments:
+      return failure(QCoreApplication::translate(
+          "Calculator", "Ce fichier zip contient plusieurs documents (CSV ou XML) au lieu d’un seul."));
+  }
+  return {};
+}
+
+QString skippedDaysText(std::size_t count) {
+  return QCoreApplication::translate("Calculator",
+                                     "Jours illisibles ou invraisemblables laissés de côté : %1.")
+      .arg(count);
+}
+
+QString historyNotSavedText(const std::string& path, const WriteResult& result) {
+  return QCoreApplication::translate("Calculator",
+                                     "L’historique des taux n’a pas pu être enregistré dans « %1 » : %2.")
+      .arg(QString::fromStdString(path), failedSaveReason(result));
+}
+
+QString badAddressText(const QString& address) {
+  return failure(
+      QCoreApplication::translate("Calculator",
+                                  "L’adresse des taux « %1 » (VARNOTEL_RATES_URL) n’est pas une adresse http "
+                                  "ou https.")
+          .arg(address));
+}
+
+QString unreadableFileText(const QString& path) {
+  return failure(
+      QCoreApplication::translate("Calculator", "Le fichier « %1 » ne peut pas être lu.").arg(path));
+}
+
+QString changedElsewhereText() {
+  return failure(
+      QCoreApplication::translate("Calculator",
+                                  "Un autre programme a modifié entre-temps le fichier des devises. Les "
+                                  "devises sont relues depuis le fichier."));
+}
+
+QString noMatchText(const std::string& isoDate) {
+  return QCoreApplication::translate(
+             "Calculator",
+             "Aucune devise du tableau ne figure parmi les taux BCE du %1 : rien n’a été changé.")
+      .arg(shownDate(isoDate));
+}
+
+QString changeLine(const QString& name, const QString& before, const QString& after) {
+  return QCoreApplication::translate("Calculator", "%1 %2 → %3").arg(name, before, after);
+}
+
+QString appliedText(const std::string& isoDate, const AppliedRows& rows) {
+  const QString nl(QLatin1Char('\n'));
+  const QString comma = QStringLiteral(", ");
+  QString text =
+      QCoreApplication::translate("Calculator", "Taux BCE du %1 enregistrés.").arg(shownDate(isoDate));
+  if (!rows.changed.isEmpty()) {
+    text += nl + QCoreApplication::translate("Calculator", "Taux changés :") + nl + rows.changed.join(nl);
+  }
+  if (!rows.same.isEmpty()) {
+    text += nl + QCoreApplication::translate("Calculator", "Taux inchangés : %1.").arg(rows.same.join(comma));
+  }
+  if (!rows.fixed.isEmpty()) {
+    text += nl + nl +
+            QCoreApplication::translate("Calculator", "Taux fixes de conversion en euro : %1.")
+                .arg(rows.fixed.join(comma));
+  }
+  if (!rows.missing.isEmpty()) {
+    text += nl + QCoreApplication::translate("Calculator", "Devises qui gardent leur taux : %1.")
+                     .arg(rows.missing.join(comma));
+  }
+  if (!rows.stopped.isEmpty()) {
+    text += nl + QCoreApplication::translate("Calculator",
+                                             "Devises absentes de ce document, qui gardent leur dernier "
+                                             "taux BCE : %1.")
+                     .arg(rows.stopped.join(comma));
+  }
+  return text;
+}
+
+QString olderDocumentQuestion(const std::string& documentDate, const std::string& heldDate) {
+  return QCoreApplication::translate("Calculator",
+                                     "Ces taux sont du %1, plus anciens que des taux du %2 du tableau.\n"
+                                     "Remplacer les taux plus récents par ces taux plus anciens ?")
+      .arg(shownDate(documentDate), shownDate(heldDate));
+}
+
+QString dateNotSavedText(const std::string& path, const WriteResult& result) {
+  return QCoreApplication::translate("Calculator",
+                                     "La date des taux n’a pas pu être enregistrée dans « %1 » : %2.")
+      .arg(QString::fromStdString(path), failedSaveReason(result));
+}
+
+QString originText(const RateOrigin& origin) {
+  switch (origin.kind) {
+    case OriginKind::Ecb:
+      return QCoreApplication::translate("Calculator", "Taux BCE du %1", "the origin of one rate")
+          .arg(shownDate(origin.date));
+    case OriginKind::EcbAbsent:
+      return QCoreApplication::translate("Calculator", "Taux BCE du %1, absent des documents suivants")
+          .arg(shownDate(origin.date));
+    case OriginKind::Fixed:
+      return QCoreApplication::translate("Calculator", "Taux fixe de conversion en euro depuis le %1")
+          .arg(shownDate(origin.date));
+    case OriginKind::Typed:
+      break;
+  }
+  return QCoreApplication::translate("Calculator", "Taux saisi");
+}
+
+QString dateLine(const std::optional<std::string>& isoDate) {
+  if (!isoDate) return {};
+  return QCoreApplication::translate("Calculator", "Taux BCE du %1").arg(shownDate(*isoDate));
+}
+
+}  // namespace varnotel

@@ -1,0 +1,306 @@
+#include "ui/commands/rates_commands.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/files/regular_file.hpp"
+#include "core/number_text.hpp"
+#include "core/settings_file.hpp"
+#include "core/settings_merge.hpp"
+#include "modules/archive/archive_module.hpp"
+#include "modules/module_loader.hpp"
+#include "rates/history_file.hpp"
+#include "rates/rate_date_file.hpp"
+#include "rates/rate_document.hpp"
+#include "rates/rate_origins.hpp"
+#include "rates/rate_update.hpp"
+#include "rates/xml/rate_document_reader.hpp"
+#include "ui/commands/rate_messages.hpp"
+#include "ui/commands/rates_address.hpp"
+#include "ui/commands/shipped_history.hpp"
+#include "ui/configuration/save_failure.hpp"
+#include "ui/widgets/message_box.hpp"
+
+namespace varnotel {
+namespace {
+
+// One more byte than a document may have, so that a longer one is seen to be longer.
+constexpr std::size_t kReadBytes = kRateDocumentLimit + 1;
+
+// The local file of a drag that carries exactly one, or nothing.
+std::optional<QString> draggedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return std::nullopt;
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  return urls.front().toLocalFile();
+}
+
+// The name of a row, as the table holds it without surrounding blanks.
+QString rowName(const CurrencyTable& table, int row) {
+  return QString::fromStdString(table[static_cast<std::size_t>(row)].currencyName).trimmed();
+}
+
+// The origins just made, and those kept before of every other name (rows another program added).
+RateOrigins mergedOrigins(const RateOrigins& made, const RateOrigins& before) {
+  RateOrigins merged = made;
+  for (const OriginEntry& entry : before.entries) {
+    const bool known = std::any_of(made.entries.begin(), made.entries.end(),
+                                   [&](const OriginEntry& e) { return e.name == entry.name; });
+    if (!known) merged.entries.push_back(entry);
+  }
+  return merged;
+}
+
+}  // namespace
+
+RatesCommands::RatesCommands(CALC& calc, QWidget* window, std::function<void()> reload)
+    : QObject(window),
+      calc_(calc),
+      window_(window),
+      reload_(std::move(reload)),
+      history_(shippedHistoryPath(), calc.settingsPath) {
+  window_->setAcceptDrops(true);
+  window_->installEventFilter(this);
+  // Every key typed in the window, to let a question wait until the typing stops.
+  qApp->installEventFilter(this);
+}
+
+RatesCommands::~RatesCommands() {
+  if (updating()) QApplication::restoreOverrideCursor();
+}
+
+void RatesCommands::update() {
+  if (updating()) return;
+  const std::optional<QUrl> url = ratesAddress();
+  if (!url) {
+    tell(updateTitle(), badAddressText(ratesAddressText()), true);
+    return;
+  }
+  if (!loadFetcher()) return;
+  const bool started =
+      fetcher_->fetch({*url, kReadBytes, kFetchTimeLimit},
+                      [this, url = *url](const FetchResult& result) { fetched(result, url); });
+  if (started) QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+bool RatesCommands::loadFetcher() {
+  if (fetcher_) return true;
+  QString error;
+  if (auto* module = loadModule<NetworkModule>(QString::fromLatin1(kNetworkModuleName), error)) {
+    fetcher_ = module->createFetcher();
+    return true;
+  }
+  tell(updateTitle(), missingModuleText(updateTitle(), error), true);
+  return false;
+}
+
+void RatesCommands::fetched(const FetchResult& result, const QUrl& url) {
+  QApplication::restoreOverrideCursor();
+  if (result.error != FetchError::None) {
+    tell(updateTitle(), fetchFailureText(result, url), true);
+    return;
+  }
+  apply(result.body, updateTitle());
+}
+
+void RatesCommands::importFromDialog() {
+  const QString path = QFileDialog::getOpenFileName(
+      window_, importTitle(), importFolder(),
+      QCoreApplication::translate("Calculator", "Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)"));
+  if (path.isEmpty()) return;
+  lastFolder_ = QFileInfo(path).absolutePath();
+  importFile(path);
+}
+
+QString RatesCommands::importFolder() const {
+  if (!lastFolder_.isEmpty()) return lastFolder_;
+  QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+  if (!downloads.isEmpty() && QFileInfo(downloads).isDir()) return downloads;
+  return QDir::homePath();
+}
+
+void RatesCommands::importFile(const QString& path) {
+  // Only a regular file is read, its type checked on the opened file: a named pipe or a device
+  // could block or never end.
+  const std::optional<std::string> bytes = readRegularFile(path.toStdString(), kReadBytes);
+  if (!bytes) {
+    tell(importTitle(), unreadableFileText(QDir::toNativeSeparators(path)), true);
+    return;
+  }
+  if (!looksLikeZip(*bytes)) {
+    apply(QByteArray::fromStdString(*bytes), importTitle());
+    return;
+  }
+  // A zip is opened by the archive module, loaded the first time one is imported.
+  QString error;
+  auto* archive = loadModule<ArchiveModule>(QString::fromLatin1(kArchiveModuleName), error);
+  if (archive == nullptr) {
+    tell(importTitle(), missingModuleText(importTitle(), error), true);
+    return;
+  }
+  const ZipRead unpacked =
+      archive->readZip(QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size())));
+  if (unpacked.error != ZipError::None) {
+    tell(importTitle(), zipFailureText(unpacked.error), true);
+    return;
+  }
+  apply(QByteArray::fromStdString(unpacked.document), importTitle());
+}
+
+void RatesCommands::apply(const QByteArray& document, const QString& title) {
+  const int today = currentDay();
+  const RateDays read = readRateDays(document, today);
+  if (read.error != RateReadError::None) {
+    tell(title, readFailureText(readError(read.error, read.detail)), true);
+    return;
+  }
+  // Every day the document holds is kept, whether or not the table takes its newest day.
+  const WriteResult learned = history_.learn(read.days, today);
+  QString notes;
+  if (read.skipped > 0) notes += QLatin1Char('\n') + skippedDaysText(read.skipped);
+  if (!learned.ok) notes += QLatin1Char('\n') + historyNotSavedText(historyPath(calc_.settingsPath), learned);
+  const RateDocument newest = *read.days.day(read.days.newest());
+  const RateOrigins origins = readRateOrigins(calc_.settingsPath);
+  const std::optional<std::string> newer = newerHeldDate(calc_.table, newest, origins);
+  if (!newer) {
+    store(newest, title, notes, !learned.ok);
+    return;
+  }
+  // The question waits until the user stops typing, so that keys meant for the window do not
+  // answer it.
+  whenTypingPauses([this, newest, title, notes, failed = !learned.ok, held = *newer] {
+    if (askOlder(newest.date, held)) store(newest, title, notes, failed);
+  });
+}
+
+void RatesCommands::whenTypingPauses(std::function<void()> then) {
+  const qint64 quiet = lastKey_.isValid() ? lastKey_.elapsed() : kTypingPause.count();
+  if (quiet >= kTypingPause.count()) {
+    then();
+    return;
+  }
+  QTimer::singleShot(std::chrono::milliseconds(kTypingPause.count() - quiet), this,
+                     [this, then = std::move(then)]() mutable { whenTypingPauses(std::move(then)); });
+}
+
+bool RatesCommands::askOlder(const std::string& documentDate, const std::string& heldDate) {
+  return askYesNo(window_, importTitle(), olderDocumentQuestion(documentDate, heldDate));
+}
+
+void RatesCommands::store(const RateDocument& day, const QString& title, const QString& notes,
+                          bool notesFailed) {
+  const RateOrigins origins = readRateOrigins(calc_.settingsPath);
+  CALC changed = calc_;
+  const RateChanges changes = applyRates(changed.table, day, origins);
+  if (changes.empty()) {
+    tell(title, noMatchText(day.date) + notes, notesFailed);
+    return;
+  }
+  // Only the records whose rate changes are rewritten, under the lock, into the file as it
+  // stands, so what another program saved meanwhile is kept.
+  const EditsResult saved = saveRecordEdits(calc_, recordEdits(calc_, changed));
+  if (saved.outcome == EditsOutcome::WriteFailed) {
+    tell(title, failedSaveText(calc_.settingsPath, saved.write), true);
+    return;
+  }
+  if (saved.outcome == EditsOutcome::Unreadable) {
+    tell(title, unreadableRestText(calc_.settingsPath, saved.line), true);
+    return;
+  }
+  if (saved.outcome != EditsOutcome::Saved) {
+    reload_();
+    tell(title, changedElsewhereText(), true);
+    return;
+  }
+  const std::string datePath = rateDatePath(calc_.settingsPath);
+  const WriteResult dated = writeRateDate(datePath, day.date);
+  const WriteResult origined = writeRateOrigins(calc_.settingsPath, mergedOrigins(changes.origins, origins));
+  reload_();
+  QString text = appliedText(day.date, appliedRows(changed.table, changes));
+  if (!dated.ok) text += QLatin1Char('\n') + dateNotSavedText(datePath, dated);
+  if (!origined.ok) {
+    text += QLatin1Char('\n') +
+            dateNotSavedText(besideSettingsFile(calc_.settingsPath, kRateOriginsFileName), origined);
+  }
+  tell(title, text + notes, !dated.ok || !origined.ok || notesFailed);
+}
+
+AppliedRows RatesCommands::appliedRows(const CurrencyTable& table, const RateChanges& changes) const {
+  AppliedRows rows;
+  const std::string& separator = calc_.decimalSeparator;
+  for (const RateChange& change : changes.updated) {
+    const QString name = rowName(table, change.row);
+    const QString before = QString::fromStdString(valueText(change.before, separator)).trimmed();
+    const QString after = QString::fromStdString(numberText(change.after, separator));
+    if (parseNumber(change.before, separator) == change.after) {
+      rows.same << name;
+    } else {
+      rows.changed << changeLine(name, before, after);
+    }
+  }
+  for (const int row : changes.fixed) rows.fixed << rowName(table, row);
+  for (const int row : changes.missing) rows.missing << rowName(table, row);
+  for (const int row : changes.stopped) rows.stopped << rowName(table, row);
+  return rows;
+}
+
+void RatesCommands::tell(const QString& title, const QString& text, bool failed) {
+  // Shown beside the window without taking the keyboard: the user may go on typing. The next
+  // message replaces it.
+  if (result_) result_->close();
+  auto* box =
+      new ProgramMessageBox(failed ? QMessageBox::Warning : QMessageBox::Information, title, text, window_);
+  box->addOkButton();
+  box->setWindowModality(Qt::NonModal);
+  box->setAttribute(Qt::WA_ShowWithoutActivating);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  result_ = box;
+  box->show();
+}
+
+// The window's native window receives every key typed in it before any of its widgets.
+bool RatesCommands::typedKey(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == window_->windowHandle()) lastKey_.start();
+  return false;
+}
+
+QString RatesCommands::dateLine() const {
+  return varnotel::dateLine(readRateDate(rateDatePath(calc_.settingsPath)));
+}
+
+bool RatesCommands::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window_) return typedKey(watched, event);
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (draggedFile(drag->mimeData())) drag->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const std::optional<QString> path = draggedFile(drop->mimeData());
+      if (!path) return true;
+      drop->acceptProposedAction();
+      // Imported once the drop has ended, so the program the file came from is not kept waiting.
+      QTimer::singleShot(0, this, [this, file = *path] { importFile(file); });
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace varnotel

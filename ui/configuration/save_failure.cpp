@@ -1,0 +1,64 @@
+#include "ui/configuration/save_failure.hpp"
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <system_error>
+
+namespace varnotel {
+
+QString failedSaveReason(const WriteResult& result) {
+  static const struct {
+    std::errc code;
+    const char* text;
+  } kReasons[] = {
+      {std::errc::permission_denied, QT_TRANSLATE_NOOP("Configuration", "permission refusée")},
+      {std::errc::operation_not_permitted, QT_TRANSLATE_NOOP("Configuration", "opération non permise")},
+      {std::errc::no_such_file_or_directory, QT_TRANSLATE_NOOP("Configuration", "le dossier n’existe pas")},
+      {std::errc::not_a_directory,
+       QT_TRANSLATE_NOOP("Configuration", "un élément du chemin n’est pas un dossier")},
+      {std::errc::is_a_directory, QT_TRANSLATE_NOOP("Configuration", "le fichier est un dossier")},
+      {std::errc::filename_too_long, QT_TRANSLATE_NOOP("Configuration", "nom de fichier trop long")},
+      {std::errc::too_many_symbolic_link_levels,
+       QT_TRANSLATE_NOOP("Configuration", "trop de liens symboliques dans le chemin")},
+      {std::errc::read_only_file_system,
+       QT_TRANSLATE_NOOP("Configuration", "le disque est en lecture seule")},
+      {std::errc::no_space_on_device, QT_TRANSLATE_NOOP("Configuration", "le disque est plein")},
+      {std::errc::file_too_large, QT_TRANSLATE_NOOP("Configuration", "fichier trop gros")},
+      {std::errc::io_error, QT_TRANSLATE_NOOP("Configuration", "erreur d’entrée-sortie sur le disque")},
+      {std::errc::too_many_files_open, QT_TRANSLATE_NOOP("Configuration", "trop de fichiers ouverts")},
+      {std::errc::device_or_resource_busy, QT_TRANSLATE_NOOP("Configuration", "fichier ou disque occupé")},
+  };
+  for (const auto& known : kReasons) {
+    if (result.error == known.code) return QCoreApplication::translate("Configuration", known.text);
+  }
+  if (result.error == SaveRefusal::notRegularFile) {
+    return QCoreApplication::translate(
+        "Configuration", "ce n’est pas un fichier ordinaire (périphérique, tube nommé ou socket)");
+  }
+#ifdef EDQUOT
+  if (result.error == std::error_code(EDQUOT, std::generic_category()))
+    return QCoreApplication::translate("Configuration", "quota de disque dépassé");
+#endif
+  return QString::fromStdString(result.reason);
+}
+
+QString failedSaveText(const std::string& path, const WriteResult& result) {
+  const QString file = QString::fromStdString(path);
+  if (result.ok)
+    return QCoreApplication::translate("Configuration", "Impossible d’enregistrer les devises dans « %1 »")
+        .arg(file);
+  return QCoreApplication::translate("Configuration", "Impossible d’enregistrer les devises dans « %1 » : %2")
+      .arg(file, failedSaveReason(result));
+}
+
+QString unreadableRestText(const std::string& path, std::size_t line) {
+  return QCoreApplication::translate(
+             "Configuration",
+             "Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde "
+             "tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien "
+             "n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.")
+      .arg(QString::fromStdString(path))
+      .arg(line);
+}
+
+}  // namespace varnotel

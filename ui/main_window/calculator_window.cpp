@@ -1,0 +1,337 @@
+#include "ui/main_window/calculator_window.hpp"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+#include <string>
+
+#include "core/reload_refresh.hpp"
+#include "core/settings_file.hpp"
+#include "engine/key_mapping.hpp"
+#include "ui/about/about_box.hpp"
+#include "ui/about/maker_info.hpp"
+#include "ui/commands/clipboard_commands.hpp"
+#include "ui/commands/print_commands.hpp"
+#include "ui/commands/rates_commands.hpp"
+#include "ui/commands/settings_watcher.hpp"
+#include "ui/configuration/configuration_dialog.hpp"
+#include "ui/main_window/access_keys.hpp"
+#include "ui/platform/system_calculator.hpp"
+#include "ui/platform/window_frame_hints.hpp"
+#include "ui/widgets/artwork.hpp"
+#include "ui/widgets/twips.hpp"
+#include "ui/widgets/widget_helpers.hpp"
+
+namespace varnotel {
+
+namespace {
+
+constexpr QSize kClientSize = twipsSize(5580, 7470);
+
+// Readout heights in units of the load step's 512-unit vertical scale.
+constexpr double kSelectedReadoutUnits = 33.5958;
+constexpr double kReadoutUnits = 28.22047;
+
+QString versionText() {
+  return QStringLiteral("v. %1.%2.%3")
+      .arg(VARNOTEL_VERSION_MAJOR)
+      .arg(VARNOTEL_VERSION_MINOR)
+      .arg(VARNOTEL_VERSION_PATCH);
+}
+
+QLabel* makeTextLabel(QWidget* window, const char* name, QRect geometry, const QFont& font,
+                      const QColor& colour) {
+  auto* label = new QLabel(window);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(geometry);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  setPaletteColour(label, QPalette::WindowText, colour);
+  return label;
+}
+
+// The numeric keypad's decimal key, whichever character the keyboard layout gives it ("," on the
+// keypads of comma layouts).
+bool isKeypadDecimalKey(const QKeyEvent& key) {
+  return (key.modifiers() & Qt::KeypadModifier) &&
+         (key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma);
+}
+
+// The character codes a key press types; Enter types a carriage return and the keypad's decimal
+// key a decimal point, whatever text they carry.
+std::u16string typedCodes(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return u"\r";
+  if (isKeypadDecimalKey(key)) return u".";
+  return key.text().toStdU16String();
+}
+
+}  // namespace
+
+Calculator::Calculator(CALC& calc, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      calc_(calc),
+      engine_(calc, KeypadHooks{.load = [this] { load(); }, .focusRequest = [this] { requestFocus(); }}),
+      fonts_(LayoutFonts::resolve()) {
+  setWindowTitle(QStringLiteral("Varnotel"));
+  setWindowIcon(programIcon());
+  setFixedSize(kClientSize);
+  setFont(fonts_.system);
+  // The background image covers the whole client area, so Qt need not erase it first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+
+  // Creation order is stacking order: the panel at the back, the buttons in front.
+  createPanel();
+  createRows();
+  createLabels();
+  createButtons();
+  connectRows();
+  connectKeypad();
+  connectToolButtons();
+  commands_ = createWindowCommands(this);
+  connectCommands();
+  pressAccessKeysAtOnce(this);
+
+  load();
+  keypad_.operators[kEqualsOperator]->setFocus(Qt::OtherFocusReason);
+  // Another instance's save or a hand edit reloads the rows as the dialog's save does.
+  connect(new SettingsWatcher(calc_, this), &SettingsWatcher::changedElsewhere, this,
+          &Calculator::reloadTable);
+}
+
+void Calculator::createPanel() {
+  panel_.shape = new QWidget(this);
+  panel_.shape->setObjectName(QStringLiteral("Shape1"));
+  panel_.shape->setGeometry(twipsRect(4140, -60, 1455, 7755));
+  panel_.shape->setAutoFillBackground(true);
+  setPaletteColour(panel_.shape, QPalette::Window, QColor(128, 0, 128));
+}
+
+void Calculator::createRows() {
+  rows_.reserve(kRowCount);
+  for (int row = 0; row < kRowCount; ++row) rows_.emplace_back(this, row, fonts_);
+  // The readout of a lower row lies in front of the one above it, and row 0's in front of row 1's.
+  rows_[0].readout()->raise();
+}
+
+void Calculator::createLabels() {
+  panel_.version =
+      makeTextLabel(this, "nover", twipsRect(4320, 6180, 1155, 255), fonts_.version, QColor(255, 255, 192));
+  panel_.version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  panel_.notice = new ClickableLabel(this);
+  panel_.notice->setObjectName(QStringLiteral("Label1"));
+  panel_.notice->setGeometry(twipsRect(4180, 7140, 1395, 255));
+  panel_.notice->setTextFormat(Qt::PlainText);
+  panel_.notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  panel_.notice->setFont(fonts_.notice);
+  setPaletteColour(panel_.notice, QPalette::WindowText, QColor(255, 255, 224));
+  panel_.notice->setCursor(Qt::UpArrowCursor);
+  panel_.notice->setText(makerInfo().copyright);
+}
+
+void Calculator::createButtons() {
+  keypad_ = buildKeypad(this, fonts_);
+  tools_ = buildToolButtons(this, devicePixelRatioF());
+  setKeypadTabOrder(keypad_, tools_);
+}
+
+void Calculator::connectRows() {
+  for (const CurrencyRowView& view : rows_) {
+    const int row = view.row();
+    connect(view.readout(), &ClickableLabel::clicked, this, [this, row] { selectRow(row); });
+    connect(view.flag(), &FlagBox::hovered, this, [this, row] { showFlagTip(row); });
+    connect(view.flag(), &FlagBox::doubleClicked, this, [this, row] { configureRow(row); });
+  }
+  connect(panel_.notice, &ClickableLabel::clicked, this, &Calculator::showAbout);
+}
+
+void Calculator::connectKeypad() {
+  for (std::size_t digit = 0; digit < keypad_.number.size(); ++digit) {
+    const char d = static_cast<char>('0' + digit);
+    connect(keypad_.number[digit], &QPushButton::clicked, this,
+            [this, d] { runKey([&] { engine_.digit(d); }); });
+  }
+  for (std::size_t i = 0; i < keypad_.operators.size(); ++i) {
+    const char op = kOperatorSymbols[i];
+    connect(keypad_.operators[i], &QPushButton::clicked, this,
+            [this, op] { runKey([&] { engine_.operatorKey(op); }); });
+  }
+  connect(keypad_.decimal, &QPushButton::clicked, this, [this] { runKey([&] { engine_.decimalPoint(); }); });
+  connect(keypad_.percent, &QPushButton::clicked, this, [this] { runKey([&] { engine_.percent(); }); });
+  connect(keypad_.cancel, &QPushButton::clicked, this, [this] { runKey([&] { engine_.clear(); }); });
+  connect(keypad_.cancelEntry, &QPushButton::clicked, this,
+          [this] { runKey([&] { engine_.clearEntry(); }); });
+}
+
+void Calculator::connectToolButtons() {
+  connect(tools_.copier, &QPushButton::clicked, this, &Calculator::copyAmount);
+  connect(tools_.coller, &QPushButton::clicked, this, &Calculator::pasteAmount);
+  connect(tools_.imprimer, &QPushButton::clicked, this, &Calculator::printAmounts);
+  connect(tools_.calculatrice, &QPushButton::clicked, this, &Calculator::bringUpCalculator);
+  connect(tools_.arret, &QPushButton::clicked, this, &Calculator::quitProgram);
+}
+
+void Calculator::connectCommands() {
+  connect(commands_.copy, &QAction::triggered, this, &Calculator::copyAmount);
+  connect(commands_.paste, &QAction::triggered, this, &Calculator::pasteAmount);
+  connect(commands_.print, &QAction::triggered, this, &Calculator::printAmounts);
+  connect(commands_.calculator, &QAction::triggered, this, &Calculator::bringUpCalculator);
+  connect(commands_.about, &QAction::triggered, this, &Calculator::showAbout);
+  connect(commands_.quit, &QAction::triggered, this, &Calculator::quitProgram);
+  rates_ = new RatesCommands(calc_, this, [this] { reloadTable(); });
+  connect(commands_.updateRates, &QAction::triggered, rates_, &RatesCommands::update);
+  connect(commands_.importRates, &QAction::triggered, rates_, &RatesCommands::importFromDialog);
+}
+
+void Calculator::load() {
+  background_.draw(kClientSize, devicePixelRatioF());
+  update();
+  panel_.version->setText(versionText());
+  engine_.reset();
+  loadSettings(calc_);
+  drawRows();
+}
+
+void Calculator::drawRows() {
+  const qreal ratio = devicePixelRatioF();
+  rows_[0].drawEuro(ratio);
+  for (int row = 1; row < kRowCount; ++row)
+    rows_[static_cast<std::size_t>(row)].draw(calc_.shown[static_cast<std::size_t>(row)], ratio);
+}
+
+void Calculator::drawReadouts() {
+  for (CurrencyRowView& view : rows_)
+    view.drawReadoutText(calc_.table[static_cast<std::size_t>(view.row())].readoutText);
+}
+
+void Calculator::selectRow(int row) {
+  calc_.activeRow = static_cast<std::int16_t>(row);
+  const int selectedHeight = scaleUnitsToPixels(kSelectedReadoutUnits, kClientSize.height());
+  const int otherHeight = scaleUnitsToPixels(kReadoutUnits, kClientSize.height());
+  for (CurrencyRowView& view : rows_) {
+    const bool selected = view.row() == row;
+    view.drawSelection(selected, selected ? selectedHeight : otherHeight);
+  }
+}
+
+// The tag becomes the tool tip; an empty tag leaves the tool tip as it was.
+void Calculator::showFlagTip(int row) {
+  const std::string& tag = calc_.shown[static_cast<std::size_t>(row)].flagTag;
+  if (row != 0 && !tag.empty())
+    rows_[static_cast<std::size_t>(row)].flag()->setToolTip(QString::fromStdString(tag));
+}
+
+// The dialog saves the table; the reload then rebuilds the rows from the file, which also
+// restores them when the dialog was closed without saving. The active currency is the one
+// before the dialog: once the dialog gives its row another flag or name, the amount typed
+// there no longer belongs to it.
+void Calculator::configureRow(int row) {
+  const ActiveCurrency before = activeCurrency(calc_);
+  calc_.configRow = static_cast<std::int16_t>(row);
+  runConfiguration(calc_, this);
+  reloadTableFrom(before);
+}
+
+void Calculator::reloadTable() { reloadTableFrom(activeCurrency(calc_)); }
+
+// The rows keep their look unless the active row moved. A fallback to the Euro row ends the
+// calculation in progress, whose numbers belonged to the currency that has gone.
+void Calculator::reloadTableFrom(const ActiveCurrency& before) {
+  loadSettings(calc_);
+  const ReloadOutcome outcome = refreshAfterReload(calc_, before);
+  if (outcome == ReloadOutcome::FellBack) engine_.reset();
+  drawRows();
+  if (outcome != ReloadOutcome::Kept) selectRow(calc_.activeRow);
+  drawReadouts();
+}
+
+void Calculator::showAbout() { showAboutBox(this); }
+
+void Calculator::copyAmount() {
+  varnotel::copyAmount(calc_);
+  requestFocus();
+}
+
+void Calculator::pasteAmount() {
+  varnotel::pasteAmount(calc_);
+  drawReadouts();
+  requestFocus();
+}
+
+void Calculator::printAmounts() { printThroughModule(calc_, this); }
+
+void Calculator::bringUpCalculator() { bringUpSystemCalculator(); }
+
+void Calculator::requestFocus() { keypad_.operators[kEqualsOperator]->setFocus(Qt::OtherFocusReason); }
+
+// Quitting ends the program at once, every window with it; nothing is saved.
+void Calculator::quitProgram() { QCoreApplication::quit(); }
+
+void Calculator::closeEvent(QCloseEvent* event) {
+  event->accept();
+  quitProgram();
+}
+
+void Calculator::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  fillContextMenu(menu, commands_, rates_->dateLine());
+  menu.exec(event->globalPos());
+}
+
+void Calculator::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  background_.paint(painter, event->rect());
+}
+
+// The key preview watches the window's native window, which receives every key before the
+// widget that has the focus (dialogs have windows of their own and are not watched). The
+// window is not mapped yet, so the window manager reads the frame hints when it maps it.
+void Calculator::showEvent(QShowEvent* event) {
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  offerOnlyCloseBox(*this);
+  QWidget::showEvent(event);
+}
+
+bool Calculator::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle()) {
+    // The frame the window manager adds is known once the window is first on screen: it is then
+    // placed again by its whole frame, which the first placement could not know.
+    if (event->type() == QEvent::Expose && !placedByFrame_ && windowHandle()->isExposed()) {
+      placedByFrame_ = true;
+      centreOnScreen(*this);
+    }
+    if (event->type() == QEvent::FocusOut) heldKeys_.keyboardLost();
+    if (event->type() == QEvent::KeyRelease) heldKeys_.keyReleased(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress) {
+      const auto& key = *static_cast<QKeyEvent*>(event);
+      // Escape held to close a dialog must not go on to clear the calculation here.
+      return heldKeys_.isStrayRepeat(key) || previewKey(key);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool Calculator::previewKey(const QKeyEvent& key) {
+  if (key.modifiers() & Qt::AltModifier) {
+    // Alt+F4 closes the window where no window manager does it; other Alt keys are access keys.
+    if (key.key() != Qt::Key_F4) return false;
+    close();
+    return true;
+  }
+  if (key.key() == Qt::Key_Escape) {  // the cancel button's key
+    keypad_.cancel->click();
+    return true;
+  }
+  bool discard = false;
+  for (const char16_t code : typedCodes(key)) discard = typeKey(engine_, code) || discard;
+  drawReadouts();
+  return discard;
+}
+
+}  // namespace varnotel

@@ -1,0 +1,119 @@
+// The main window "Varnotel": twenty currency rows beside the keypad on a purple panel.
+//
+// Path of a key: a click or a typed character reaches this window, which calls one operation
+// of the keypad engine (engine/); the engine edits the active row's text in the shared CALC
+// state and, for an operator, has the conversion core (core/) rewrite the other rows; the
+// window then draws every readout from the table.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <vector>
+
+#include "core/currency_table.hpp"
+#include "core/reload_refresh.hpp"
+#include "engine/keypad_engine.hpp"
+#include "ui/main_window/background.hpp"
+#include "ui/main_window/currency_row.hpp"
+#include "ui/main_window/held_key.hpp"
+#include "ui/main_window/keypad.hpp"
+#include "ui/main_window/window_commands.hpp"
+#include "ui/widgets/clickable_label.hpp"
+#include "ui/widgets/fonts.hpp"
+
+class QContextMenuEvent;
+class QKeyEvent;
+
+namespace varnotel {
+
+class RatesCommands;
+
+class Calculator : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the window and runs its load step (background, version, engine reset, settings).
+  explicit Calculator(CALC& calc, QWidget* parent = nullptr);
+
+  // The load step; the clear key runs it again.
+  void load();
+
+  // Makes row `row` the active one and gives every readout its selected or unselected look.
+  void selectRow(int row);
+
+  // Shows every row's readoutText in its readout.
+  void drawReadouts();
+
+  // Draws rows 0..19 from the table's shown state.
+  void drawRows();
+
+  // Reads the settings file again and refreshes every row by the one rule after a reload:
+  // the active currency keeps its amount, or the Euro row becomes the active one.
+  void reloadTable();
+
+  KeypadEngine& engine() { return engine_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private slots:
+  // The configuration dialog, the About box and the tool-button commands.
+  void configureRow(int row);
+  void showAbout();
+  void copyAmount();
+  void pasteAmount();
+  void printAmounts();
+  void bringUpCalculator();
+
+ private:
+  struct Panel {
+    QWidget* shape = nullptr;          // Shape1, the purple panel behind the keypad
+    QLabel* version = nullptr;         // nover
+    ClickableLabel* notice = nullptr;  // Label1, the maker's copyright notice
+  };
+
+  void createPanel();
+  void createRows();
+  void createLabels();
+  void createButtons();
+  void connectRows();
+  void connectKeypad();
+  void connectToolButtons();
+  void connectCommands();
+
+  void showFlagTip(int row);
+  // reloadTable with the active currency as it stood before the file changed.
+  void reloadTableFrom(const ActiveCurrency& before);
+  void requestFocus();
+  void quitProgram();
+
+  // Key preview: every key typed in the window goes through the keyboard mapping before
+  // the focused control sees it. True when the key is discarded.
+  bool previewKey(const QKeyEvent& key);
+
+  // Runs one engine operation and shows the texts it changed.
+  template <typename Operation>
+  void runKey(Operation operation) {
+    operation();
+    drawReadouts();
+  }
+
+  CALC& calc_;
+  KeypadEngine engine_;
+  LayoutFonts fonts_;
+  Background background_;
+  Panel panel_;
+  std::vector<CurrencyRowView> rows_;
+  Keypad keypad_;
+  ToolButtons tools_;
+  WindowCommands commands_;
+  HeldKeyFilter heldKeys_;
+  RatesCommands* rates_ = nullptr;  // owned by the window
+  bool placedByFrame_ = false;      // centred again once the frame was known
+};
+
+}  // namespace varnotel

@@ -1,0 +1,59 @@
+#include "ui/main_window/window_commands.hpp"
+
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QWidget>
+
+namespace varnotel {
+
+namespace {
+
+QAction* makeCommand(QWidget* window, const char* name, const QString& text,
+                     const QList<QKeySequence>& keys) {
+  auto* action = new QAction(text, window);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  action->setShortcutVisibleInContextMenu(true);
+  window->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+WindowCommands createWindowCommands(QWidget* window) {
+  WindowCommands c;
+  c.copy = makeCommand(window, "copyCommand", QCoreApplication::translate("Calculator", "Copier"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+  c.paste = makeCommand(window, "pasteCommand", QCoreApplication::translate("Calculator", "Coller"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+  c.print = makeCommand(window, "printCommand", QCoreApplication::translate("Calculator", "Imprimer"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_P)});
+  c.calculator =
+      makeCommand(window, "calculatorCommand", QCoreApplication::translate("Calculator", "Calculatrice"), {});
+  c.updateRates = makeCommand(window, "updateRatesCommand",
+                              QCoreApplication::translate("Calculator", "Mettre à jour les taux"),
+                              {QKeySequence(Qt::Key_F5)});
+  c.importRates = makeCommand(window, "importRatesCommand",
+                              QCoreApplication::translate("Calculator", "Importer des taux…"), {});
+  c.about = makeCommand(window, "aboutCommand", QCoreApplication::translate("Calculator", "À propos"),
+                        {QKeySequence(Qt::Key_F1)});
+  c.quit = makeCommand(window, "quitCommand", QCoreApplication::translate("Calculator", "Quitter"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  return c;
+}
+
+void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString& heading) {
+  if (!heading.isEmpty()) {
+    menu.addAction(heading)->setEnabled(false);
+    menu.addSeparator();
+  }
+  menu.addActions({commands.copy, commands.paste, commands.print, commands.calculator});
+  menu.addSeparator();
+  menu.addActions({commands.updateRates, commands.importRates});
+  menu.addSeparator();
+  menu.addActions({commands.about, commands.quit});
+}
+
+}  // namespace varnotel
