@@ -5,7 +5,7 @@
 // eight bytes of the source also serve as the raw bits of a double.
 // Properties: the number texts read back as the numbers they were written from, and
 // formatConverted gives the text that exact integer arithmetic on the scaled quotient derives
-// (tests/core/converted_reference.hpp), wherever that reaches.
+// (tests/support/converted_reference.hpp), wherever that reaches.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -18,7 +18,7 @@
 
 #include "core/number_text.hpp"
 #include "fuzz/fuzz_check.hpp"
-#include "tests/core/converted_reference.hpp"
+#include "tests/support/converted_reference.hpp"
 
 namespace {
 

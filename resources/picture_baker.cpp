@@ -22,7 +22,8 @@ namespace {
 bool writeRaw(const QImage& image, const QString& path) {
   QFile file(path);
   const auto bytes = static_cast<qint64>(image.sizeInBytes());
-  return !image.isNull() && image.bytesPerLine() == image.width() * 4 && file.open(QIODevice::WriteOnly) &&
+  return !image.isNull() && image.bytesPerLine() == qsizetype{image.width()} * 4 &&
+         file.open(QIODevice::WriteOnly) &&
          file.write(reinterpret_cast<const char*>(image.constBits()), bytes) == bytes;
 }
 

@@ -85,7 +85,7 @@ done
 # The folder follows XDG_CONFIG_HOME when it is absolute, by the rule that scripts/run.sh shares.
 mkdir -p "$root/home"
 HOME="$root/home" ROOT="$root" USR="$usr" SRC="$src" DESKTOP_FILE="$usr/share/applications/$app.desktop" \
-  SAMPLE="$src/resources/sample/varnotel.cnf" tests/with-xvfb.sh bash -c '
+  SAMPLE="$src/resources/sample/varnotel.cnf" tests/support/with-xvfb.sh bash -c '
     set -u
     cd "$ROOT"  # where a relative XDG_CONFIG_HOME would point
     # start EXPECTED-FOLDER [XDG_CONFIG_HOME]: the launcher runs the program on that folder, as
@@ -128,7 +128,7 @@ HOME="$root/home" ROOT="$root" USR="$usr" SRC="$src" DESKTOP_FILE="$usr/share/ap
 # did not pre-render the pictures for, it loads the SVG module from there.
 mkdir -p "$root/ratio"
 cp resources/sample/varnotel.cnf "$root/ratio/"
-USR="$usr" FOLDER="$root/ratio/" tests/with-xvfb.sh bash -c '
+USR="$usr" FOLDER="$root/ratio/" tests/support/with-xvfb.sh bash -c '
     QT_SCALE_FACTOR=1.5 "$USR/bin/varnotel" "$FOLDER" >/dev/null 2>&1 &
     pid=$!
     timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^Varnotel\$" >/dev/null

@@ -2,7 +2,7 @@
 """Time and peak memory of pasting a very large clipboard text into the built program.
 
 Usage (on a private Xvfb; no window manager needed):
-    tests/with-xvfb.sh python3 bench/paste/paste_bench.py <varnotel> [megabytes] [runs]
+    tests/support/with-xvfb.sh python3 bench/paste/paste_bench.py <varnotel> [megabytes] [runs]
 
 For each kind of text (a number followed by letters, and digits all the way) xclip serves a
 `megabytes` text on the clipboard; the program's paste button is clicked, then its copy button.

@@ -2,7 +2,7 @@
 """Time from Ctrl+Q to the end of the built program, after each command the quit test tries.
 
 Usage (on a private Xvfb; no window manager needed):
-    tests/with-xvfb.sh python3 bench/quit/quit_bench.py <varnotel> [runs]
+    tests/support/with-xvfb.sh python3 bench/quit/quit_bench.py <varnotel> [runs]
 
 For each command a fresh program runs the command, then gets Ctrl+Q; the time is taken from just
 before the key is sent (xdotool's own start included) to the process's end, and to the end of its

@@ -2,7 +2,7 @@
 """The first message box of a run: Qt's warning box against the program's own.
 
 Usage (on a private Xvfb):
-    tests/with-xvfb.sh python3 bench/startup/message_box_bench.py <first_message_box> [runs]
+    tests/support/with-xvfb.sh python3 bench/startup/message_box_bench.py <first_message_box> [runs]
 
 where <first_message_box> is build/release/bench/startup/first_message_box. Each run is a fresh
 process (what is measured happens once per run); the two kinds alternate. Prints the medians of the

@@ -2,7 +2,7 @@
 """Start-up time and memory of the calculator against a bare Qt Widgets window (the floor).
 
 Usage (on a private Xvfb; no window manager needed):
-    tests/with-xvfb.sh python3 bench/startup/startup_bench.py <varnotel> <startup_floor> [runs] [locale]
+    tests/support/with-xvfb.sh python3 bench/startup/startup_bench.py <varnotel> <startup_floor> [runs] [locale]
 
 where <varnotel> is build/ui/varnotel and <startup_floor> build/bench/startup/startup_floor. Both
 run under the C locale (the French texts), or under LANG=<locale> (de_DE.UTF-8: the German ones).
@@ -58,7 +58,7 @@ class MapWatcher:
         self.x11 = x11
         self.display = x11.XOpenDisplay(None)
         if not self.display:
-            sys.exit("cannot open the X display (run under tests/with-xvfb.sh)")
+            sys.exit("cannot open the X display (run under tests/support/with-xvfb.sh)")
         x11.XSelectInput(self.display, x11.XDefaultRootWindow(self.display), SUBSTRUCTURE_NOTIFY_MASK)
         x11.XFlush(self.display)
         self.fd = x11.XConnectionNumber(self.display)

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/core/test_table.hpp"
+#include "tests/support/test_table.hpp"
 
 namespace varnotel {
 namespace {

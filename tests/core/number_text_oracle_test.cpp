@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/number_text.hpp"
-#include "tests/core/converted_reference.hpp"
+#include "tests/support/converted_reference.hpp"
 
 namespace varnotel {
 namespace {

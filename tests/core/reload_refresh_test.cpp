@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/conversion.hpp"
-#include "tests/core/test_table.hpp"
+#include "tests/support/test_table.hpp"
 
 namespace varnotel {
 namespace {

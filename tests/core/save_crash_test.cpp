@@ -16,7 +16,7 @@
 
 #include "core/currency_table.hpp"
 #include "core/settings_file.hpp"
-#include "tests/core/test_files.hpp"
+#include "tests/support/test_files.hpp"
 
 namespace varnotel {
 namespace {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/flag_palette.hpp"
-#include "tests/core/test_files.hpp"
+#include "tests/support/test_files.hpp"
 
 namespace varnotel {
 namespace {

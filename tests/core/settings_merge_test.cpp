@@ -19,7 +19,7 @@
 
 #include "core/files/file_lock.hpp"
 #include "core/settings_file.hpp"
-#include "tests/core/test_files.hpp"
+#include "tests/support/test_files.hpp"
 
 namespace varnotel {
 namespace {

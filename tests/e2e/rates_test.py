@@ -40,7 +40,7 @@ class RateServer:
     """rate_server.py serving the fixtures on 127.0.0.1."""
 
     def __init__(self):
-        server = os.path.join(os.path.dirname(os.path.abspath(__file__)), "rate_server.py")
+        server = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support", "rate_server.py")
         self.process = subprocess.Popen([sys.executable, server, FIXTURES], stdout=subprocess.PIPE, text=True)
         self.port = int(self.process.stdout.readline())
 

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "core/number_text.hpp"
-#include "tests/core/test_table.hpp"
+#include "tests/support/test_table.hpp"
 
 namespace varnotel {
 namespace {

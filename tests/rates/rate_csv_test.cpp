@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/test_files.hpp"
+#include "tests/support/test_files.hpp"
 
 namespace varnotel {
 namespace {

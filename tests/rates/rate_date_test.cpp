@@ -8,7 +8,7 @@
 #include <string>
 
 #include "rates/rate_date_file.hpp"
-#include "tests/core/test_files.hpp"
+#include "tests/support/test_files.hpp"
 
 namespace varnotel {
 namespace {

@@ -11,7 +11,7 @@
 #include "rates/day_number.hpp"
 #include "rates/history_csv.hpp"
 #include "rates/history_file.hpp"
-#include "tests/core/test_files.hpp"
+#include "tests/support/test_files.hpp"
 
 namespace varnotel {
 namespace {

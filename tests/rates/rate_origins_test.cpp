@@ -12,8 +12,8 @@
 #include "core/settings_file.hpp"
 #include "rates/rate_date_file.hpp"
 #include "rates/rate_update.hpp"
-#include "tests/core/test_files.hpp"
-#include "tests/core/test_table.hpp"
+#include "tests/support/test_files.hpp"
+#include "tests/support/test_table.hpp"
 
 namespace varnotel {
 namespace {

@@ -10,8 +10,8 @@
 #include "rates/legacy_currencies.hpp"
 #include "rates/rate_csv.hpp"
 #include "rates/rate_date_file.hpp"
-#include "tests/core/test_files.hpp"
-#include "tests/core/test_table.hpp"
+#include "tests/support/test_files.hpp"
+#include "tests/support/test_table.hpp"
 
 namespace varnotel {
 namespace {

@@ -22,12 +22,12 @@
 #include "modules/module_loader.hpp"
 #include "modules/network/network_module.hpp"
 #include "modules/print/print_module.hpp"
+#include "tests/support/widget_test_support.hpp"
 #include "ui/about/about_box.hpp"
 #include "ui/configuration/configuration_dialog.hpp"
 #include "ui/main_window/calculator_window.hpp"
 #include "ui/main_window/window_commands.hpp"
 #include "ui/widgets/fonts.hpp"
-#include "widget_test_support.hpp"
 
 using namespace varnotel;
 

@@ -8,7 +8,7 @@
 
 #include <set>
 
-#include "tests/core/test_files.hpp"
+#include "tests/support/test_files.hpp"
 #include "ui/platform/system_calculator.hpp"
 
 namespace varnotel {

@@ -13,7 +13,7 @@
 #include "modules/network/network_module.hpp"
 #include "rates/history_store.hpp"
 #include "rates/rate_update.hpp"
-#include "ui/rates/rate_messages.hpp"
+#include "ui/commands/rate_messages.hpp"
 
 class QByteArray;
 class QMessageBox;

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "core/files/temporary_name.hpp"
-#include "tests/core/test_files.hpp"
+#include "tests/support/test_files.hpp"
 
 namespace varnotel {
 namespace {

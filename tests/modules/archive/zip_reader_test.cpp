@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/core/test_files.hpp"
+#include "tests/support/test_files.hpp"
 
 namespace varnotel {
 namespace {

@@ -10,7 +10,7 @@
 #include "rates/history_csv.hpp"
 #include "rates/history_file.hpp"
 #include "rates/xml/rate_document_reader.hpp"
-#include "tests/core/test_files.hpp"
+#include "tests/support/test_files.hpp"
 
 namespace varnotel {
 namespace {

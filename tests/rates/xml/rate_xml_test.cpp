@@ -9,7 +9,7 @@
 
 #include "rates/day_number.hpp"
 #include "rates/xml/rate_document_reader.hpp"
-#include "tests/core/test_files.hpp"
+#include "tests/support/test_files.hpp"
 
 namespace varnotel {
 namespace {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "../rates_window.hpp"
+#include "tests/support/rates_window.hpp"
 
 namespace varnotel {
 

@@ -24,8 +24,8 @@
 #include <optional>
 
 #include "core/settings_file.hpp"
+#include "tests/support/widget_test_support.hpp"
 #include "ui/widgets/fonts.hpp"
-#include "widget_test_support.hpp"
 
 using namespace varnotel;
 

@@ -1,4 +1,4 @@
-// The tests' local server of rate documents (tests/e2e/rate_server.py), run as a real process.
+// The tests' local server of rate documents (tests/support/rate_server.py), run as a real process.
 #pragma once
 
 #include <QProcess>

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "core/currency_table.hpp"
-#include "settings_lines.hpp"
+#include "tests/support/settings_lines.hpp"
+#include "tests/support/widget_test_support.hpp"
 #include "ui/commands/rates_commands.hpp"
 #include "ui/main_window/calculator_window.hpp"
-#include "widget_test_support.hpp"
 
 namespace varnotel {
 

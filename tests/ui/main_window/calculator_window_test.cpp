@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "core/currency_table.hpp"
-#include "tests/ui/settings_lines.hpp"
+#include "tests/support/settings_lines.hpp"
 
 using varnotel::CALC;
 using varnotel::Calculator;

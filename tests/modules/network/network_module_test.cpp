@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "modules/module_loader.hpp"
-#include "rate_server.hpp"
+#include "tests/support/rate_server.hpp"
 
 using namespace std::chrono_literals;
 

@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 
-#include "rates_window.hpp"
+#include "tests/support/rates_window.hpp"
 
 namespace varnotel {
 

@@ -5,8 +5,8 @@
 #include <QTcpServer>
 #include <QTimer>
 
-#include "rate_server.hpp"
-#include "rates_window.hpp"
+#include "tests/support/rate_server.hpp"
+#include "tests/support/rates_window.hpp"
 #include "ui/commands/rate_messages.hpp"
 
 namespace varnotel {

@@ -20,8 +20,8 @@
 #include "core/currency_table.hpp"
 #include "modules/print/print_command.hpp"
 #include "modules/print/print_module.hpp"
+#include "tests/support/widget_test_support.hpp"
 #include "ui/commands/print_commands.hpp"
-#include "widget_test_support.hpp"
 
 namespace varnotel {
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "core/currency_table.hpp"
-#include "tests/ui/settings_lines.hpp"
+#include "tests/support/settings_lines.hpp"
+#include "tests/support/widget_test_support.hpp"
 #include "ui/main_window/calculator_window.hpp"
-#include "widget_test_support.hpp"
 
 using varnotel::CALC;
 using varnotel::Calculator;
