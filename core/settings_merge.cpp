@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/files/file_identity.hpp"
 #include "core/files/file_lock.hpp"
 #include "core/number_text.hpp"
 #include "core/settings_file.hpp"
@@ -165,20 +166,30 @@ EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits, 
   return EditsOutcome::Saved;
 }
 
-EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edits) {
+EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edits,
+                            const std::function<void()>& beforeCheck) {
   const FileLock lock(settingsLockPath(calc.settingsPath), kSettingsLockPatience);
   if (!lock.held())
     return {EditsOutcome::WriteFailed, WriteResult{false, lock.error(), lock.error().message()}};
-  CALC file = calc;
-  const std::optional<UnreadRest> rest = loadSettingsWithRest(file);
-  std::string restText;
-  EditsOutcome outcome = applyRecordEdits(file, edits, rest ? &*rest : nullptr, &restText);
-  // A rest that the read limit cut cannot be kept whole.
-  if (outcome == EditsOutcome::Saved && rest && !rest->complete) outcome = EditsOutcome::Unreadable;
-  if (outcome != EditsOutcome::Saved) return {outcome, {}, rest ? rest->failedLine : 0};
-  WriteResult written = replaceFileContent(calc.settingsPath, settingsFileContent(file) + restText);
-  const EditsOutcome result = written.ok ? EditsOutcome::Saved : EditsOutcome::WriteFailed;
-  return {result, std::move(written)};
+  for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
+    // Taken before the read, so that a save landing between the two is seen as a change too.
+    const FileIdentity read = fileIdentity(calc.settingsPath);
+    CALC file = calc;
+    const std::optional<UnreadRest> rest = loadSettingsWithRest(file);
+    std::string restText;
+    EditsOutcome outcome = applyRecordEdits(file, edits, rest ? &*rest : nullptr, &restText);
+    // A rest that the read limit cut cannot be kept whole.
+    if (outcome == EditsOutcome::Saved && rest && !rest->complete) outcome = EditsOutcome::Unreadable;
+    if (outcome != EditsOutcome::Saved) return {outcome, {}, rest ? rest->failedLine : 0};
+    WriteResult written = replaceFileContent(calc.settingsPath, settingsFileContent(file) + restText, [&] {
+      if (beforeCheck) beforeCheck();
+      return fileIdentity(calc.settingsPath) == read;
+    });
+    if (written.error == SaveRefusal::changedMeanwhile) continue;
+    const EditsOutcome result = written.ok ? EditsOutcome::Saved : EditsOutcome::WriteFailed;
+    return {result, std::move(written)};
+  }
+  return {EditsOutcome::KeptChanging, {}};
 }
 
 }  // namespace varnotel

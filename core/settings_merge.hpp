@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +34,13 @@ enum class EditsOutcome {
   TableFull,      // the new records would take the file beyond 19 records: nothing was written
   Unreadable,     // the file stops being readable at `line`, and an edit would have to change or
                   // move what lies from there: nothing was written
+  KeptChanging,   // another program saved the file during each of the save's attempts (the
+                  // check right before the rename found it changed): nothing was written
   WriteFailed,    // the file could not be locked or written: it is unchanged, `write` says why
 };
+
+// How many times a save reads, merges and writes again when the file changed under it.
+inline constexpr int kSaveAttempts = 3;
 
 struct EditsResult {
   EditsOutcome outcome = EditsOutcome::Saved;
@@ -67,7 +73,12 @@ EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits,
 
 // Under the settings lock: loads the file at calc.settingsPath into a copy of calc, applies the
 // edits to it and writes it back, followed by what the load could not read of a damaged file,
-// byte for byte. `calc` itself is not changed; the caller reloads it.
-EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edits);
+// byte for byte. `calc` itself is not changed; the caller reloads it. The lock keeps out the
+// program's other instances but not an editor: the file's identity is taken at the read and
+// checked right before the rename, and a file that changed meanwhile is read and merged again
+// (kSaveAttempts in all). `beforeCheck` runs right before each check (tests stand another
+// program's save there).
+EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edits,
+                            const std::function<void()>& beforeCheck = {});
 
 }  // namespace varnotel

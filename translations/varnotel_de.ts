@@ -404,6 +404,10 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
         <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
         <translation>Die Währungsdatei „%1“ ist ab ihrer Zeile %2 nicht mehr lesbar. Das Programm lässt den folgenden Teil unverändert, und die Änderung lässt sich dort nicht einfügen, ohne ihn zu verändern: Es wurde nichts gespeichert. Korrigieren oder löschen Sie diese Zeile in einem Texteditor.</translation>
     </message>
+    <message>
+        <source>Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
+        <translation>Ein anderes Programm hat die Währungsdatei „%1“ bei jedem Speicherversuch ebenfalls gespeichert: Es wurde nichts gespeichert. Versuchen Sie es erneut, sobald das andere Programm geschlossen ist.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -404,6 +404,10 @@ A text on the command line is put as it stands before that name:
         <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
         <translation>The currency file “%1” can no longer be read from its line %2 on. The program keeps what follows as it stands, and the change cannot be put there without altering it: nothing was saved. Correct or delete that line in a text editor.</translation>
     </message>
+    <message>
+        <source>Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
+        <translation>Another program saved the currency file “%1” during each attempt to save it: nothing was saved. Try again once that other program is closed.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -404,6 +404,10 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
         <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
         <translation>El archivo de divisas «%1» deja de poder leerse a partir de su línea %2. El programa conserva tal cual lo que sigue, y el cambio no puede colocarse allí sin alterarlo: no se ha guardado nada. Corrija o elimine esa línea en un editor de texto.</translation>
     </message>
+    <message>
+        <source>Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
+        <translation>Otro programa ha guardado el archivo de divisas «%1» durante cada uno de los intentos de guardarlo: no se ha guardado nada. Vuelva a intentarlo cuando haya cerrado ese otro programa.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -404,6 +404,10 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
         <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
         <translation>Il file delle valute «%1» non è più leggibile a partire dalla riga %2. Il programma conserva così com’è ciò che segue, e la modifica non può esservi inserita senza alterarlo: non è stato salvato nulla. Correggete o eliminate questa riga con un editor di testo.</translation>
     </message>
+    <message>
+        <source>Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
+        <translation>Un altro programma ha salvato il file delle valute «%1» durante ogni tentativo di salvataggio: non è stato salvato nulla. Riprovate dopo aver chiuso quell’altro programma.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -404,6 +404,10 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
         <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
         <translation>Het valutabestand ‘%1’ is vanaf regel %2 niet meer leesbaar. Het programma laat wat daarna komt ongewijzigd, en de wijziging kan er niet in worden geplaatst zonder dat te veranderen: er is niets opgeslagen. Verbeter of verwijder die regel in een teksteditor.</translation>
     </message>
+    <message>
+        <source>Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
+        <translation>Een ander programma heeft het valutabestand ‘%1’ tijdens elke poging om het op te slaan zelf opgeslagen: er is niets opgeslagen. Probeer het opnieuw zodra dat andere programma gesloten is.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

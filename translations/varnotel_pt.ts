@@ -404,6 +404,10 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
         <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
         <translation>O ficheiro das moedas «%1» deixa de poder ser lido a partir da linha %2. O programa mantém tal como está o que se segue, e a alteração não pode ser colocada aí sem o modificar: nada foi guardado. Corrija ou apague essa linha num editor de texto.</translation>
     </message>
+    <message>
+        <source>Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
+        <translation>Outro programa guardou o ficheiro das moedas «%1» durante cada uma das tentativas de o guardar: nada foi guardado. Tente de novo depois de fechar esse outro programa.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

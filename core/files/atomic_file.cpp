@@ -16,12 +16,18 @@ class RefusalCategory : public std::error_category {
     switch (static_cast<SaveRefusal>(condition)) {
       case SaveRefusal::notRegularFile:
         return "Not a regular file";
+      case SaveRefusal::changedMeanwhile:
+        return "Changed by another program during the save";
     }
     return "Unknown refusal";
   }
 };
 
 }  // namespace
+
+WriteResult replaceFileContent(const std::string& path, std::string_view content) {
+  return replaceFileContent(path, content, [] { return true; });
+}
 
 std::error_code make_error_code(SaveRefusal refusal) {
   static const RefusalCategory category;

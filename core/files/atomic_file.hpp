@@ -1,6 +1,7 @@
 // Replacing a file's content whole: a temporary file beside it, flushed to disk, renamed over it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -19,6 +20,9 @@ enum class SaveRefusal {
   // The path names a device, a named pipe or a socket (directly or through links): a save
   // replaces only a regular file, or creates a missing one.
   notRegularFile = 1,
+  // The caller's last check right before the rename found that the file had changed since the
+  // caller read it (another program saved it meanwhile): nothing was replaced.
+  changedMeanwhile = 2,
 };
 
 std::error_code make_error_code(SaveRefusal refusal);
@@ -31,6 +35,12 @@ std::error_code make_error_code(SaveRefusal refusal);
 // anything else that is not a regular file; each of these is left as it was. Temporaries that
 // earlier saves of the same file left behind when their process died are removed.
 WriteResult replaceFileContent(const std::string& path, std::string_view content);
+
+// The same, with `stillCurrent` asked right before the rename (once the new content is on the
+// disk, as late as the save can ask): false leaves the file as it is and refuses the save with
+// SaveRefusal::changedMeanwhile.
+WriteResult replaceFileContent(const std::string& path, std::string_view content,
+                               const std::function<bool()>& stillCurrent);
 
 }  // namespace varnotel
 

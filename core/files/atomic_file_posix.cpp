@@ -177,16 +177,21 @@ bool fillTemporary(int fd, const Target& target, std::string_view content) {
 // Fills the temporary and renames it over the file. The entry is checked once more right
 // before the rename: something else may have taken the file's place meanwhile.
 WriteResult fillAndRename(int directory, int fd, const std::string& temporary, const Target& target,
-                          std::string_view content) {
+                          std::string_view content, const std::function<bool()>& stillCurrent) {
   if (!fillTemporary(fd, target, content)) return lastError();
   if (WriteResult refused = refusalFor(entryNow(directory, target.name)); !refused.ok) return refused;
+  if (!stillCurrent()) {
+    const std::error_code code = SaveRefusal::changedMeanwhile;
+    return WriteResult{false, code, code.message()};
+  }
   if (renameat(directory, temporary.c_str(), directory, target.name.c_str()) != 0) return lastError();
   return {};
 }
 
 }  // namespace
 
-WriteResult replaceFileContent(const std::string& path, std::string_view content) {
+WriteResult replaceFileContent(const std::string& path, std::string_view content,
+                               const std::function<bool()>& stillCurrent) {
   Target target;
   if (!locate(path, target)) return lastError();
   if (WriteResult refused = refusalFor(target); !refused.ok) return refused;
@@ -202,7 +207,7 @@ WriteResult replaceFileContent(const std::string& path, std::string_view content
   std::string temporary;
   const int fd = createTemporary(directory.get(), stem, temporary);
   if (fd < 0) return lastError();
-  WriteResult result = fillAndRename(directory.get(), fd, temporary, target, content);
+  WriteResult result = fillAndRename(directory.get(), fd, temporary, target, content, stillCurrent);
   if (!result.ok) {
     unlinkat(directory.get(), temporary.c_str(), 0);
     return result;

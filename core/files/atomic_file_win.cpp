@@ -40,7 +40,8 @@ bool writeAll(HANDLE file, std::string_view content) {
 
 }  // namespace
 
-WriteResult replaceFileContent(const std::string& path, std::string_view content) {
+WriteResult replaceFileContent(const std::string& path, std::string_view content,
+                               const std::function<bool()>& stillCurrent) {
   const std::filesystem::path target = utf8Path(path);
   std::filesystem::path directory = target.parent_path();
   if (directory.empty()) directory = L".";
@@ -69,6 +70,11 @@ WriteResult replaceFileContent(const std::string& path, std::string_view content
   if (!written) {
     DeleteFileW(temporary);
     return writeError;
+  }
+  if (!stillCurrent()) {
+    DeleteFileW(temporary);
+    const std::error_code code = SaveRefusal::changedMeanwhile;
+    return WriteResult{false, code, code.message()};
   }
   if (!MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const WriteResult result = lastError();

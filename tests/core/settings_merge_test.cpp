@@ -228,6 +228,42 @@ TEST_F(SettingsMerge, ARecordAlreadyAsTheEditMakesItOrAnEditThatChangesNothingIs
   EXPECT_EQ(contentOf(path_), kFRF + record(8, "ESP", 0, " 171 "));
 }
 
+// An editor takes no lock: it saves by writing a file of its own and renaming it over ours.
+void editorSave(const fs::path& path, const std::string& content) {
+  const fs::path own = path.string() + ".editor";
+  writeFile(own, content);
+  fs::rename(own, path);
+}
+
+TEST_F(SettingsMerge, AnEditorsSaveRightBeforeTheRenameIsMergedAgainNotLost) {
+  const CALC loaded = loadedFrom(kGood);
+  CALC edited = loaded;
+  edited.table[2].currencyName = "ES";
+  const std::string editors = record(11, "FRF", 2, " 7 ") + kESP + kDEM;
+  int checks = 0;
+  const EditsResult result = saveRecordEdits(loaded, recordEdits(loaded, edited), [&] {
+    if (checks++ == 0) editorSave(path_, editors);
+  });
+  EXPECT_EQ(result.outcome, EditsOutcome::Saved);
+  EXPECT_EQ(checks, 2);
+  EXPECT_EQ(contentOf(path_), record(11, "FRF", 2, " 7 ") + record(8, "ES", 0, " 166.386 ") + kDEM);
+}
+
+TEST_F(SettingsMerge, AFileSavedDuringEveryAttemptIsLeftAsTheEditorSavedIt) {
+  const CALC loaded = loadedFrom(kGood);
+  CALC edited = loaded;
+  edited.table[2].currencyName = "ES";
+  int checks = 0;
+  const EditsResult result = saveRecordEdits(loaded, recordEdits(loaded, edited), [&] {
+    editorSave(path_, kGood + record(5, "DEM", 2, " " + std::to_string(++checks) + " "));
+  });
+  EXPECT_EQ(result.outcome, EditsOutcome::KeptChanging);
+  EXPECT_EQ(checks, kSaveAttempts);
+  EXPECT_EQ(contentOf(path_), kGood + record(5, "DEM", 2, " 3 "));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
+      << "no temporary left";
+}
+
 TEST_F(SettingsMerge, RowsWrittenAlikeMakeNoEdit) {
   const CALC loaded = loadedFrom(kFRF);
   CALC edited = loaded;

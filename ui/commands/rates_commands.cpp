@@ -219,6 +219,10 @@ void RatesCommands::store(const RateDocument& day, const QString& title, const Q
     tell(title, unreadableRestText(calc_.settingsPath, saved.line), true);
     return;
   }
+  if (saved.outcome == EditsOutcome::KeptChanging) {
+    tell(title, keptChangingText(calc_.settingsPath), true);
+    return;
+  }
   if (saved.outcome != EditsOutcome::Saved) {
     reload_();
     tell(title, changedElsewhereText(), true);

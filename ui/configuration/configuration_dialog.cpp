@@ -206,10 +206,12 @@ bool Configuration::ok() {
     reportFailedSave(saved.write);
     return false;
   }
-  if (saved.outcome == EditsOutcome::Unreadable) {
-    // The same: the file is unchanged, and the typed values stay for after its repair.
+  if (saved.outcome == EditsOutcome::Unreadable || saved.outcome == EditsOutcome::KeptChanging) {
+    // The same: the file is unchanged, and the typed values stay for after its repair or the
+    // other program's end.
     showMessage(this, QMessageBox::Warning, QStringLiteral("Varnotel"),
-                unreadableRestText(calc_.settingsPath, saved.line));
+                saved.outcome == EditsOutcome::Unreadable ? unreadableRestText(calc_.settingsPath, saved.line)
+                                                          : keptChangingText(calc_.settingsPath));
     return false;
   }
   // Another program changed the file meanwhile: the main window reloads it once the dialog closes.

@@ -61,4 +61,12 @@ QString unreadableRestText(const std::string& path, std::size_t line) {
       .arg(line);
 }
 
+QString keptChangingText(const std::string& path) {
+  return QCoreApplication::translate(
+             "Configuration",
+             "Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives "
+             "d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.")
+      .arg(QString::fromStdString(path));
+}
+
 }  // namespace varnotel

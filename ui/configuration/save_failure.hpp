@@ -19,4 +19,7 @@ QString failedSaveText(const std::string& path, const WriteResult& result);
 // move what lies from there, which the program keeps as it stands: nothing was saved.
 QString unreadableRestText(const std::string& path, std::size_t line);
 
+// Another program saved the file at `path` during each of the save's attempts: nothing was saved.
+QString keptChangingText(const std::string& path);
+
 }  // namespace varnotel
