@@ -406,7 +406,7 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     </message>
     <message>
         <source>Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
-        <translation>Un altro programma ha salvato il file delle valute «%1» durante ogni tentativo di salvataggio: non è stato salvato nulla. Riprovate dopo aver chiuso quell’altro programma.</translation>
+        <translation>Un altro programma ha salvato il file delle valute «%1» durante ogni tentativo di salvataggio: non è stato salvato nulla. Riprovare dopo aver chiuso quell&apos;altro programma.</translation>
     </message>
 </context>
 <context>
