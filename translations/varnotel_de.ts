@@ -272,6 +272,18 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <source>Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)</source>
         <translation>EZB-Kurse (*.xml *.csv *.zip);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>L’historique des taux est vide ou illisible.</source>
+        <translation>Der Kursverlauf ist leer oder unlesbar.</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre date</source>
+        <translation>Kurse eines anderen Tages</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre date…</source>
+        <translation>Kurse eines anderen Tages …</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -422,6 +434,29 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     <message>
         <source>&amp;Non</source>
         <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::DayRatesDialog</name>
+    <message>
+        <source>Taux d’une autre date</source>
+        <translation>Kurse eines anderen Tages</translation>
+    </message>
+    <message>
+        <source>&amp;Jour des taux BCE&#xa0;:</source>
+        <translation>&amp;Tag der EZB-Kurse:</translation>
+    </message>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>La BCE n’a publié aucun taux ce jour-là.</source>
+        <translation>Die EZB hat an diesem Tag keine Kurse veröffentlicht.</translation>
     </message>
 </context>
 </TS>

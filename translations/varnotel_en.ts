@@ -272,6 +272,18 @@ Replace the newer rates by these older ones?</translation>
         <source>Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)</source>
         <translation>ECB rates (*.xml *.csv *.zip);;All files (*)</translation>
     </message>
+    <message>
+        <source>L’historique des taux est vide ou illisible.</source>
+        <translation>The rate history is empty or unreadable.</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre date</source>
+        <translation>Rates of another day</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre date…</source>
+        <translation>Rates of another day…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -422,6 +434,29 @@ A text on the command line is put as it stands before that name:
     <message>
         <source>&amp;Non</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::DayRatesDialog</name>
+    <message>
+        <source>Taux d’une autre date</source>
+        <translation>Rates of another day</translation>
+    </message>
+    <message>
+        <source>&amp;Jour des taux BCE&#xa0;:</source>
+        <translation>&amp;Day of the ECB rates:</translation>
+    </message>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>La BCE n’a publié aucun taux ce jour-là.</source>
+        <translation>The ECB published no rates that day.</translation>
     </message>
 </context>
 </TS>

@@ -272,6 +272,18 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <source>Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)</source>
         <translation>Tipos de cambio del BCE (*.xml *.csv *.zip);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>L’historique des taux est vide ou illisible.</source>
+        <translation>El historial de los tipos de cambio está vacío o es ilegible.</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre date</source>
+        <translation>Tipos de cambio de otro día</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre date…</source>
+        <translation>Tipos de cambio de otro día…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -422,6 +434,29 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
     <message>
         <source>&amp;Non</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::DayRatesDialog</name>
+    <message>
+        <source>Taux d’une autre date</source>
+        <translation>Tipos de cambio de otro día</translation>
+    </message>
+    <message>
+        <source>&amp;Jour des taux BCE&#xa0;:</source>
+        <translation>&amp;Día de los tipos del BCE:</translation>
+    </message>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>La BCE n’a publié aucun taux ce jour-là.</source>
+        <translation>El BCE no publicó tipos de cambio ese día.</translation>
     </message>
 </context>
 </TS>

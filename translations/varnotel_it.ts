@@ -272,6 +272,18 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <source>Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)</source>
         <translation>Tassi della BCE (*.xml *.csv *.zip);;Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>L’historique des taux est vide ou illisible.</source>
+        <translation>Lo storico dei tassi è vuoto o illeggibile.</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre date</source>
+        <translation>Tassi di un altro giorno</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre date…</source>
+        <translation>Tassi di un altro giorno…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -422,6 +434,29 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     <message>
         <source>&amp;Non</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::DayRatesDialog</name>
+    <message>
+        <source>Taux d’une autre date</source>
+        <translation>Tassi di un altro giorno</translation>
+    </message>
+    <message>
+        <source>&amp;Jour des taux BCE&#xa0;:</source>
+        <translation>&amp;Giorno dei tassi BCE:</translation>
+    </message>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>A&amp;nnulla</translation>
+    </message>
+    <message>
+        <source>La BCE n’a publié aucun taux ce jour-là.</source>
+        <translation>La BCE non ha pubblicato tassi in quel giorno.</translation>
     </message>
 </context>
 </TS>

@@ -272,6 +272,18 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <source>Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)</source>
         <translation>ECB-koersen (*.xml *.csv *.zip);;Alle bestanden (*)</translation>
     </message>
+    <message>
+        <source>L’historique des taux est vide ou illisible.</source>
+        <translation>De koersgeschiedenis is leeg of onleesbaar.</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre date</source>
+        <translation>Koersen van een andere dag</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre date…</source>
+        <translation>Koersen van een andere dag…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -422,6 +434,29 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     <message>
         <source>&amp;Non</source>
         <translation>&amp;Nee</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::DayRatesDialog</name>
+    <message>
+        <source>Taux d’une autre date</source>
+        <translation>Koersen van een andere dag</translation>
+    </message>
+    <message>
+        <source>&amp;Jour des taux BCE&#xa0;:</source>
+        <translation>&amp;Dag van de ECB-koersen:</translation>
+    </message>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>&amp;Toepassen</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>La BCE n’a publié aucun taux ce jour-là.</source>
+        <translation>De ECB heeft die dag geen koersen gepubliceerd.</translation>
     </message>
 </context>
 </TS>

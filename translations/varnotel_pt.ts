@@ -272,6 +272,18 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <source>Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)</source>
         <translation>Taxas do BCE (*.xml *.csv *.zip);;Todos os ficheiros (*)</translation>
     </message>
+    <message>
+        <source>L’historique des taux est vide ou illisible.</source>
+        <translation>O histórico das taxas está vazio ou ilegível.</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre date</source>
+        <translation>Taxas de outro dia</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre date…</source>
+        <translation>Taxas de outro dia…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -422,6 +434,29 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
     <message>
         <source>&amp;Non</source>
         <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::DayRatesDialog</name>
+    <message>
+        <source>Taux d’une autre date</source>
+        <translation>Taxas de outro dia</translation>
+    </message>
+    <message>
+        <source>&amp;Jour des taux BCE&#xa0;:</source>
+        <translation>&amp;Dia das taxas do BCE:</translation>
+    </message>
+    <message>
+        <source>&amp;Appliquer</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>La BCE n’a publié aucun taux ce jour-là.</source>
+        <translation>O BCE não publicou taxas nesse dia.</translation>
     </message>
 </context>
 </TS>

@@ -189,7 +189,7 @@ class ContextMenuTest(HabitTest):
         self.assertEqual(self.active_amount(), "8")
 
     def test_imprimer_and_a_propos(self):
-        for entry, title in ((2, "Imprimer"), (6, "VELDAN")):
+        for entry, title in ((2, "Imprimer"), (7, "VELDAN")):
             with self.subTest(title):
                 self.choose(entry, open_with_menu_key=True)
                 self.wait_for_window(title)
@@ -202,7 +202,7 @@ class ContextMenuTest(HabitTest):
         xdotool("windowkill", calculator)
 
     def test_quitter(self):
-        self.choose(7, open_with_menu_key=False)
+        self.choose(8, open_with_menu_key=False)
         self.assert_ends_at_once()
 
 

@@ -201,48 +201,60 @@ class TranslationTest : public QObject {
     QTest::addColumn<QStringList>("dialogButtons");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("wrongModule");  // the reason given for a file that is another module
-    QTest::newRow("English") << "en"
-                             << QStringList{"Copy",         "Paste",         "Print",          "Calculator",
-                                            "Update rates", "Import rates…", "About Varnotel", "Quit"}
+    QTest::newRow("English") << "en" << QStringList{"Copy",
+                                                    "Paste",
+                                                    "Print",
+                                                    "Calculator",
+                                                    "Update rates",
+                                                    "Import rates…",
+                                                    "Rates of another day…",
+                                                    "About Varnotel",
+                                                    "Quit"}
                              << QStringList{"&OK", "&Delete"}
                              << QStringLiteral(
                                     "Could not save the currencies in “%1”: the folder does not exist")
                              << QStringLiteral("varnotel_network: not the expected module");
     QTest::newRow("French")
-        << "" << QStringList{"Copier",
-                             "Coller",
-                             "Imprimer",
-                             "Calculatrice",
-                             "Mettre à jour les taux",
-                             "Importer des taux…",
-                             "À propos",
-                             "Quitter"}
+        << ""
+        << QStringList{"Copier",
+                       "Coller",
+                       "Imprimer",
+                       "Calculatrice",
+                       "Mettre à jour les taux",
+                       "Importer des taux…",
+                       "Taux d\u2019une autre date…",
+                       "À propos",
+                       "Quitter"}
         << QStringList{"&Ok", "&Suppr."}
         << QStringLiteral(
                "Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB\u00A0: "
                "le dossier n\u2019existe pas")
         << QStringLiteral("varnotel_network\u00A0: ce n\u2019est pas le module attendu");
     QTest::newRow("German")
-        << "de" << QStringList{"Kopieren",
-                               "Einfügen",
-                               "Drucken",
-                               "Taschenrechner",
-                               "Kurse aktualisieren",
-                               "Kurse importieren …",
-                               "Über Varnotel",
-                               "Beenden"}
+        << "de"
+        << QStringList{"Kopieren",
+                       "Einfügen",
+                       "Drucken",
+                       "Taschenrechner",
+                       "Kurse aktualisieren",
+                       "Kurse importieren …",
+                       "Kurse eines anderen Tages …",
+                       "Über Varnotel",
+                       "Beenden"}
         << QStringList{"&OK", "&Löschen"}
         << QStringLiteral(
                "Die Währungen konnten nicht in „%1“ gespeichert werden: Der Ordner existiert nicht")
         << QStringLiteral("varnotel_network: nicht das erwartete Modul");
-    QTest::newRow("Italian") << "it" << QStringList{"Copia",
-                                                    "Incolla",
-                                                    "Stampa",
-                                                    "Calcolatrice",
-                                                    "Aggiorna tassi",
-                                                    "Importa tassi…",
-                                                    "Informazioni su Varnotel",
-                                                    "Esci"}
+    QTest::newRow("Italian") << "it"
+                             << QStringList{"Copia",
+                                            "Incolla",
+                                            "Stampa",
+                                            "Calcolatrice",
+                                            "Aggiorna tassi",
+                                            "Importa tassi…",
+                                            "Tassi di un altro giorno…",
+                                            "Informazioni su Varnotel",
+                                            "Esci"}
                              << QStringList{"&OK", "&Elimina"}
                              << QStringLiteral(
                                     "Impossibile salvare le valute in «%1»: la cartella non esiste")
@@ -254,24 +266,40 @@ class TranslationTest : public QObject {
                                             "Calculadora",
                                             "Actualizar tipos de cambio",
                                             "Importar tipos de cambio…",
+                                            "Tipos de cambio de otro día…",
                                             "Acerca de Varnotel",
                                             "Salir"}
                              << QStringList{"&Aceptar", "&Eliminar"}
                              << QStringLiteral(
                                     "No se han podido guardar las divisas en «%1»: la carpeta no existe")
                              << QStringLiteral("varnotel_network: no es el módulo esperado");
-    QTest::newRow("Dutch") << "nl" << QStringList{"Kopiëren",      "Plakken",           "Afdrukken",
-                                                  "Rekenmachine",  "Koersen bijwerken", "Koersen importeren…",
-                                                  "Over Varnotel", "Afsluiten"}
+    QTest::newRow("Dutch") << "nl"
+                           << QStringList{"Kopiëren",
+                                          "Plakken",
+                                          "Afdrukken",
+                                          "Rekenmachine",
+                                          "Koersen bijwerken",
+                                          "Koersen importeren…",
+                                          "Koersen van een andere dag…",
+                                          "Over Varnotel",
+                                          "Afsluiten"}
                            << QStringList{"&OK", "&Verwijderen"}
                            << QStringLiteral("Kan de valuta's niet opslaan in ‘%1’: de map bestaat niet")
                            << QStringLiteral("varnotel_network: niet de verwachte module");
-    QTest::newRow("Portuguese")
-        << "pt" << QStringList{"Copiar",          "Colar",           "Imprimir",         "Calculadora",
-                               "Atualizar taxas", "Importar taxas…", "Sobre o Varnotel", "Sair"}
-        << QStringList{"&OK", "&Eliminar"}
-        << QStringLiteral("Não foi possível guardar as moedas em «%1»: a pasta não existe")
-        << QStringLiteral("varnotel_network: não é o módulo esperado");
+    QTest::newRow("Portuguese") << "pt"
+                                << QStringList{"Copiar",
+                                               "Colar",
+                                               "Imprimir",
+                                               "Calculadora",
+                                               "Atualizar taxas",
+                                               "Importar taxas…",
+                                               "Taxas de outro dia…",
+                                               "Sobre o Varnotel",
+                                               "Sair"}
+                                << QStringList{"&OK", "&Eliminar"}
+                                << QStringLiteral(
+                                       "Não foi possível guardar as moedas em «%1»: a pasta não existe")
+                                << QStringLiteral("varnotel_network: não é o módulo esperado");
   }
 
   void windowsSpeakTheLanguage() {

@@ -19,6 +19,8 @@ QString failure(const QString& what) { return what + QLatin1Char('\n') + unchang
 
 QString updateTitle() { return QCoreApplication::translate("Calculator", "Mettre à jour les taux"); }
 
+QString dayRatesTitle() { return QCoreApplication::translate("Calculator", "Taux d’une autre date"); }
+
 QString importTitle() { return QCoreApplication::translate("Calculator", "Importer des taux"); }
 
 QString fetchFailureText(const FetchResult& result, const QUrl& url) {

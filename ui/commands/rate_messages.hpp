@@ -18,6 +18,7 @@ namespace varnotel {
 // The titles of the two commands' messages.
 QString updateTitle();
 QString importTitle();
+QString dayRatesTitle();
 
 // Why the document could not be fetched from `url`; nothing was changed.
 QString fetchFailureText(const FetchResult& result, const QUrl& url);

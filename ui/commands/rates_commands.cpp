@@ -171,17 +171,23 @@ void RatesCommands::apply(const QByteArray& document, const QString& title) {
   QString notes;
   if (read.skipped > 0) notes += QLatin1Char('\n') + skippedDaysText(read.skipped);
   if (!learned.ok) notes += QLatin1Char('\n') + historyNotSavedText(historyPath(calc_.settingsPath), learned);
-  const RateDocument newest = *read.days.day(read.days.newest());
+  take(*read.days.day(read.days.newest()), title, notes, !learned.ok);
+}
+
+void RatesCommands::applyDay(const RateDocument& day) { take(day, dayRatesTitle(), {}, false, true); }
+
+void RatesCommands::take(const RateDocument& day, const QString& title, const QString& notes,
+                         bool notesFailed, bool pastDay) {
   const RateOrigins origins = readRateOrigins(calc_.settingsPath);
-  const std::optional<std::string> newer = newerHeldDate(calc_.table, newest, origins);
+  const std::optional<std::string> newer = newerHeldDate(calc_.table, day, origins);
   if (!newer) {
-    store(newest, title, notes, !learned.ok);
+    if (store(day, title, notes, notesFailed)) pastDay_ = pastDay;
     return;
   }
   // The question waits until the user stops typing, so that keys meant for the window do not
   // answer it.
-  whenTypingPauses([this, newest, title, notes, failed = !learned.ok, held = *newer] {
-    if (askOlder(newest.date, held)) store(newest, title, notes, failed);
+  whenTypingPauses([this, day, title, notes, notesFailed, pastDay, held = *newer] {
+    if (askOlder(day.date, held) && store(day, title, notes, notesFailed)) pastDay_ = pastDay;
   });
 }
 
@@ -199,25 +205,25 @@ bool RatesCommands::askOlder(const std::string& documentDate, const std::string&
   return askYesNo(window_, importTitle(), olderDocumentQuestion(documentDate, heldDate));
 }
 
-void RatesCommands::store(const RateDocument& day, const QString& title, const QString& notes,
+bool RatesCommands::store(const RateDocument& day, const QString& title, const QString& notes,
                           bool notesFailed) {
   const RateOrigins origins = readRateOrigins(calc_.settingsPath);
   CALC changed = calc_;
   const RateChanges changes = applyRates(changed.table, day, origins);
   if (changes.empty()) {
     tell(title, noMatchText(day.date) + notes, notesFailed);
-    return;
+    return false;
   }
   // Only the records whose rate changes are rewritten, under the lock, into the file as it
   // stands, so what another program saved meanwhile is kept.
   const EditsResult saved = saveRecordEdits(calc_, recordEdits(calc_, changed));
   if (saved.outcome == EditsOutcome::WriteFailed) {
     tell(title, failedSaveText(calc_.settingsPath, saved.write), true);
-    return;
+    return false;
   }
   if (saved.outcome == EditsOutcome::Unreadable) {
     tell(title, unreadableRestText(calc_.settingsPath, saved.line), true);
-    return;
+    return false;
   }
   if (saved.outcome == EditsOutcome::KeptChanging) {
     tell(title, keptChangingText(calc_.settingsPath), true);
@@ -226,7 +232,7 @@ void RatesCommands::store(const RateDocument& day, const QString& title, const Q
   if (saved.outcome != EditsOutcome::Saved) {
     reload_();
     tell(title, changedElsewhereText(), true);
-    return;
+    return false;
   }
   const std::string datePath = rateDatePath(calc_.settingsPath);
   const WriteResult dated = writeRateDate(datePath, day.date);
@@ -239,6 +245,7 @@ void RatesCommands::store(const RateDocument& day, const QString& title, const Q
             dateNotSavedText(besideSettingsFile(calc_.settingsPath, kRateOriginsFileName), origined);
   }
   tell(title, text + notes, !dated.ok || !origined.ok || notesFailed);
+  return true;
 }
 
 AppliedRows RatesCommands::appliedRows(const CurrencyTable& table, const RateChanges& changes) const {

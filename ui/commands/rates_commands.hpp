@@ -42,6 +42,13 @@ class RatesCommands : public QObject {
 
   bool updating() const { return fetcher_ && fetcher_->busy(); }
 
+  // Applies the rates of a past day from the history by the rules of an import: the question
+  // when they are older than the rows' rates, the result message, the date and origin files.
+  void applyDay(const RateDocument& day);
+  // True while the rates in use are those of a past day chosen by applyDay; the next update
+  // or import that saves rates ends it.
+  bool showingPastDay() const { return pastDay_; }
+
   // The days of rates the program holds, read on first use.
   HistoryStore& history() { return history_; }
 
@@ -64,9 +71,12 @@ class RatesCommands : public QObject {
   // Reads the document and keeps its days in the history; its newest day, when older than rates
   // the rows hold, is applied only if the user agrees.
   void apply(const QByteArray& document, const QString& title);
+  // Applies the day, after asking when it is older than the rates the rows hold.
+  void take(const RateDocument& day, const QString& title, const QString& notes, bool notesFailed,
+            bool pastDay = false);
   // Applies the day to a copy of the table, saves, writes the date and origin files, reloads;
-  // `notes` end the result (`notesFailed`: they tell of a failure).
-  void store(const RateDocument& day, const QString& title, const QString& notes, bool notesFailed);
+  // `notes` end the result (`notesFailed`: they tell of a failure). True when it saved rates.
+  bool store(const RateDocument& day, const QString& title, const QString& notes, bool notesFailed);
   AppliedRows appliedRows(const CurrencyTable& table, const RateChanges& changes) const;
   // The modal question, «Non» by default and on Escape.
   bool askOlder(const std::string& documentDate, const std::string& heldDate);
@@ -85,6 +95,7 @@ class RatesCommands : public QObject {
   std::function<void()> reload_;
   std::unique_ptr<RateFetcher> fetcher_;  // made by the network module on the first update
   HistoryStore history_;
+  bool pastDay_ = false;          // the rates in use are those of a past day (applyDay)
   QPointer<QMessageBox> result_;  // the last result shown, while it is open
   QElapsedTimer lastKey_;         // since the last key typed in the window
   QString lastFolder_;            // of the last imported file, in this run

@@ -16,6 +16,7 @@
 #include "ui/about/about_box.hpp"
 #include "ui/about/maker_info.hpp"
 #include "ui/commands/clipboard_commands.hpp"
+#include "ui/commands/history_commands.hpp"
 #include "ui/commands/print_commands.hpp"
 #include "ui/commands/rates_commands.hpp"
 #include "ui/commands/settings_watcher.hpp"
@@ -187,6 +188,8 @@ void Calculator::connectCommands() {
   rates_ = new RatesCommands(calc_, this, [this] { reloadTable(); });
   connect(commands_.updateRates, &QAction::triggered, rates_, &RatesCommands::update);
   connect(commands_.importRates, &QAction::triggered, rates_, &RatesCommands::importFromDialog);
+  history_ = new HistoryCommands(calc_, *rates_, this);
+  connect(commands_.dayRates, &QAction::triggered, history_, &HistoryCommands::chooseDay);
 }
 
 void Calculator::load() {

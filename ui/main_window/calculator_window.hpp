@@ -27,6 +27,7 @@ class QKeyEvent;
 namespace varnotel {
 
 class RatesCommands;
+class HistoryCommands;
 
 class Calculator : public QWidget {
   Q_OBJECT
@@ -112,8 +113,9 @@ class Calculator : public QWidget {
   ToolButtons tools_;
   WindowCommands commands_;
   HeldKeyFilter heldKeys_;
-  RatesCommands* rates_ = nullptr;  // owned by the window
-  bool placedByFrame_ = false;      // centred again once the frame was known
+  RatesCommands* rates_ = nullptr;      // owned by the window
+  HistoryCommands* history_ = nullptr;  // owned by the window
+  bool placedByFrame_ = false;          // centred again once the frame was known
 };
 
 }  // namespace varnotel

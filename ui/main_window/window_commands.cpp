@@ -37,6 +37,8 @@ WindowCommands createWindowCommands(QWidget* window) {
                               {QKeySequence(Qt::Key_F5)});
   c.importRates = makeCommand(window, "importRatesCommand",
                               QCoreApplication::translate("Calculator", "Importer des taux…"), {});
+  c.dayRates = makeCommand(window, "dayRatesCommand",
+                           QCoreApplication::translate("Calculator", "Taux d’une autre date…"), {});
   c.about = makeCommand(window, "aboutCommand", QCoreApplication::translate("Calculator", "À propos"),
                         {QKeySequence(Qt::Key_F1)});
   c.quit = makeCommand(window, "quitCommand", QCoreApplication::translate("Calculator", "Quitter"),
@@ -51,7 +53,7 @@ void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString&
   }
   menu.addActions({commands.copy, commands.paste, commands.print, commands.calculator});
   menu.addSeparator();
-  menu.addActions({commands.updateRates, commands.importRates});
+  menu.addActions({commands.updateRates, commands.importRates, commands.dayRates});
   menu.addSeparator();
   menu.addActions({commands.about, commands.quit});
 }

@@ -16,6 +16,7 @@ struct WindowCommands {
   QAction* calculator = nullptr;   // "calculatrice"
   QAction* updateRates = nullptr;  // F5: today's rates from the network
   QAction* importRates = nullptr;  // rates from a file
+  QAction* dayRates = nullptr;     // the rates of another day, from the history
   QAction* about = nullptr;        // F1: the About box
   QAction* quit = nullptr;         // Ctrl+Q: "arret"
 };
