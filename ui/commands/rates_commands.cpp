@@ -227,7 +227,7 @@ bool RatesCommands::store(const RateDocument& day, const QString& title, const Q
   }
   if (saved.outcome == EditsOutcome::KeptChanging) {
     tell(title, keptChangingText(calc_.settingsPath), true);
-    return;
+    return false;
   }
   if (saved.outcome != EditsOutcome::Saved) {
     reload_();
