@@ -23,9 +23,9 @@ file(READ ${settings_folder_rule} VARNOTEL_SETTINGS_FOLDER_RULE)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${settings_folder_rule})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/varnotel-launcher.sh ${varnotel_packaging_out}/varnotel-launch @ONLY)
 install(PROGRAMS ${varnotel_packaging_out}/varnotel-launch DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The ECB's rate history, unpacked from its zip by the build, read-only with the program.
-install(FILES ${PROJECT_BINARY_DIR}/ui/eurofxref-hist.csv DESTINATION ${CMAKE_INSTALL_DATADIR}/varnotel
-  PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+# The ECB's rate history, unpacked from its zip by the build; root's like every installed file, so
+# read-only for the program's users (the program never writes it).
+install(FILES ${PROJECT_BINARY_DIR}/ui/eurofxref-hist.csv DESTINATION ${CMAKE_INSTALL_DATADIR}/varnotel)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/sample/varnotel.cnf ${PROJECT_SOURCE_DIR}/resources/sample/varnotel.date
   DESTINATION ${CMAKE_INSTALL_DATADIR}/varnotel)
 
