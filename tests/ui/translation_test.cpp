@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -22,8 +23,11 @@
 #include "modules/module_loader.hpp"
 #include "modules/network/network_module.hpp"
 #include "modules/print/print_module.hpp"
+#include "rates/day_number.hpp"
+#include "rates/rate_history.hpp"
 #include "tests/support/widget_test_support.hpp"
 #include "ui/about/about_box.hpp"
+#include "ui/commands/day_rates_dialog.hpp"
 #include "ui/configuration/configuration_dialog.hpp"
 #include "ui/main_window/calculator_window.hpp"
 #include "ui/main_window/window_commands.hpp"
@@ -41,17 +45,24 @@ void removeTranslations() {
   }
 }
 
-// Every label and button of `window` whose text does not fit within the control's contents; with
-// `labels` false, the buttons only (a message box wraps its text over lines).
-QStringList overflowing(const QWidget& window, bool labels = true) {
+// What of a label is checked: its text's width and height at the layout's fixed sizes; its width
+// only where a layout sizes it by Qt's own measure (a pixel shorter than the ink of some fonts); or
+// nothing (a message box's text).
+enum class LabelFit { WidthAndHeight, Width, Unchecked };
+
+// Every label and button of `window` whose text does not fit within the control's contents.
+QStringList overflowing(const QWidget& window, LabelFit labels = LabelFit::WidthAndHeight) {
   QStringList found;
-  const auto check = [&](const QWidget& control, const QString& text, const QRect& room) {
+  const auto check = [&](const QWidget& control, const QString& text, const QRect& room, bool wraps = false,
+                         bool height = true) {
     // The width the text takes, and the height of its ink: the line spacing of a large font may
-    // exceed a box its glyphs fit in.
+    // exceed a box its glyphs fit in. A text that wraps takes the lines it needs at the room's width.
     const QFontMetrics metrics = control.fontMetrics();
-    const QSize needed(metrics.size(Qt::TextShowMnemonic, text).width(),
-                       metrics.tightBoundingRect(QString(text).remove(u'&')).height());
-    if (needed.width() > room.width() || needed.height() > room.height())
+    const QSize needed =
+        wraps ? metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text).size()
+              : QSize(metrics.size(Qt::TextShowMnemonic, text).width(),
+                      metrics.tightBoundingRect(QString(text).remove(u'&')).height());
+    if (needed.width() > room.width() || (height && needed.height() > room.height()))
       found << QStringLiteral("%1 «%2»: %3×%4 in %5×%6")
                    .arg(control.objectName(), text)
                    .arg(needed.width())
@@ -60,8 +71,9 @@ QStringList overflowing(const QWidget& window, bool labels = true) {
                    .arg(room.height());
   };
   for (const QLabel* label : window.findChildren<QLabel*>())
-    if (labels && !label->text().isEmpty() && label->isVisibleTo(&window))
-      check(*label, label->text(), label->contentsRect());
+    if (labels != LabelFit::Unchecked && !label->text().isEmpty() && label->isVisibleTo(&window))
+      check(*label, label->text(), label->contentsRect(), label->wordWrap(),
+            labels == LabelFit::WidthAndHeight);
   for (const QPushButton* button : window.findChildren<QPushButton*>()) {
     if (button->text().isEmpty()) continue;
     QStyleOptionButton option;
@@ -322,8 +334,8 @@ class TranslationTest : public QObject {
     for (const QAction* action : contextMenu.actions())
       if (!action->isSeparator()) entries << action->text();
     QCOMPARE(entries, menu);
-    QCOMPARE(overflowing(window), QStringList());
-    QCOMPARE(sharedAccessKeys(window), QStringList());
+    QCOMPARE(overflowing(window).join(u'\n'), QString());
+    QCOMPARE(sharedAccessKeys(window).join(u'\n'), QString());
 
     calc.configRow = 1;
     Configuration dialog(calc, nullptr);
@@ -331,20 +343,20 @@ class TranslationTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("valider"))->text(), dialogButtons[0]);
     QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("supprimer"))->text(), dialogButtons[1]);
-    QCOMPARE(overflowing(dialog), QStringList());
-    QCOMPARE(sharedAccessKeys(dialog), QStringList());
+    QCOMPARE(overflowing(dialog).join(u'\n'), QString());
+    QCOMPARE(sharedAccessKeys(dialog).join(u'\n'), QString());
 
     // A save into a folder that does not exist fails with the message in the same language.
     dialog.findChild<QLineEdit*>(QStringLiteral("nom"))->setText(QStringLiteral("NEW"));
     MessageCatcher messages;
     QStringList boxButtons;
     messages.inspect = [&](const QMessageBox& box) {
-      boxButtons << overflowing(box, false) << sharedAccessKeys(box);
+      boxButtons << overflowing(box, LabelFit::Unchecked) << sharedAccessKeys(box);
     };
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("valider")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 1, 5000);
     QCOMPARE(messages.texts[0], message.arg(QString::fromStdString(calc.settingsPath)));
-    QCOMPARE(boxButtons, QStringList());
+    QCOMPARE(boxButtons.join(u'\n'), QString());
 
     // The network module's file, asked for as the print module, loads but is the wrong module.
     QCoreApplication::addLibraryPath(QStringLiteral(VARNOTEL_MODULE_DIR));
@@ -352,11 +364,22 @@ class TranslationTest : public QObject {
     QCOMPARE(loadModule<PrintModule>(QString::fromLatin1(kNetworkModuleName), error), nullptr);
     QCOMPARE(error, wrongModule);
 
+    // The rates of another day, on a day without rates so that its note shows.
+    const RateHistory history(
+        {"USD"}, {HistoryDay{dayNumber(2026, 4, 10), {1.1}}, HistoryDay{dayNumber(2026, 4, 13), {1.2}}});
+    DayRatesDialog days(history, nullptr);
+    days.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&days));
+    days.findChild<QCalendarWidget*>(QStringLiteral("calendar"))->setSelectedDate(QDate(2026, 4, 11));
+    QVERIFY(!days.findChild<QLabel*>(QStringLiteral("dayNote"))->text().isEmpty());
+    QCOMPARE(overflowing(days, LabelFit::Width).join(u'\n'), QString());
+    QCOMPARE(sharedAccessKeys(days).join(u'\n'), QString());
+
     FrmVELDAN about(nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QCOMPARE(overflowing(about), QStringList());
-    QCOMPARE(sharedAccessKeys(about), QStringList());
+    QCOMPARE(overflowing(about).join(u'\n'), QString());
+    QCOMPARE(sharedAccessKeys(about).join(u'\n'), QString());
   }
 };
 
