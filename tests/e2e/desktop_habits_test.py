@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The desktop habits of the built program, driven from outside with xdotool, the clipboard read
-through xclip: the shortcuts, the context menu, the keypad's decimal key, access keys typed
-quickly, and Escape held to close a dialog.
+"""The desktop habits of the built program, driven from outside with xdotool and an XTEST client
+that sends a whole key sequence in one batch, the clipboard read through xclip: the shortcuts, the
+context menu, the keypad's decimal key, access keys typed quickly, keys typed at machine speed,
+and Escape held to close a dialog, a message box or a menu.
 
 Without a window manager nobody gives the main window the focus back when a dialog closes, so
 the tests do it, as a window manager would.
@@ -15,6 +16,8 @@ import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import xtest_batch  # noqa: E402
 from e2e_support import (Program, ProgramTest, copied, program_environment,  # noqa: E402
                          set_clipboard, twips, unittest_main, wait_for, xdotool)
 
@@ -27,6 +30,8 @@ PANEL = (twips(4140 + 1455 // 2), twips(6600))  # the purple panel below the too
 FLAG_1 = (twips(60 + 200), twips(600 + 140))  # row 1's flag: a double-click opens the dialog
 DIALOG = (269, 246)  # the configuration dialog
 NOM = (3 + 164 + 20, 3 + 12 + 9)  # its name box
+TAUX = (3 + 76 + 40, 3 + 12 + 9)  # its rate box
+VALIDER = (3 + 8 + 46, 3 + 216 + 10)  # its OK button
 
 
 class HabitTest(ProgramTest):
@@ -129,6 +134,35 @@ class AccessKeyTest(HabitTest):
         self.assertEqual(self.program.saved().split(b"\r\n")[1], b"XY")  # the name line
 
 
+class MachineSpeedTest(HabitTest):
+    """Keys typed faster than a person types, down to one batch with one timestamp: a shifted
+    symbol and the same key unshifted at once, and keys rolling over one another."""
+
+    CASES = [
+        # name, the keys, the amount shown
+        ("5 % 5", ["5", "percent", "5"], "5."),
+        ("2 * 8 Enter", ["2", "asterisk", "8", "Return"], "16"),
+        ("1 + = 5 =", ["1", "plus", "equal", "5", "equal"], "5."),
+        ("rollover 1 2 1", ["1:down", "2:down", "1:up", "1:down", "1:up", "2:up"], "121."),
+    ]
+
+    def xdotool_keys(self, keys):
+        arguments = []
+        for key in keys:
+            name, _, action = key.partition(":")
+            arguments += [f"key{action}", "--delay", 0, name] if action else ["key", "--delay", 0, name]
+        xdotool(*arguments)
+
+    def test_keys_at_machine_speed(self):
+        for sender, send in (("XTEST batch", xtest_batch.send), ("xdotool, no delay", self.xdotool_keys)):
+            for name, keys, shown in self.CASES:
+                with self.subTest(sender=sender, keys=name):
+                    for _ in range(5):
+                        xdotool("key", "Escape")
+                        send(keys)
+                        self.assertEqual(copied(lambda: xdotool("key", "ctrl+c")), shown)
+
+
 class HeldEscapeTest(HabitTest):
     """Escape held in a dialog until the keyboard repeats it closes the dialog and nothing else;
     the repeated presses that reach the main window do not clear the calculation."""
@@ -150,6 +184,48 @@ class HeldEscapeTest(HabitTest):
                     xdotool("keyup", "Escape")
                 xdotool("key", "--delay", 30, "3", "Return")
                 self.assertEqual(copied(lambda: xdotool("key", "ctrl+c")), "15")
+
+    def hold_escape_until_gone(self, window):
+        """Escape held on `window` until it has gone and the keyboard has repeated it for a while."""
+        xdotool("keydown", "Escape")
+        try:
+            wait_for(lambda: window not in self.program.windows(), "the window to close")
+            time.sleep(0.8)  # the keyboard repeats after 660 ms
+        finally:
+            xdotool("keyup", "Escape")
+
+    def new_window(self, before, what):
+        return wait_for(lambda: (set(self.program.windows()) - before or {None}).pop(), what)
+
+    def test_held_escape_closes_only_the_menu_or_the_message_box(self):
+        # Over the dialog: the name box's context menu, and the warning about a rate beyond a
+        # number. The dialog stays open with what was typed, and OK saves it.
+        def open_menu(dialog):
+            self.program.click(*NOM, window=dialog, button=3)
+
+        def open_warning(dialog):
+            self.program.click(*TAUX, window=dialog)
+            xdotool("key", "ctrl+a")
+            xdotool("type", "--delay", 30, "1E400")
+            self.program.click(*VALIDER, window=dialog)
+
+        for name, open_window in (("context menu", open_menu), ("warning", open_warning)):
+            with self.subTest(name):
+                self.program.click(*FLAG_1, repeat=2)
+                dialog = self.wait_for_window(None)
+                self.program.click(*NOM, window=dialog)
+                xdotool("key", "--delay", 30, "ctrl+a", "X", "Y")
+                before = set(self.program.windows())
+                open_window(dialog)
+                self.hold_escape_until_gone(self.new_window(before, f"the {name}"))
+                self.assertIn(dialog, self.program.windows(), "the dialog was cancelled")
+                self.program.click(*TAUX, window=dialog)
+                xdotool("key", "ctrl+a")
+                xdotool("type", "--delay", 30, "3")
+                self.program.click(*VALIDER, window=dialog)
+                self.wait_for_window(None, gone=True)
+                xdotool("windowfocus", "--sync", self.window)
+                self.assertEqual(self.program.saved().split(b"\r\n")[1], b"XY")
 
     def test_keys_first_pressed_here_still_act(self):
         # A deliberate second Escape clears.

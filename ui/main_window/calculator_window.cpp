@@ -22,6 +22,7 @@
 #include "ui/commands/settings_watcher.hpp"
 #include "ui/configuration/configuration_dialog.hpp"
 #include "ui/main_window/access_keys.hpp"
+#include "ui/main_window/held_key.hpp"
 #include "ui/platform/system_calculator.hpp"
 #include "ui/platform/window_frame_hints.hpp"
 #include "ui/widgets/artwork.hpp"
@@ -97,6 +98,9 @@ Calculator::Calculator(CALC& calc, QWidget* parent)
   commands_ = createWindowCommands(this);
   connectCommands();
   pressAccessKeysAtOnce(this);
+  // Escape held to close a dialog, a message box or a menu must not go on to act in the window
+  // below (clear the calculation here, cancel the dialog under a menu).
+  new HeldKeys(this);
 
   load();
   keypad_.operators[kEqualsOperator]->setFocus(Qt::OtherFocusReason);
@@ -309,13 +313,7 @@ bool Calculator::eventFilter(QObject* watched, QEvent* event) {
       placedByFrame_ = true;
       centreOnScreen(*this);
     }
-    if (event->type() == QEvent::FocusOut) heldKeys_.keyboardLost();
-    if (event->type() == QEvent::KeyRelease) heldKeys_.keyReleased(*static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::KeyPress) {
-      const auto& key = *static_cast<QKeyEvent*>(event);
-      // Escape held to close a dialog must not go on to clear the calculation here.
-      return heldKeys_.isStrayRepeat(key) || previewKey(key);
-    }
+    if (event->type() == QEvent::KeyPress) return previewKey(*static_cast<QKeyEvent*>(event));
   }
   return QWidget::eventFilter(watched, event);
 }

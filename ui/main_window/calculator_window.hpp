@@ -15,7 +15,6 @@
 #include "engine/keypad_engine.hpp"
 #include "ui/main_window/background.hpp"
 #include "ui/main_window/currency_row.hpp"
-#include "ui/main_window/held_key.hpp"
 #include "ui/main_window/keypad.hpp"
 #include "ui/main_window/window_commands.hpp"
 #include "ui/widgets/clickable_label.hpp"
@@ -112,7 +111,6 @@ class Calculator : public QWidget {
   Keypad keypad_;
   ToolButtons tools_;
   WindowCommands commands_;
-  HeldKeyFilter heldKeys_;
   RatesCommands* rates_ = nullptr;      // owned by the window
   HistoryCommands* history_ = nullptr;  // owned by the window
   bool placedByFrame_ = false;          // centred again once the frame was known

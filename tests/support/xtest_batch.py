@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Sends a whole sequence of key events to the X server named by DISPLAY in one batch, through the
+XTEST extension: every event is queued first and the lot is flushed at once, so the server handles
+them together, with one timestamp, as a fast auto-typer, a barcode scanner or a remote desktop does.
+
+Each key is an X key name ("5", "percent", "Return", "Escape"): alone it is pressed and released,
+with Shift around it when its symbol needs Shift; "name:down" and "name:up" press or release it
+alone (a rollover: 1:down 2:down 1:up 1:down 1:up 2:up).
+Usage: xtest_batch.py KEY...
+"""
+import ctypes
+import ctypes.util
+import sys
+
+_x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+_xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+_x11.XOpenDisplay.restype = ctypes.c_void_p
+_x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+_x11.XStringToKeysym.restype = ctypes.c_ulong
+_x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+_x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+_x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+_x11.XKeycodeToKeysym.restype = ctypes.c_ulong
+_x11.XKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int]
+_x11.XFlush.argtypes = [ctypes.c_void_p]
+_x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+_xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+
+
+def _keycode(display, name):
+    """The key code of the key name and whether its symbol needs Shift."""
+    keysym = _x11.XStringToKeysym(name.encode())
+    code = _x11.XKeysymToKeycode(display, keysym) if keysym else 0
+    if not code:
+        raise ValueError(f"no key for {name!r}")
+    shifted = _x11.XKeycodeToKeysym(display, code, 0) != keysym and _x11.XKeycodeToKeysym(display, code, 1) == keysym
+    return code, shifted
+
+
+def events(display, keys):
+    """The (key code, pressed) events of the key names, in order."""
+    shift, _ = _keycode(display, "Shift_L")
+    found = []
+    for key in keys:
+        name, _, action = key.partition(":")
+        code, shifted = _keycode(display, name)
+        if action == "down":
+            found.append((code, True))
+        elif action == "up":
+            found.append((code, False))
+        elif action:
+            raise ValueError(f"unknown action in {key!r}")
+        else:
+            found += ([(shift, True)] if shifted else []) + [(code, True), (code, False)] + \
+                     ([(shift, False)] if shifted else [])
+    return found
+
+
+def send(keys):
+    """Sends the key names' events in one batch and waits until the server has handled them."""
+    display = _x11.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError("cannot open the X display")
+    try:
+        for code, pressed in events(display, keys):
+            _xtst.XTestFakeKeyEvent(display, code, int(pressed), 0)
+        _x11.XFlush(display)
+        _x11.XSync(display, 0)
+    finally:
+        _x11.XCloseDisplay(display)
+
+
+if __name__ == "__main__":
+    send(sys.argv[1:])
