@@ -284,6 +284,18 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <source>Taux d’une autre date…</source>
         <translation>Kurse eines anderen Tages …</translation>
     </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
+        <translation>Der Kursserver „%1“ hat den Kopf seiner Antwort nicht innerhalb von %2 Sekunden gesendet: Die Aktualisierung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» a envoyé une réponse compressée («&#xa0;%2&#xa0;») alors qu’une réponse non compressée était demandée&#xa0;: elle n’a pas été lue.</source>
+        <translation>Der Kursserver „%1“ hat eine komprimierte Antwort („%2“) gesendet, obwohl eine unkomprimierte angefordert war: Sie wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» a coupé la connexion avant la fin du document (%2 octets reçus sur les %3 annoncés).</source>
+        <translation>Der Kursserver „%1“ hat die Verbindung vor dem Ende des Dokuments getrennt (%2 von %3 angekündigten Bytes empfangen).</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -413,11 +425,11 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
         <translation>Ein anderes Programm hat diese Währung inzwischen geändert oder gelöscht: Es wurde nichts gespeichert. Die Währungen werden neu aus der Datei gelesen.</translation>
     </message>
     <message>
-        <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
+        <source>Le fichier des devises «&#xa0;%1&#xa0;» ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer&#xa0;: rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
         <translation>Die Währungsdatei „%1“ ist ab ihrer Zeile %2 nicht mehr lesbar. Das Programm lässt den folgenden Teil unverändert, und die Änderung lässt sich dort nicht einfügen, ohne ihn zu verändern: Es wurde nichts gespeichert. Korrigieren oder löschen Sie diese Zeile in einem Texteditor.</translation>
     </message>
     <message>
-        <source>Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
+        <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
         <translation>Ein anderes Programm hat die Währungsdatei „%1“ bei jedem Speicherversuch ebenfalls gespeichert: Es wurde nichts gespeichert. Versuchen Sie es erneut, sobald das andere Programm geschlossen ist.</translation>
     </message>
 </context>

@@ -284,6 +284,18 @@ Replace the newer rates by these older ones?</translation>
         <source>Taux d’une autre date…</source>
         <translation>Rates of another day…</translation>
     </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
+        <translation>The rates server “%1” did not send the header of its answer within %2 seconds: the update was given up.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» a envoyé une réponse compressée («&#xa0;%2&#xa0;») alors qu’une réponse non compressée était demandée&#xa0;: elle n’a pas été lue.</source>
+        <translation>The rates server “%1” sent a compressed answer (“%2”) although an uncompressed one was asked for: it was not read.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» a coupé la connexion avant la fin du document (%2 octets reçus sur les %3 annoncés).</source>
+        <translation>The rates server “%1” closed the connection before the end of the document (%2 bytes received of the %3 announced).</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -413,11 +425,11 @@ A text on the command line is put as it stands before that name:
         <translation>Meanwhile another program changed or deleted this currency: nothing was saved. The currencies are read again from the file.</translation>
     </message>
     <message>
-        <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
+        <source>Le fichier des devises «&#xa0;%1&#xa0;» ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer&#xa0;: rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
         <translation>The currency file “%1” can no longer be read from its line %2 on. The program keeps what follows as it stands, and the change cannot be put there without altering it: nothing was saved. Correct or delete that line in a text editor.</translation>
     </message>
     <message>
-        <source>Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
+        <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
         <translation>Another program saved the currency file “%1” during each attempt to save it: nothing was saved. Try again once that other program is closed.</translation>
     </message>
 </context>

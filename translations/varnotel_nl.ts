@@ -284,6 +284,18 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <source>Taux d’une autre date…</source>
         <translation>Koersen van een andere dag…</translation>
     </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
+        <translation>De koersserver ‘%1’ heeft de kop van zijn antwoord niet binnen %2 seconden verzonden: de bijwerking is afgebroken.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» a envoyé une réponse compressée («&#xa0;%2&#xa0;») alors qu’une réponse non compressée était demandée&#xa0;: elle n’a pas été lue.</source>
+        <translation>De koersserver ‘%1’ heeft een gecomprimeerd antwoord (‘%2’) verzonden, terwijl om een ongecomprimeerd antwoord was gevraagd: het is niet gelezen.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» a coupé la connexion avant la fin du document (%2 octets reçus sur les %3 annoncés).</source>
+        <translation>De koersserver ‘%1’ heeft de verbinding verbroken vóór het einde van het document (%2 van de %3 aangekondigde bytes ontvangen).</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -413,11 +425,11 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
         <translation>Een ander programma heeft deze valuta intussen gewijzigd of verwijderd: er is niets opgeslagen. De valuta&apos;s worden opnieuw uit het bestand gelezen.</translation>
     </message>
     <message>
-        <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
+        <source>Le fichier des devises «&#xa0;%1&#xa0;» ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer&#xa0;: rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
         <translation>Het valutabestand ‘%1’ is vanaf regel %2 niet meer leesbaar. Het programma laat wat daarna komt ongewijzigd, en de wijziging kan er niet in worden geplaatst zonder dat te veranderen: er is niets opgeslagen. Verbeter of verwijder die regel in een teksteditor.</translation>
     </message>
     <message>
-        <source>Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
+        <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
         <translation>Een ander programma heeft het valutabestand ‘%1’ tijdens elke poging om het op te slaan zelf opgeslagen: er is niets opgeslagen. Probeer het opnieuw zodra dat andere programma gesloten is.</translation>
     </message>
 </context>

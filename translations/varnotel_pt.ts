@@ -284,6 +284,18 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <source>Taux d’une autre date…</source>
         <translation>Taxas de outro dia…</translation>
     </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
+        <translation>O servidor das taxas «%1» não enviou o cabeçalho da resposta em %2 segundos: a atualização foi abandonada.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» a envoyé une réponse compressée («&#xa0;%2&#xa0;») alors qu’une réponse non compressée était demandée&#xa0;: elle n’a pas été lue.</source>
+        <translation>O servidor das taxas «%1» enviou uma resposta comprimida («%2») embora tivesse sido pedida uma não comprimida: não foi lida.</translation>
+    </message>
+    <message>
+        <source>Le serveur des taux «&#xa0;%1&#xa0;» a coupé la connexion avant la fin du document (%2 octets reçus sur les %3 annoncés).</source>
+        <translation>O servidor das taxas «%1» cortou a ligação antes do fim do documento (%2 bytes recebidos dos %3 anunciados).</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -413,11 +425,11 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
         <translation>Outro programa alterou ou eliminou entretanto esta moeda: nada foi guardado. As moedas são lidas de novo do ficheiro.</translation>
     </message>
     <message>
-        <source>Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
+        <source>Le fichier des devises «&#xa0;%1&#xa0;» ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer&#xa0;: rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
         <translation>O ficheiro das moedas «%1» deixa de poder ser lido a partir da linha %2. O programa mantém tal como está o que se segue, e a alteração não pode ser colocada aí sem o modificar: nada foi guardado. Corrija ou apague essa linha num editor de texto.</translation>
     </message>
     <message>
-        <source>Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
+        <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
         <translation>Outro programa guardou o ficheiro das moedas «%1» durante cada uma das tentativas de o guardar: nada foi guardado. Tente de novo depois de fechar esse outro programa.</translation>
     </message>
 </context>

@@ -21,7 +21,7 @@ TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "te
 sys.path.insert(0, TESTS)
 import e2e_support  # noqa: E402
 from e2e_support import Program, program_environment, xdotool  # noqa: E402
-from quit_commands import COMMANDS, SETTINGS, end_calculators  # noqa: E402
+from quit_commands import COMMANDS, FLOODS, SETTINGS, end_calculators, update_in_flight  # noqa: E402
 from rates_test import RateServer  # noqa: E402
 
 
@@ -52,11 +52,15 @@ def main():
     server = RateServer()
     try:
         environment = program_environment(VARNOTEL_RATES_URL=server.url("stall"))
-        print(f"{'after':<20} {'exit median':>12} {'exit max':>9} {'output closed max':>18}")
-        for command in COMMANDS:
-            times = [quit_once(command, environment) for _ in range(runs)]
+        print(f"{'after':<22} {'exit median':>10} {'exit max':>9} {'output closed max':>18}")
+        rows = [(command.__name__, command, environment) for command in COMMANDS]
+        # The update while the server floods it with headers or "100 Continue" answers.
+        for path in FLOODS:
+            rows.append((f"update, {path}", update_in_flight, program_environment(VARNOTEL_RATES_URL=server.url(path))))
+        for name, command, env in rows:
+            times = [quit_once(command, env) for _ in range(runs)]
             exits = [t[0] for t in times]
-            print(f"{command.__name__:<20} {statistics.median(exits):>9.0f} ms {max(exits):>6.0f} ms "
+            print(f"{name:<22} {statistics.median(exits):>7.0f} ms {max(exits):>6.0f} ms "
                   f"{max(t[1] for t in times):>15.0f} ms")
     finally:
         server.close()

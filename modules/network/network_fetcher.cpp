@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <algorithm>
 #include <utility>
 
 namespace varnotel {
@@ -43,14 +44,21 @@ int httpStatus(const QNetworkReply& reply) {
 
 }  // namespace
 
-NetworkFetcher::NetworkFetcher() {
+NetworkFetcher::NetworkFetcher() : manager_(new QNetworkAccessManager) {
   timer_.setSingleShot(true);
   QObject::connect(&timer_, &QTimer::timeout, [this] { stop({FetchError::Timeout, {}, 0, {}}); });
+  headerTimer_.setSingleShot(true);
+  QObject::connect(&headerTimer_, &QTimer::timeout, [this] { stop({FetchError::SlowHeaders, {}, 0, {}}); });
 }
 
 NetworkFetcher::~NetworkFetcher() {
-  // A fetch still running ends without its callback.
-  if (reply_ == nullptr) return;
+  if (reply_ == nullptr) {
+    delete manager_;
+    return;
+  }
+  // A fetch still running ends without its callback. Its manager is left to the end of the
+  // process: deleting it waits up to 5 s for Qt's HTTP thread, which a server flooding it with
+  // headers keeps busy, and the program is most likely quitting.
   QObject::disconnect(reply_, nullptr, reply_, nullptr);
   reply_->abort();
 }
@@ -62,17 +70,31 @@ bool NetworkFetcher::fetch(const FetchRequest& request, std::function<void(const
   get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   get.setMaximumRedirectsAllowed(kMaxRedirects);
   get.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Varnotel"));
+  // A rate document is a few KB: asked for as it is, never compressed. With the header set here
+  // Qt decompresses nothing itself, so no small answer can grow into a huge one.
+  get.setRawHeader("Accept-Encoding", "identity");
 
   maxBytes_ = request.maxBytes;
   done_ = std::move(done);
-  reply_ = manager_.get(get);
+  reply_ = manager_->get(get);
   reply_->setReadBufferSize(kReadBufferBytes);
   QObject::connect(reply_, &QNetworkReply::redirected, reply_,
                    [this](const QUrl& target) { follow(target); });
+  QObject::connect(reply_, &QNetworkReply::metaDataChanged, reply_, [this] { headersArrived(); });
   QObject::connect(reply_, &QIODevice::readyRead, reply_, [this] { readBody(); });
   QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { replyFinished(); });
   timer_.start(request.timeLimit);
+  headerTimer_.start(std::min(kHeaderTimeLimit, request.timeLimit));
   return true;
+}
+
+void NetworkFetcher::headersArrived() {
+  headerTimer_.stop();
+  const int status = httpStatus(*reply_);
+  if (status >= 300 && status <= 399) return;  // a redirect's body is not read
+  const QByteArray encoding = reply_->rawHeader("Content-Encoding").trimmed().toLower();
+  if (!encoding.isEmpty() && encoding != "identity")
+    stop({FetchError::Compressed, {}, status, QString::fromLatin1(encoding)});
 }
 
 void NetworkFetcher::follow(const QUrl& target) {
@@ -81,6 +103,7 @@ void NetworkFetcher::follow(const QUrl& target) {
     return;
   }
   body_.clear();  // whatever came with the redirect is not the document
+  headerTimer_.start(std::min(kHeaderTimeLimit, std::chrono::milliseconds(timer_.remainingTime())));
   Q_EMIT reply_->redirectAllowed();
 }
 
@@ -99,11 +122,32 @@ void NetworkFetcher::replyFinished() {
   }
   if (reply_->error() != QNetworkReply::NoError) {
     const int status = httpStatus(*reply_);
+    readBody();
+    if (!reply_) return;  // cut at the limit, which has finished the fetch
+    if (std::optional<FetchResult> cut = cutShort(); cut && status >= 200 && status <= 299) {
+      finish(*cut);
+      return;
+    }
     finish({errorOf(*reply_, status), {}, status, reply_->errorString()});
     return;
   }
   readBody();
-  if (reply_) finish(answer());  // unless cut at the limit, which has finished the fetch
+  if (!reply_) return;  // cut at the limit, which has finished the fetch
+  if (std::optional<FetchResult> cut = cutShort()) {
+    finish(*cut);
+    return;
+  }
+  finish(answer());
+}
+
+std::optional<FetchResult> NetworkFetcher::cutShort() const {
+  bool known = false;
+  const qint64 expected = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+  if (!known || body_.size() >= expected) return std::nullopt;
+  FetchResult cut{FetchError::CutShort, {}, httpStatus(*reply_), {}};
+  cut.receivedBytes = body_.size();
+  cut.expectedBytes = expected;
+  return cut;
 }
 
 FetchResult NetworkFetcher::answer() {
@@ -124,6 +168,7 @@ void NetworkFetcher::stop(FetchResult result) {
 
 void NetworkFetcher::finish(const FetchResult& result) {
   timer_.stop();
+  headerTimer_.stop();
   QNetworkReply* reply = std::exchange(reply_, nullptr);
   QObject::disconnect(reply, nullptr, reply, nullptr);
   reply->deleteLater();

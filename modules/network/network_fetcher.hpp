@@ -3,6 +3,7 @@
 
 #include <QNetworkAccessManager>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 #include "modules/network/network_module.hpp"
@@ -23,16 +24,22 @@ class NetworkFetcher final : public RateFetcher {
 
  private:
   void follow(const QUrl& target);
+  // The answer's headers have come: the time limit on them ends, a compressed answer is refused.
+  void headersArrived();
   void readBody();
   void replyFinished();
   // The server's answer as it stands: the body read so far, or its error status.
   FetchResult answer();
+  // The body, shorter than the Content-Length its headers announced; nothing when it is whole.
+  std::optional<FetchResult> cutShort() const;
   // Ends the running fetch with `result`, stopping the transfer if it still runs.
   void stop(FetchResult result);
   void finish(const FetchResult& result);
 
-  QNetworkAccessManager manager_;
+  // Owned, except when the fetcher ends during a transfer (see the destructor).
+  QNetworkAccessManager* manager_;
   QTimer timer_;
+  QTimer headerTimer_;
   QNetworkReply* reply_ = nullptr;
   std::size_t maxBytes_ = 0;
   QByteArray body_;

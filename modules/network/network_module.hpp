@@ -19,6 +19,9 @@ inline constexpr const char* kNetworkModuleName = "varnotel_network";
 
 // A fetch that has not ended by then is given up.
 inline constexpr std::chrono::milliseconds kFetchTimeLimit{15000};
+// A fetch whose answer's headers have not all come by then is given up: a server that sends
+// headers (or "100 Continue" answers) without end would otherwise keep Qt busy to the end.
+inline constexpr std::chrono::milliseconds kHeaderTimeLimit{5000};
 
 enum class FetchError {
   None,
@@ -27,6 +30,11 @@ enum class FetchError {
   Timeout,           // no complete answer within the time limit
   InsecureRedirect,  // a redirect to an address that is not HTTPS, refused (detail: the address)
   SecureConnection,  // the HTTPS connection could not be made safely (certificate, handshake)
+  SlowHeaders,       // the answer's headers had not all come within kHeaderTimeLimit
+  Compressed,        // the answer came compressed though only the identity encoding was asked
+                     // for (detail: its encoding), and is not decompressed
+  CutShort,          // the connection ended before the body its Content-Length announced
+                     // (receivedBytes of expectedBytes)
   Other,             // anything else (detail: Qt's description)
 };
 
@@ -42,6 +50,8 @@ struct FetchResult {
   QByteArray body;     // on success: the document, at most maxBytes
   int httpStatus = 0;  // the server's status, when it answered
   QString detail;
+  qint64 receivedBytes = 0;  // for CutShort
+  qint64 expectedBytes = 0;
 };
 
 // One fetch at a time, answered through the event loop.

@@ -90,6 +90,10 @@ def currency_saved(program):
     return SAVED
 
 
+# Paths of the rate server that flood the update with headers or "100 Continue" answers: Qt's HTTP
+# thread is then busy, and the quit must not wait for it.
+FLOODS = ("header-flood", "continue-flood")
+
 COMMANDS = [nothing, copy, paste, print_dialog, about_box, system_calculator, update_in_flight,
             currency_saved]
 

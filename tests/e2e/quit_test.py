@@ -13,7 +13,7 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_support import Program, program_environment, unittest_main, xdotool  # noqa: E402
-from quit_commands import COMMANDS, SETTINGS, end_calculators  # noqa: E402
+from quit_commands import COMMANDS, FLOODS, SETTINGS, end_calculators, update_in_flight  # noqa: E402
 from rates_test import RateServer  # noqa: E402
 
 
@@ -28,8 +28,11 @@ class QuitTest(unittest.TestCase):
 
     def test_ctrl_q_after_each_command(self):
         environment = program_environment(VARNOTEL_RATES_URL=self.server.url("stall"))
-        for command in COMMANDS:
-            with self.subTest(command.__name__):
+        rows = [(command.__name__, command, environment) for command in COMMANDS]
+        rows += [(f"update, {path}", update_in_flight, program_environment(VARNOTEL_RATES_URL=self.server.url(path)))
+                 for path in FLOODS]
+        for name, command, environment in rows:
+            with self.subTest(name):
                 program = Program(SETTINGS, environment=environment, stderr=subprocess.PIPE)
                 self.addCleanup(program.close)
                 self.addCleanup(end_calculators)

@@ -12,8 +12,14 @@ Paths:
     /garbage            a 200 answer of binary bytes
     /status/CODE        an empty answer with that status
     /redirect?to=URL    a 302 redirect to URL
+    /gzip/NAME          the file NAME gzip-compressed (Content-Encoding: gzip), whatever was asked
+    /cut/NAME           the file's Content-Length, then only its first half, then the end
+    /header-flood       a 200 status line, then header lines without end
+    /continue-flood     "100 Continue" answers without end
+    /encoding           the request's Accept-Encoding header as the body ("none" without one)
 It runs until it is terminated.
 """
+import gzip
 import http.server
 import os
 import ssl
@@ -67,6 +73,32 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     self.wfile.write(chunk)
             except OSError:  # the client closed the connection
                 pass
+        elif url.path.startswith("/gzip/"):
+            path = os.path.join(self.folder, os.path.basename(url.path))
+            with open(path, "rb") as f:
+                self.answer(200, gzip.compress(f.read()), headers=[("Content-Encoding", "gzip")])
+        elif url.path.startswith("/cut/"):
+            path = os.path.join(self.folder, os.path.basename(url.path))
+            with open(path, "rb") as f:
+                body = f.read()
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body[: len(body) // 2])
+            self.wfile.flush()
+            self.close_connection = True
+        elif url.path in ("/header-flood", "/continue-flood"):
+            flood = url.path == "/header-flood"
+            try:
+                if flood:
+                    self.wfile.write(b"HTTP/1.1 200 OK\r\n")
+                line = b"X-Flood: " + b"x" * 60 + b"\r\n" if flood else b"HTTP/1.1 100 Continue\r\n\r\n"
+                while True:
+                    self.wfile.write(line * 200)
+            except OSError:  # the client closed the connection
+                pass
+        elif url.path == "/encoding":
+            self.answer(200, (self.headers.get("Accept-Encoding") or "none").encode())
         elif url.path == "/garbage":
             self.answer(200, GARBAGE)
         elif url.path.startswith("/status/"):

@@ -53,6 +53,28 @@ QString fetchFailureText(const FetchResult& result, const QUrl& url) {
       return failure(QCoreApplication::translate(
                          "Calculator", "La connexion sécurisée au serveur des taux « %1 » a échoué : %2.")
                          .arg(host, result.detail));
+    case FetchError::SlowHeaders:
+      return failure(
+          QCoreApplication::translate("Calculator",
+                                      "Le serveur des taux « %1 » n’a pas envoyé l’en-tête de sa "
+                                      "réponse dans les %2 secondes : la mise à jour a été abandonnée.")
+              .arg(host)
+              .arg(std::chrono::duration_cast<std::chrono::seconds>(kHeaderTimeLimit).count()));
+    case FetchError::Compressed:
+      return failure(
+          QCoreApplication::translate("Calculator",
+                                      "Le serveur des taux « %1 » a envoyé une réponse compressée "
+                                      "(« %2 ») alors qu’une réponse non compressée était demandée : "
+                                      "elle n’a pas été lue.")
+              .arg(host, result.detail));
+    case FetchError::CutShort:
+      return failure(
+          QCoreApplication::translate("Calculator",
+                                      "Le serveur des taux « %1 » a coupé la connexion avant la fin "
+                                      "du document (%2 octets reçus sur les %3 annoncés).")
+              .arg(host)
+              .arg(result.receivedBytes)
+              .arg(result.expectedBytes));
     case FetchError::Other:
       return failure(
           QCoreApplication::translate("Calculator", "Les taux n’ont pas pu être obtenus de « %1 » : %2.")

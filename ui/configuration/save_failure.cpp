@@ -54,8 +54,8 @@ QString failedSaveText(const std::string& path, const WriteResult& result) {
 QString unreadableRestText(const std::string& path, std::size_t line) {
   return QCoreApplication::translate(
              "Configuration",
-             "Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde "
-             "tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien "
+             "Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde "
+             "tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien "
              "n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.")
       .arg(QString::fromStdString(path))
       .arg(line);
@@ -64,8 +64,8 @@ QString unreadableRestText(const std::string& path, std::size_t line) {
 QString keptChangingText(const std::string& path) {
   return QCoreApplication::translate(
              "Configuration",
-             "Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives "
-             "d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.")
+             "Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives "
+             "d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.")
       .arg(QString::fromStdString(path));
 }
 

@@ -104,6 +104,16 @@ class NetworkModuleTest : public QObject {
     QTest::newRow("500") << https("status/500") << int(FetchError::ServerError) << 500 << QByteArray();
     QTest::newRow("a certificate for another name") << https_->url("eurofxref-daily.xml", "https")
                                                     << int(FetchError::SecureConnection) << 0 << QByteArray();
+    QTest::newRow("a compressed answer though only the identity encoding was asked for")
+        << http_->url("gzip/eurofxref.csv") << int(FetchError::Compressed) << 200 << QByteArray();
+    QTest::newRow("only the identity encoding is asked for")
+        << http_->url("encoding") << int(FetchError::None) << 200 << QByteArray("identity");
+    QTest::newRow("a body cut before its Content-Length")
+        << http_->url("cut/eurofxref.csv") << int(FetchError::CutShort) << 200 << QByteArray();
+    QTest::newRow("headers without end")
+        << http_->url("header-flood") << int(FetchError::SlowHeaders) << 0 << QByteArray();
+    QTest::newRow("100 Continue without end")
+        << http_->url("continue-flood") << int(FetchError::SlowHeaders) << 0 << QByteArray();
     QTest::newRow("nothing listening") << QStringLiteral("http://127.0.0.1:%1/").arg(closedPort())
                                        << int(FetchError::NoNetwork) << 0 << QByteArray();
   }

@@ -69,7 +69,7 @@ class RatesUpdateTest : public RatesWindowTest {
     updateFrom(server_->url("eurofxref-daily.xml"));
     QVERIFY2(messages_->texts.front().contains(
                  settings() +
-                 QString::fromUtf8(" \u00BB ne peut plus \u00EAtre lu \u00E0 partir de sa ligne 20.")),
+                 QString::fromUtf8("\u00A0\u00BB ne peut plus \u00EAtre lu \u00E0 partir de sa ligne 20.")),
              qPrintable(messages_->texts.front()));
     QCOMPARE(readBytes(settings()), table);
   }
