@@ -286,11 +286,11 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
-        <translation>Der Kursserver „%1“ hat den Kopf seiner Antwort nicht innerhalb von %2 Sekunden gesendet: Die Aktualisierung wurde abgebrochen.</translation>
+        <translation>Der Kursserver „%1“ hat die Kopfzeilen seiner Antwort nicht innerhalb von %2 Sekunden gesendet: Die Aktualisierung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a envoyé une réponse compressée («&#xa0;%2&#xa0;») alors qu’une réponse non compressée était demandée&#xa0;: elle n’a pas été lue.</source>
-        <translation>Der Kursserver „%1“ hat eine komprimierte Antwort („%2“) gesendet, obwohl eine unkomprimierte angefordert war: Sie wurde nicht gelesen.</translation>
+        <translation>Der Kursserver „%1“ hat eine komprimierte Antwort („%2“) gesendet, obwohl eine unkomprimierte angefordert war: Die Antwort wurde nicht gelesen.</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a coupé la connexion avant la fin du document (%2 octets reçus sur les %3 annoncés).</source>

@@ -286,15 +286,15 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
-        <translation>El servidor de tipos «%1» no ha enviado la cabecera de su respuesta en %2 segundos: se ha abandonado la actualización.</translation>
+        <translation>El servidor de tipos de cambio «%1» no ha enviado la cabecera de su respuesta en %2 segundos: se ha abandonado la actualización.</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a envoyé une réponse compressée («&#xa0;%2&#xa0;») alors qu’une réponse non compressée était demandée&#xa0;: elle n’a pas été lue.</source>
-        <translation>El servidor de tipos «%1» ha enviado una respuesta comprimida («%2») aunque se había pedido sin comprimir: no se ha leído.</translation>
+        <translation>El servidor de tipos de cambio «%1» ha enviado una respuesta comprimida («%2») aunque se había pedido una sin comprimir: no se ha leído.</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a coupé la connexion avant la fin du document (%2 octets reçus sur les %3 annoncés).</source>
-        <translation>El servidor de tipos «%1» ha cortado la conexión antes del final del documento (%2 bytes recibidos de los %3 anunciados).</translation>
+        <translation>El servidor de tipos de cambio «%1» ha cortado la conexión antes del final del documento (%2 bytes recibidos de los %3 anunciados).</translation>
     </message>
 </context>
 <context>
@@ -426,7 +426,7 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
     </message>
     <message>
         <source>Le fichier des devises «&#xa0;%1&#xa0;» ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer&#xa0;: rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
-        <translation>El archivo de divisas «%1» deja de poder leerse a partir de su línea %2. El programa conserva tal cual lo que sigue, y el cambio no puede colocarse allí sin alterarlo: no se ha guardado nada. Corrija o elimine esa línea en un editor de texto.</translation>
+        <translation>El archivo de divisas «%1» ya no se puede leer a partir de su línea %2. El programa conserva tal cual lo que sigue, y el cambio no puede colocarse allí sin alterarlo: no se ha guardado nada. Corrija o elimine esa línea en un editor de texto.</translation>
     </message>
     <message>
         <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>

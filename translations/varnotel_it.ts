@@ -286,7 +286,7 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
-        <translation>Il server dei tassi «%1» non ha inviato l’intestazione della risposta entro %2 secondi: l’aggiornamento è stato interrotto.</translation>
+        <translation>Il server dei tassi «%1» non ha inviato l&apos;intestazione della risposta entro %2 secondi: l&apos;aggiornamento è stato interrotto.</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a envoyé une réponse compressée («&#xa0;%2&#xa0;») alors qu’une réponse non compressée était demandée&#xa0;: elle n’a pas été lue.</source>
@@ -426,11 +426,11 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     </message>
     <message>
         <source>Le fichier des devises «&#xa0;%1&#xa0;» ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer&#xa0;: rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
-        <translation>Il file delle valute «%1» non è più leggibile a partire dalla riga %2. Il programma conserva così com’è ciò che segue, e la modifica non può esservi inserita senza alterarlo: non è stato salvato nulla. Correggete o eliminate questa riga con un editor di testo.</translation>
+        <translation>Il file delle valute «%1» non è più leggibile a partire dalla riga %2. Il programma conserva così com&apos;è ciò che segue, e la modifica non può esservi inserita senza alterarlo: non è stato salvato nulla. Correggere o eliminare questa riga con un editor di testo.</translation>
     </message>
     <message>
         <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
-        <translation>Un altro programma ha salvato il file delle valute «%1» durante ogni tentativo di salvataggio: non è stato salvato nulla. Riprovate dopo aver chiuso quell’altro programma.</translation>
+        <translation>Un altro programma ha salvato il file delle valute «%1» durante ogni tentativo di salvataggio: non è stato salvato nulla. Riprovare dopo aver chiuso quell&apos;altro programma.</translation>
     </message>
 </context>
 <context>

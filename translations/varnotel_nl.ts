@@ -286,7 +286,7 @@ De nieuwere koersen door deze oudere vervangen?</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
-        <translation>De koersserver ‘%1’ heeft de kop van zijn antwoord niet binnen %2 seconden verzonden: de bijwerking is afgebroken.</translation>
+        <translation>De koersserver ‘%1’ heeft de headers van zijn antwoord niet binnen %2 seconden verzonden: het bijwerken is afgebroken.</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a envoyé une réponse compressée («&#xa0;%2&#xa0;») alors qu’une réponse non compressée était demandée&#xa0;: elle n’a pas été lue.</source>

@@ -426,7 +426,7 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
     </message>
     <message>
         <source>Le fichier des devises «&#xa0;%1&#xa0;» ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer&#xa0;: rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
-        <translation>O ficheiro das moedas «%1» deixa de poder ser lido a partir da linha %2. O programa mantém tal como está o que se segue, e a alteração não pode ser colocada aí sem o modificar: nada foi guardado. Corrija ou apague essa linha num editor de texto.</translation>
+        <translation>O ficheiro das moedas «%1» já não pode ser lido a partir da linha %2. O programa mantém tal como está o que se segue, e a alteração não pode ser colocada aí sem o modificar: nada foi guardado. Corrija ou apague essa linha num editor de texto.</translation>
     </message>
     <message>
         <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
