@@ -4,16 +4,8 @@
 <context>
     <name>Calculator</name>
     <message>
-        <source>Montant Euro</source>
-        <translation>Betrag in Euro</translation>
-    </message>
-    <message>
         <source>Montant</source>
         <translation>Betrag</translation>
-    </message>
-    <message>
-        <source>Montant %1</source>
-        <translation>Betrag in %1</translation>
     </message>
     <message>
         <source>Point décimal</source>
@@ -296,6 +288,34 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a coupé la connexion avant la fin du document (%2 octets reçus sur les %3 annoncés).</source>
         <translation>Der Kursserver „%1“ hat die Verbindung vor dem Ende des Dokuments getrennt (%2 von %3 angekündigten Bytes empfangen).</translation>
     </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Aucune devise</source>
+        <translation>Keine Währung</translation>
+    </message>
+    <message>
+        <source>incalculable</source>
+        <translation>nicht berechenbar</translation>
+    </message>
+    <message>
+        <source>Copier le montant</source>
+        <translation>Betrag kopieren</translation>
+    </message>
+    <message>
+        <source>Coller un montant</source>
+        <translation>Betrag einfügen</translation>
+    </message>
+    <message>
+        <source>Imprimer les montants</source>
+        <translation>Beträge drucken</translation>
+    </message>
+    <message>
+        <source>Ouvrir la calculatrice du système</source>
+        <translation>Rechner des Systems öffnen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -381,14 +401,6 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
         <translation>Speicherkontingent überschritten</translation>
     </message>
     <message>
-        <source>Taux</source>
-        <translation>Kurs</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Nombre de décimales</source>
         <translation>Dezimalstellen</translation>
     </message>
@@ -431,6 +443,181 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     <message>
         <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
         <translation>Ein anderes Programm hat die Währungsdatei „%1“ bei jedem Speicherversuch ebenfalls gespeichert: Es wurde nichts gespeichert. Versuchen Sie es erneut, sobald das andere Programm geschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Taux : unités pour un euro</source>
+        <translation>Kurs: Einheiten für einen Euro</translation>
+    </message>
+    <message>
+        <source>Nom de la devise, 4 caractères au plus</source>
+        <translation>Name der Währung, höchstens 4 Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>Flags</name>
+    <message>
+        <source>Andorre</source>
+        <translation>Andorra</translation>
+    </message>
+    <message>
+        <source>Autriche</source>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>Serbie-et-Monténégro</source>
+        <translation>Serbien und Montenegro</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxemburg</translation>
+    </message>
+    <message>
+        <source>Tchéquie</source>
+        <translation>Tschechien</translation>
+    </message>
+    <message>
+        <source>Allemagne</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Belgique</source>
+        <translation>Belgien</translation>
+    </message>
+    <message>
+        <source>Suisse</source>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>Espagne</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>Finlande</source>
+        <translation>Finnland</translation>
+    </message>
+    <message>
+        <source>Croatie</source>
+        <translation>Kroatien</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Danemark</source>
+        <translation>Dänemark</translation>
+    </message>
+    <message>
+        <source>Macédoine du Nord</source>
+        <translation>Nordmazedonien</translation>
+    </message>
+    <message>
+        <source>Pays-Bas</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>Islande</source>
+        <translation>Island</translation>
+    </message>
+    <message>
+        <source>Malte</source>
+        <translation>Malta</translation>
+    </message>
+    <message>
+        <source>Liechtenstein</source>
+        <translation>Liechtenstein</translation>
+    </message>
+    <message>
+        <source>Monaco</source>
+        <translation>Monaco</translation>
+    </message>
+    <message>
+        <source>Irlande</source>
+        <translation>Irland</translation>
+    </message>
+    <message>
+        <source>Roumanie</source>
+        <translation>Rumänien</translation>
+    </message>
+    <message>
+        <source>Chypre</source>
+        <translation>Zypern</translation>
+    </message>
+    <message>
+        <source>Estonie</source>
+        <translation>Estland</translation>
+    </message>
+    <message>
+        <source>Suède</source>
+        <translation>Schweden</translation>
+    </message>
+    <message>
+        <source>Lettonie</source>
+        <translation>Lettland</translation>
+    </message>
+    <message>
+        <source>Royaume-Uni</source>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>Pologne</source>
+        <translation>Polen</translation>
+    </message>
+    <message>
+        <source>Norvège</source>
+        <translation>Norwegen</translation>
+    </message>
+    <message>
+        <source>Albanie</source>
+        <translation>Albanien</translation>
+    </message>
+    <message>
+        <source>Grèce</source>
+        <translation>Griechenland</translation>
+    </message>
+    <message>
+        <source>Lituanie</source>
+        <translation>Litauen</translation>
+    </message>
+    <message>
+        <source>Slovénie</source>
+        <translation>Slowenien</translation>
+    </message>
+    <message>
+        <source>Slovaquie</source>
+        <translation>Slowakei</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Bulgarie</source>
+        <translation>Bulgarien</translation>
+    </message>
+    <message>
+        <source>Vatican</source>
+        <translation>Vatikanstadt</translation>
+    </message>
+    <message>
+        <source>Italie</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Union européenne</source>
+        <translation>Europäische Union</translation>
+    </message>
+    <message>
+        <source>Turquie</source>
+        <translation>Türkei</translation>
+    </message>
+    <message>
+        <source>Yougoslavie</source>
+        <translation>Jugoslawien</translation>
+    </message>
+    <message>
+        <source>Hongrie</source>
+        <translation>Ungarn</translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,8 @@
 <context>
     <name>Calculator</name>
     <message>
-        <source>Montant Euro</source>
-        <translation>Euro amount</translation>
-    </message>
-    <message>
         <source>Montant</source>
         <translation>Amount</translation>
-    </message>
-    <message>
-        <source>Montant %1</source>
-        <translation>%1 amount</translation>
     </message>
     <message>
         <source>Point décimal</source>
@@ -296,6 +288,34 @@ Replace the newer rates by these older ones?</translation>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a coupé la connexion avant la fin du document (%2 octets reçus sur les %3 annoncés).</source>
         <translation>The rates server “%1” closed the connection before the end of the document (%2 bytes received of the %3 announced).</translation>
     </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Aucune devise</source>
+        <translation>No currency</translation>
+    </message>
+    <message>
+        <source>incalculable</source>
+        <translation>cannot be computed</translation>
+    </message>
+    <message>
+        <source>Copier le montant</source>
+        <translation>Copy the amount</translation>
+    </message>
+    <message>
+        <source>Coller un montant</source>
+        <translation>Paste an amount</translation>
+    </message>
+    <message>
+        <source>Imprimer les montants</source>
+        <translation>Print the amounts</translation>
+    </message>
+    <message>
+        <source>Ouvrir la calculatrice du système</source>
+        <translation>Open the system calculator</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -381,14 +401,6 @@ A text on the command line is put as it stands before that name:
         <translation>disk quota exceeded</translation>
     </message>
     <message>
-        <source>Taux</source>
-        <translation>Rate</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Nombre de décimales</source>
         <translation>Decimals</translation>
     </message>
@@ -431,6 +443,181 @@ A text on the command line is put as it stands before that name:
     <message>
         <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
         <translation>Another program saved the currency file “%1” during each attempt to save it: nothing was saved. Try again once that other program is closed.</translation>
+    </message>
+    <message>
+        <source>Taux : unités pour un euro</source>
+        <translation>Rate: units for one euro</translation>
+    </message>
+    <message>
+        <source>Nom de la devise, 4 caractères au plus</source>
+        <translation>Currency name, at most 4 characters</translation>
+    </message>
+</context>
+<context>
+    <name>Flags</name>
+    <message>
+        <source>Andorre</source>
+        <translation>Andorra</translation>
+    </message>
+    <message>
+        <source>Autriche</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Serbie-et-Monténégro</source>
+        <translation>Serbia and Montenegro</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxembourg</translation>
+    </message>
+    <message>
+        <source>Tchéquie</source>
+        <translation>Czechia</translation>
+    </message>
+    <message>
+        <source>Allemagne</source>
+        <translation>Germany</translation>
+    </message>
+    <message>
+        <source>Belgique</source>
+        <translation>Belgium</translation>
+    </message>
+    <message>
+        <source>Suisse</source>
+        <translation>Switzerland</translation>
+    </message>
+    <message>
+        <source>Espagne</source>
+        <translation>Spain</translation>
+    </message>
+    <message>
+        <source>Finlande</source>
+        <translation>Finland</translation>
+    </message>
+    <message>
+        <source>Croatie</source>
+        <translation>Croatia</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Danemark</source>
+        <translation>Denmark</translation>
+    </message>
+    <message>
+        <source>Macédoine du Nord</source>
+        <translation>North Macedonia</translation>
+    </message>
+    <message>
+        <source>Pays-Bas</source>
+        <translation>Netherlands</translation>
+    </message>
+    <message>
+        <source>Islande</source>
+        <translation>Iceland</translation>
+    </message>
+    <message>
+        <source>Malte</source>
+        <translation>Malta</translation>
+    </message>
+    <message>
+        <source>Liechtenstein</source>
+        <translation>Liechtenstein</translation>
+    </message>
+    <message>
+        <source>Monaco</source>
+        <translation>Monaco</translation>
+    </message>
+    <message>
+        <source>Irlande</source>
+        <translation>Ireland</translation>
+    </message>
+    <message>
+        <source>Roumanie</source>
+        <translation>Romania</translation>
+    </message>
+    <message>
+        <source>Chypre</source>
+        <translation>Cyprus</translation>
+    </message>
+    <message>
+        <source>Estonie</source>
+        <translation>Estonia</translation>
+    </message>
+    <message>
+        <source>Suède</source>
+        <translation>Sweden</translation>
+    </message>
+    <message>
+        <source>Lettonie</source>
+        <translation>Latvia</translation>
+    </message>
+    <message>
+        <source>Royaume-Uni</source>
+        <translation>United Kingdom</translation>
+    </message>
+    <message>
+        <source>Pologne</source>
+        <translation>Poland</translation>
+    </message>
+    <message>
+        <source>Norvège</source>
+        <translation>Norway</translation>
+    </message>
+    <message>
+        <source>Albanie</source>
+        <translation>Albania</translation>
+    </message>
+    <message>
+        <source>Grèce</source>
+        <translation>Greece</translation>
+    </message>
+    <message>
+        <source>Lituanie</source>
+        <translation>Lithuania</translation>
+    </message>
+    <message>
+        <source>Slovénie</source>
+        <translation>Slovenia</translation>
+    </message>
+    <message>
+        <source>Slovaquie</source>
+        <translation>Slovakia</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Bulgarie</source>
+        <translation>Bulgaria</translation>
+    </message>
+    <message>
+        <source>Vatican</source>
+        <translation>Vatican City</translation>
+    </message>
+    <message>
+        <source>Italie</source>
+        <translation>Italy</translation>
+    </message>
+    <message>
+        <source>Union européenne</source>
+        <translation>European Union</translation>
+    </message>
+    <message>
+        <source>Turquie</source>
+        <translation>Turkey</translation>
+    </message>
+    <message>
+        <source>Yougoslavie</source>
+        <translation>Yugoslavia</translation>
+    </message>
+    <message>
+        <source>Hongrie</source>
+        <translation>Hungary</translation>
     </message>
 </context>
 <context>

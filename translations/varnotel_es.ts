@@ -4,16 +4,8 @@
 <context>
     <name>Calculator</name>
     <message>
-        <source>Montant Euro</source>
-        <translation>Importe en euros</translation>
-    </message>
-    <message>
         <source>Montant</source>
         <translation>Importe</translation>
-    </message>
-    <message>
-        <source>Montant %1</source>
-        <translation>Importe en %1</translation>
     </message>
     <message>
         <source>Point décimal</source>
@@ -296,6 +288,34 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a coupé la connexion avant la fin du document (%2 octets reçus sur les %3 annoncés).</source>
         <translation>El servidor de tipos de cambio «%1» ha cortado la conexión antes del final del documento (%2 bytes recibidos de los %3 anunciados).</translation>
     </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Aucune devise</source>
+        <translation>Ninguna divisa</translation>
+    </message>
+    <message>
+        <source>incalculable</source>
+        <translation>no calculable</translation>
+    </message>
+    <message>
+        <source>Copier le montant</source>
+        <translation>Copiar el importe</translation>
+    </message>
+    <message>
+        <source>Coller un montant</source>
+        <translation>Pegar un importe</translation>
+    </message>
+    <message>
+        <source>Imprimer les montants</source>
+        <translation>Imprimir los importes</translation>
+    </message>
+    <message>
+        <source>Ouvrir la calculatrice du système</source>
+        <translation>Abrir la calculadora del sistema</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -381,14 +401,6 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
         <translation>cuota de disco superada</translation>
     </message>
     <message>
-        <source>Taux</source>
-        <translation>Tipo de cambio</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
         <source>Nombre de décimales</source>
         <translation>Decimales</translation>
     </message>
@@ -431,6 +443,181 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
     <message>
         <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
         <translation>Otro programa ha guardado el archivo de divisas «%1» durante cada uno de los intentos de guardarlo: no se ha guardado nada. Vuelva a intentarlo cuando haya cerrado ese otro programa.</translation>
+    </message>
+    <message>
+        <source>Taux : unités pour un euro</source>
+        <translation>Tipo: unidades por un euro</translation>
+    </message>
+    <message>
+        <source>Nom de la devise, 4 caractères au plus</source>
+        <translation>Nombre de la divisa, 4 caracteres como máximo</translation>
+    </message>
+</context>
+<context>
+    <name>Flags</name>
+    <message>
+        <source>Andorre</source>
+        <translation>Andorra</translation>
+    </message>
+    <message>
+        <source>Autriche</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Serbie-et-Monténégro</source>
+        <translation>Serbia y Montenegro</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxemburgo</translation>
+    </message>
+    <message>
+        <source>Tchéquie</source>
+        <translation>Chequia</translation>
+    </message>
+    <message>
+        <source>Allemagne</source>
+        <translation>Alemania</translation>
+    </message>
+    <message>
+        <source>Belgique</source>
+        <translation>Bélgica</translation>
+    </message>
+    <message>
+        <source>Suisse</source>
+        <translation>Suiza</translation>
+    </message>
+    <message>
+        <source>Espagne</source>
+        <translation>España</translation>
+    </message>
+    <message>
+        <source>Finlande</source>
+        <translation>Finlandia</translation>
+    </message>
+    <message>
+        <source>Croatie</source>
+        <translation>Croacia</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Danemark</source>
+        <translation>Dinamarca</translation>
+    </message>
+    <message>
+        <source>Macédoine du Nord</source>
+        <translation>Macedonia del Norte</translation>
+    </message>
+    <message>
+        <source>Pays-Bas</source>
+        <translation>Países Bajos</translation>
+    </message>
+    <message>
+        <source>Islande</source>
+        <translation>Islandia</translation>
+    </message>
+    <message>
+        <source>Malte</source>
+        <translation>Malta</translation>
+    </message>
+    <message>
+        <source>Liechtenstein</source>
+        <translation>Liechtenstein</translation>
+    </message>
+    <message>
+        <source>Monaco</source>
+        <translation>Mónaco</translation>
+    </message>
+    <message>
+        <source>Irlande</source>
+        <translation>Irlanda</translation>
+    </message>
+    <message>
+        <source>Roumanie</source>
+        <translation>Rumanía</translation>
+    </message>
+    <message>
+        <source>Chypre</source>
+        <translation>Chipre</translation>
+    </message>
+    <message>
+        <source>Estonie</source>
+        <translation>Estonia</translation>
+    </message>
+    <message>
+        <source>Suède</source>
+        <translation>Suecia</translation>
+    </message>
+    <message>
+        <source>Lettonie</source>
+        <translation>Letonia</translation>
+    </message>
+    <message>
+        <source>Royaume-Uni</source>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>Pologne</source>
+        <translation>Polonia</translation>
+    </message>
+    <message>
+        <source>Norvège</source>
+        <translation>Noruega</translation>
+    </message>
+    <message>
+        <source>Albanie</source>
+        <translation>Albania</translation>
+    </message>
+    <message>
+        <source>Grèce</source>
+        <translation>Grecia</translation>
+    </message>
+    <message>
+        <source>Lituanie</source>
+        <translation>Lituania</translation>
+    </message>
+    <message>
+        <source>Slovénie</source>
+        <translation>Eslovenia</translation>
+    </message>
+    <message>
+        <source>Slovaquie</source>
+        <translation>Eslovaquia</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Bulgarie</source>
+        <translation>Bulgaria</translation>
+    </message>
+    <message>
+        <source>Vatican</source>
+        <translation>Ciudad del Vaticano</translation>
+    </message>
+    <message>
+        <source>Italie</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Union européenne</source>
+        <translation>Unión Europea</translation>
+    </message>
+    <message>
+        <source>Turquie</source>
+        <translation>Turquía</translation>
+    </message>
+    <message>
+        <source>Yougoslavie</source>
+        <translation>Yugoslavia</translation>
+    </message>
+    <message>
+        <source>Hongrie</source>
+        <translation>Hungría</translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,8 @@
 <context>
     <name>Calculator</name>
     <message>
-        <source>Montant Euro</source>
-        <translation>Importo in euro</translation>
-    </message>
-    <message>
         <source>Montant</source>
         <translation>Importo</translation>
-    </message>
-    <message>
-        <source>Montant %1</source>
-        <translation>Importo in %1</translation>
     </message>
     <message>
         <source>Point décimal</source>
@@ -296,6 +288,34 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a coupé la connexion avant la fin du document (%2 octets reçus sur les %3 annoncés).</source>
         <translation>Il server dei tassi «%1» ha chiuso la connessione prima della fine del documento (%2 byte ricevuti sui %3 annunciati).</translation>
     </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Aucune devise</source>
+        <translation>Nessuna valuta</translation>
+    </message>
+    <message>
+        <source>incalculable</source>
+        <translation>non calcolabile</translation>
+    </message>
+    <message>
+        <source>Copier le montant</source>
+        <translation>Copia l&apos;importo</translation>
+    </message>
+    <message>
+        <source>Coller un montant</source>
+        <translation>Incolla un importo</translation>
+    </message>
+    <message>
+        <source>Imprimer les montants</source>
+        <translation>Stampa gli importi</translation>
+    </message>
+    <message>
+        <source>Ouvrir la calculatrice du système</source>
+        <translation>Apri la calcolatrice di sistema</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -381,14 +401,6 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
         <translation>quota del disco superata</translation>
     </message>
     <message>
-        <source>Taux</source>
-        <translation>Tasso</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
         <source>Nombre de décimales</source>
         <translation>Numero di decimali</translation>
     </message>
@@ -431,6 +443,181 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     <message>
         <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
         <translation>Un altro programma ha salvato il file delle valute «%1» durante ogni tentativo di salvataggio: non è stato salvato nulla. Riprovare dopo aver chiuso quell&apos;altro programma.</translation>
+    </message>
+    <message>
+        <source>Taux : unités pour un euro</source>
+        <translation>Tasso: unità per un euro</translation>
+    </message>
+    <message>
+        <source>Nom de la devise, 4 caractères au plus</source>
+        <translation>Nome della valuta, al massimo 4 caratteri</translation>
+    </message>
+</context>
+<context>
+    <name>Flags</name>
+    <message>
+        <source>Andorre</source>
+        <translation>Andorra</translation>
+    </message>
+    <message>
+        <source>Autriche</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Serbie-et-Monténégro</source>
+        <translation>Serbia e Montenegro</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Lussemburgo</translation>
+    </message>
+    <message>
+        <source>Tchéquie</source>
+        <translation>Cechia</translation>
+    </message>
+    <message>
+        <source>Allemagne</source>
+        <translation>Germania</translation>
+    </message>
+    <message>
+        <source>Belgique</source>
+        <translation>Belgio</translation>
+    </message>
+    <message>
+        <source>Suisse</source>
+        <translation>Svizzera</translation>
+    </message>
+    <message>
+        <source>Espagne</source>
+        <translation>Spagna</translation>
+    </message>
+    <message>
+        <source>Finlande</source>
+        <translation>Finlandia</translation>
+    </message>
+    <message>
+        <source>Croatie</source>
+        <translation>Croazia</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Danemark</source>
+        <translation>Danimarca</translation>
+    </message>
+    <message>
+        <source>Macédoine du Nord</source>
+        <translation>Macedonia del Nord</translation>
+    </message>
+    <message>
+        <source>Pays-Bas</source>
+        <translation>Paesi Bassi</translation>
+    </message>
+    <message>
+        <source>Islande</source>
+        <translation>Islanda</translation>
+    </message>
+    <message>
+        <source>Malte</source>
+        <translation>Malta</translation>
+    </message>
+    <message>
+        <source>Liechtenstein</source>
+        <translation>Liechtenstein</translation>
+    </message>
+    <message>
+        <source>Monaco</source>
+        <translation>Monaco</translation>
+    </message>
+    <message>
+        <source>Irlande</source>
+        <translation>Irlanda</translation>
+    </message>
+    <message>
+        <source>Roumanie</source>
+        <translation>Romania</translation>
+    </message>
+    <message>
+        <source>Chypre</source>
+        <translation>Cipro</translation>
+    </message>
+    <message>
+        <source>Estonie</source>
+        <translation>Estonia</translation>
+    </message>
+    <message>
+        <source>Suède</source>
+        <translation>Svezia</translation>
+    </message>
+    <message>
+        <source>Lettonie</source>
+        <translation>Lettonia</translation>
+    </message>
+    <message>
+        <source>Royaume-Uni</source>
+        <translation>Regno Unito</translation>
+    </message>
+    <message>
+        <source>Pologne</source>
+        <translation>Polonia</translation>
+    </message>
+    <message>
+        <source>Norvège</source>
+        <translation>Norvegia</translation>
+    </message>
+    <message>
+        <source>Albanie</source>
+        <translation>Albania</translation>
+    </message>
+    <message>
+        <source>Grèce</source>
+        <translation>Grecia</translation>
+    </message>
+    <message>
+        <source>Lituanie</source>
+        <translation>Lituania</translation>
+    </message>
+    <message>
+        <source>Slovénie</source>
+        <translation>Slovenia</translation>
+    </message>
+    <message>
+        <source>Slovaquie</source>
+        <translation>Slovacchia</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portogallo</translation>
+    </message>
+    <message>
+        <source>Bulgarie</source>
+        <translation>Bulgaria</translation>
+    </message>
+    <message>
+        <source>Vatican</source>
+        <translation>Città del Vaticano</translation>
+    </message>
+    <message>
+        <source>Italie</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Union européenne</source>
+        <translation>Unione europea</translation>
+    </message>
+    <message>
+        <source>Turquie</source>
+        <translation>Turchia</translation>
+    </message>
+    <message>
+        <source>Yougoslavie</source>
+        <translation>Jugoslavia</translation>
+    </message>
+    <message>
+        <source>Hongrie</source>
+        <translation>Ungheria</translation>
     </message>
 </context>
 <context>

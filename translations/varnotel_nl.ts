@@ -4,16 +4,8 @@
 <context>
     <name>Calculator</name>
     <message>
-        <source>Montant Euro</source>
-        <translation>Bedrag in euro</translation>
-    </message>
-    <message>
         <source>Montant</source>
         <translation>Bedrag</translation>
-    </message>
-    <message>
-        <source>Montant %1</source>
-        <translation>Bedrag in %1</translation>
     </message>
     <message>
         <source>Point décimal</source>
@@ -296,6 +288,34 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a coupé la connexion avant la fin du document (%2 octets reçus sur les %3 annoncés).</source>
         <translation>De koersserver ‘%1’ heeft de verbinding verbroken vóór het einde van het document (%2 van de %3 aangekondigde bytes ontvangen).</translation>
     </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Aucune devise</source>
+        <translation>Geen valuta</translation>
+    </message>
+    <message>
+        <source>incalculable</source>
+        <translation>niet te berekenen</translation>
+    </message>
+    <message>
+        <source>Copier le montant</source>
+        <translation>Bedrag kopiëren</translation>
+    </message>
+    <message>
+        <source>Coller un montant</source>
+        <translation>Bedrag plakken</translation>
+    </message>
+    <message>
+        <source>Imprimer les montants</source>
+        <translation>Bedragen afdrukken</translation>
+    </message>
+    <message>
+        <source>Ouvrir la calculatrice du système</source>
+        <translation>Rekenmachine van het systeem openen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -381,14 +401,6 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
         <translation>schijfquotum overschreden</translation>
     </message>
     <message>
-        <source>Taux</source>
-        <translation>Koers</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Naam</translation>
-    </message>
-    <message>
         <source>Nombre de décimales</source>
         <translation>Aantal decimalen</translation>
     </message>
@@ -431,6 +443,181 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     <message>
         <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
         <translation>Een ander programma heeft het valutabestand ‘%1’ tijdens elke poging om het op te slaan zelf opgeslagen: er is niets opgeslagen. Probeer het opnieuw zodra dat andere programma gesloten is.</translation>
+    </message>
+    <message>
+        <source>Taux : unités pour un euro</source>
+        <translation>Koers: eenheden voor één euro</translation>
+    </message>
+    <message>
+        <source>Nom de la devise, 4 caractères au plus</source>
+        <translation>Naam van de valuta, hoogstens 4 tekens</translation>
+    </message>
+</context>
+<context>
+    <name>Flags</name>
+    <message>
+        <source>Andorre</source>
+        <translation>Andorra</translation>
+    </message>
+    <message>
+        <source>Autriche</source>
+        <translation>Oostenrijk</translation>
+    </message>
+    <message>
+        <source>Serbie-et-Monténégro</source>
+        <translation>Servië en Montenegro</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxemburg</translation>
+    </message>
+    <message>
+        <source>Tchéquie</source>
+        <translation>Tsjechië</translation>
+    </message>
+    <message>
+        <source>Allemagne</source>
+        <translation>Duitsland</translation>
+    </message>
+    <message>
+        <source>Belgique</source>
+        <translation>België</translation>
+    </message>
+    <message>
+        <source>Suisse</source>
+        <translation>Zwitserland</translation>
+    </message>
+    <message>
+        <source>Espagne</source>
+        <translation>Spanje</translation>
+    </message>
+    <message>
+        <source>Finlande</source>
+        <translation>Finland</translation>
+    </message>
+    <message>
+        <source>Croatie</source>
+        <translation>Kroatië</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankrijk</translation>
+    </message>
+    <message>
+        <source>Danemark</source>
+        <translation>Denemarken</translation>
+    </message>
+    <message>
+        <source>Macédoine du Nord</source>
+        <translation>Noord-Macedonië</translation>
+    </message>
+    <message>
+        <source>Pays-Bas</source>
+        <translation>Nederland</translation>
+    </message>
+    <message>
+        <source>Islande</source>
+        <translation>IJsland</translation>
+    </message>
+    <message>
+        <source>Malte</source>
+        <translation>Malta</translation>
+    </message>
+    <message>
+        <source>Liechtenstein</source>
+        <translation>Liechtenstein</translation>
+    </message>
+    <message>
+        <source>Monaco</source>
+        <translation>Monaco</translation>
+    </message>
+    <message>
+        <source>Irlande</source>
+        <translation>Ierland</translation>
+    </message>
+    <message>
+        <source>Roumanie</source>
+        <translation>Roemenië</translation>
+    </message>
+    <message>
+        <source>Chypre</source>
+        <translation>Cyprus</translation>
+    </message>
+    <message>
+        <source>Estonie</source>
+        <translation>Estland</translation>
+    </message>
+    <message>
+        <source>Suède</source>
+        <translation>Zweden</translation>
+    </message>
+    <message>
+        <source>Lettonie</source>
+        <translation>Letland</translation>
+    </message>
+    <message>
+        <source>Royaume-Uni</source>
+        <translation>Verenigd Koninkrijk</translation>
+    </message>
+    <message>
+        <source>Pologne</source>
+        <translation>Polen</translation>
+    </message>
+    <message>
+        <source>Norvège</source>
+        <translation>Noorwegen</translation>
+    </message>
+    <message>
+        <source>Albanie</source>
+        <translation>Albanië</translation>
+    </message>
+    <message>
+        <source>Grèce</source>
+        <translation>Griekenland</translation>
+    </message>
+    <message>
+        <source>Lituanie</source>
+        <translation>Litouwen</translation>
+    </message>
+    <message>
+        <source>Slovénie</source>
+        <translation>Slovenië</translation>
+    </message>
+    <message>
+        <source>Slovaquie</source>
+        <translation>Slowakije</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Bulgarie</source>
+        <translation>Bulgarije</translation>
+    </message>
+    <message>
+        <source>Vatican</source>
+        <translation>Vaticaanstad</translation>
+    </message>
+    <message>
+        <source>Italie</source>
+        <translation>Italië</translation>
+    </message>
+    <message>
+        <source>Union européenne</source>
+        <translation>Europese Unie</translation>
+    </message>
+    <message>
+        <source>Turquie</source>
+        <translation>Turkije</translation>
+    </message>
+    <message>
+        <source>Yougoslavie</source>
+        <translation>Joegoslavië</translation>
+    </message>
+    <message>
+        <source>Hongrie</source>
+        <translation>Hongarije</translation>
     </message>
 </context>
 <context>

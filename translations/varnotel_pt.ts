@@ -4,16 +4,8 @@
 <context>
     <name>Calculator</name>
     <message>
-        <source>Montant Euro</source>
-        <translation>Montante em euros</translation>
-    </message>
-    <message>
         <source>Montant</source>
         <translation>Montante</translation>
-    </message>
-    <message>
-        <source>Montant %1</source>
-        <translation>Montante em %1</translation>
     </message>
     <message>
         <source>Point décimal</source>
@@ -296,6 +288,34 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a coupé la connexion avant la fin du document (%2 octets reçus sur les %3 annoncés).</source>
         <translation>O servidor das taxas «%1» cortou a ligação antes do fim do documento (%2 bytes recebidos dos %3 anunciados).</translation>
     </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Aucune devise</source>
+        <translation>Nenhuma moeda</translation>
+    </message>
+    <message>
+        <source>incalculable</source>
+        <translation>não calculável</translation>
+    </message>
+    <message>
+        <source>Copier le montant</source>
+        <translation>Copiar o montante</translation>
+    </message>
+    <message>
+        <source>Coller un montant</source>
+        <translation>Colar um montante</translation>
+    </message>
+    <message>
+        <source>Imprimer les montants</source>
+        <translation>Imprimir os montantes</translation>
+    </message>
+    <message>
+        <source>Ouvrir la calculatrice du système</source>
+        <translation>Abrir a calculadora do sistema</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -381,14 +401,6 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
         <translation>quota de disco excedida</translation>
     </message>
     <message>
-        <source>Taux</source>
-        <translation>Taxa</translation>
-    </message>
-    <message>
-        <source>Nom</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
         <source>Nombre de décimales</source>
         <translation>Casas decimais</translation>
     </message>
@@ -431,6 +443,181 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
     <message>
         <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
         <translation>Outro programa guardou o ficheiro das moedas «%1» durante cada uma das tentativas de o guardar: nada foi guardado. Tente de novo depois de fechar esse outro programa.</translation>
+    </message>
+    <message>
+        <source>Taux : unités pour un euro</source>
+        <translation>Taxa: unidades por um euro</translation>
+    </message>
+    <message>
+        <source>Nom de la devise, 4 caractères au plus</source>
+        <translation>Nome da moeda, no máximo 4 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>Flags</name>
+    <message>
+        <source>Andorre</source>
+        <translation>Andorra</translation>
+    </message>
+    <message>
+        <source>Autriche</source>
+        <translation>Áustria</translation>
+    </message>
+    <message>
+        <source>Serbie-et-Monténégro</source>
+        <translation>Sérvia e Montenegro</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>Luxemburgo</translation>
+    </message>
+    <message>
+        <source>Tchéquie</source>
+        <translation>Chéquia</translation>
+    </message>
+    <message>
+        <source>Allemagne</source>
+        <translation>Alemanha</translation>
+    </message>
+    <message>
+        <source>Belgique</source>
+        <translation>Bélgica</translation>
+    </message>
+    <message>
+        <source>Suisse</source>
+        <translation>Suíça</translation>
+    </message>
+    <message>
+        <source>Espagne</source>
+        <translation>Espanha</translation>
+    </message>
+    <message>
+        <source>Finlande</source>
+        <translation>Finlândia</translation>
+    </message>
+    <message>
+        <source>Croatie</source>
+        <translation>Croácia</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>França</translation>
+    </message>
+    <message>
+        <source>Danemark</source>
+        <translation>Dinamarca</translation>
+    </message>
+    <message>
+        <source>Macédoine du Nord</source>
+        <translation>Macedónia do Norte</translation>
+    </message>
+    <message>
+        <source>Pays-Bas</source>
+        <translation>Países Baixos</translation>
+    </message>
+    <message>
+        <source>Islande</source>
+        <translation>Islândia</translation>
+    </message>
+    <message>
+        <source>Malte</source>
+        <translation>Malta</translation>
+    </message>
+    <message>
+        <source>Liechtenstein</source>
+        <translation>Listenstaine</translation>
+    </message>
+    <message>
+        <source>Monaco</source>
+        <translation>Mónaco</translation>
+    </message>
+    <message>
+        <source>Irlande</source>
+        <translation>Irlanda</translation>
+    </message>
+    <message>
+        <source>Roumanie</source>
+        <translation>Roménia</translation>
+    </message>
+    <message>
+        <source>Chypre</source>
+        <translation>Chipre</translation>
+    </message>
+    <message>
+        <source>Estonie</source>
+        <translation>Estónia</translation>
+    </message>
+    <message>
+        <source>Suède</source>
+        <translation>Suécia</translation>
+    </message>
+    <message>
+        <source>Lettonie</source>
+        <translation>Letónia</translation>
+    </message>
+    <message>
+        <source>Royaume-Uni</source>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>Pologne</source>
+        <translation>Polónia</translation>
+    </message>
+    <message>
+        <source>Norvège</source>
+        <translation>Noruega</translation>
+    </message>
+    <message>
+        <source>Albanie</source>
+        <translation>Albânia</translation>
+    </message>
+    <message>
+        <source>Grèce</source>
+        <translation>Grécia</translation>
+    </message>
+    <message>
+        <source>Lituanie</source>
+        <translation>Lituânia</translation>
+    </message>
+    <message>
+        <source>Slovénie</source>
+        <translation>Eslovénia</translation>
+    </message>
+    <message>
+        <source>Slovaquie</source>
+        <translation>Eslováquia</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Bulgarie</source>
+        <translation>Bulgária</translation>
+    </message>
+    <message>
+        <source>Vatican</source>
+        <translation>Vaticano</translation>
+    </message>
+    <message>
+        <source>Italie</source>
+        <translation>Itália</translation>
+    </message>
+    <message>
+        <source>Union européenne</source>
+        <translation>União Europeia</translation>
+    </message>
+    <message>
+        <source>Turquie</source>
+        <translation>Turquia</translation>
+    </message>
+    <message>
+        <source>Yougoslavie</source>
+        <translation>Jugoslávia</translation>
+    </message>
+    <message>
+        <source>Hongrie</source>
+        <translation>Hungria</translation>
     </message>
 </context>
 <context>

@@ -46,12 +46,13 @@ class CheckTranslationsTest(unittest.TestCase):
     def test_fails_and_names_the_text(self):
         cases = [
             ("a source text changed without its translation",
-             (DIALOG, '"Configuration", "Taux")', '"Configuration", "Taux du jour")'), "Taux du jour"),
+             (DIALOG, '"Configuration", "Nombre de décimales")', '"Configuration", "Décimales")'), "Décimales"),
             ("a translation marked unfinished",
-             (TS, "<translation>Rate</translation>", '<translation type="unfinished">Rate</translation>'),
-             "<source>Taux</source>"),
+             (TS, "<translation>Decimals</translation>", '<translation type="unfinished">Decimals</translation>'),
+             "<source>Nombre de décimales</source>"),
             ("a translation left empty",
-             (TS, "<translation>Rate</translation>", "<translation></translation>"), "<source>Taux</source>"),
+             (TS, "<translation>Decimals</translation>", "<translation></translation>"),
+             "<source>Nombre de décimales</source>"),
         ]
         for name, change, named in cases:
             with self.subTest(name):

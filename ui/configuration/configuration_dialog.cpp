@@ -106,6 +106,7 @@ void Configuration::buildControls() {
   makeSignLabel(QStringLiteral("1"), twipsRect(60, 60, 255, 375), QStringLiteral("Label1_0"), client_);
   auto* euro = new QLabel(client_);
   euro->setObjectName(QStringLiteral("Image1"));
+  euro->setAccessibleName(QCoreApplication::translate("Calculator", "Euro"));
   euro->setGeometry(twipsRect(360, 120, 240, 315));
   euro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   euro->setPixmap(
@@ -114,10 +115,11 @@ void Configuration::buildControls() {
 
   taux_ = makeTextBox(QStringLiteral("taux"), twipsRect(1140, 180, 1275, 285), client_);
   taux_->setMaxLength(kRateLength);
-  taux_->setAccessibleName(QCoreApplication::translate("Configuration", "Taux"));
+  taux_->setAccessibleName(QCoreApplication::translate("Configuration", "Taux : unités pour un euro"));
   nom_ = makeTextBox(QStringLiteral("nom"), twipsRect(2460, 180, 675, 285), client_);
   nom_->setMaxLength(kNameLength);
-  nom_->setAccessibleName(QCoreApplication::translate("Configuration", "Nom"));
+  nom_->setAccessibleName(
+      QCoreApplication::translate("Configuration", "Nom de la devise, 4 caractères au plus"));
 
   Nbdecimal_ = new DecimalsBox(client_);
   Nbdecimal_->setObjectName(QStringLiteral("Nbdecimal"));

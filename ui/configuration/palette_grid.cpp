@@ -6,6 +6,7 @@
 
 #include "core/flag_palette.hpp"
 #include "ui/widgets/artwork.hpp"
+#include "ui/widgets/flag_names.hpp"
 #include "ui/widgets/twips.hpp"
 
 namespace varnotel {
@@ -48,7 +49,8 @@ FlagCell::FlagCell(int index, QWidget* parent) : QLabel(parent), index_(index) {
   const std::optional<std::string_view> tag = flagTag(index);
   if (tag) {
     setToolTip(QString::fromUtf8(tag->data(), static_cast<qsizetype>(tag->size())));
-    setAccessibleName(toolTip());
+    setAccessibleName(flagName(index));
+    setAccessibleDescription(toolTip());
   }
 }
 

@@ -118,8 +118,11 @@ void Calculator::createPanel() {
 }
 
 void Calculator::createRows() {
+  Readout::installAccessibility();
   rows_.reserve(kRowCount);
   for (int row = 0; row < kRowCount; ++row) rows_.emplace_back(this, row, fonts_);
+  // Row 0 is the active row from the start, in its design look.
+  rows_[0].readout()->setSelected(true);
   // The readout of a lower row lies in front of the one above it, and row 0's in front of row 1's.
   rows_[0].readout()->raise();
 }

@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include "core/flag_palette.hpp"
 #include "ui/widgets/artwork.hpp"
+#include "ui/widgets/flag_names.hpp"
 #include "ui/widgets/twips.hpp"
 #include "ui/widgets/widget_helpers.hpp"
 
@@ -22,6 +24,14 @@ constexpr int kReadoutLeft = 1200;
 constexpr QSize kEmptyFlagSize = twipsSize(405, 285);
 
 const QColor kReadoutColour(128, 255, 255);
+
+// The palette entry of the European Union's flag, which row 0 shows.
+int europeanUnionFlag() {
+  for (int i = 0; i < kPaletteSize; ++i) {
+    if (kFlagTags[static_cast<std::size_t>(i)] == "EU") return i;
+  }
+  return -1;
+}
 const QColor kSelectedColour(255, 255, 0);
 
 }  // namespace
@@ -51,6 +61,8 @@ CurrencyRowView::CurrencyRowView(QWidget* window, int row, const LayoutFonts& fo
     euroSign_ = new QLabel(window);
     euroSign_->setObjectName(QStringLiteral("Image1"));
     euroSign_->setGeometry(twipsRect(kEuroSignLeft, top, 240, 315));
+    euroSign_->setAccessibleName(QCoreApplication::translate("Calculator", "Euro"));
+    flag_->setAccessibleName(flagName(europeanUnionFlag()));
   } else {
     name_ = new QLabel(window);
     name_->setObjectName(QStringLiteral("monnaie_") + index);
@@ -60,7 +72,7 @@ CurrencyRowView::CurrencyRowView(QWidget* window, int row, const LayoutFonts& fo
     name_->setFont(fonts.name);
   }
 
-  readout_ = new ClickableLabel(window);
+  readout_ = new Readout(window);
   readout_->setObjectName(QStringLiteral("readout_") + index);
   readout_->setGeometry(twipsRect(kReadoutLeft, top, 2880, row == 0 ? 375 : 315));
   readout_->setTextFormat(Qt::PlainText);
@@ -73,8 +85,7 @@ CurrencyRowView::CurrencyRowView(QWidget* window, int row, const LayoutFonts& fo
   readout_->setFont(fonts.readout);
   readout_->setCursor(Qt::UpArrowCursor);
   readout_->setText(QString::fromLatin1(kZeroAmount));
-  readout_->setAccessibleName(row == 0 ? QCoreApplication::translate("Calculator", "Montant Euro")
-                                       : QCoreApplication::translate("Calculator", "Montant"));
+  if (row == 0) readout_->setCurrency(QCoreApplication::translate("Calculator", "Euro"));
 }
 
 void CurrencyRowView::drawEuro(qreal devicePixelRatio) {
@@ -92,10 +103,11 @@ void CurrencyRowView::draw(const ShownState& state, qreal devicePixelRatio) {
   drawFlagPicture(state.shownFlag, state.flagBordered, devicePixelRatio);
   const QString name = QString::fromStdString(state.shownName);
   if (name_->text() != name) name_->setText(name);
-  const QString trimmed = name.trimmed();
-  readout_->setAccessibleName(trimmed.isEmpty()
-                                  ? QCoreApplication::translate("Calculator", "Montant")
-                                  : QCoreApplication::translate("Calculator", "Montant %1").arg(trimmed));
+  // An empty name shows nothing; hidden, it is not read out as a nameless label either.
+  name_->setVisible(!name.isEmpty());
+  readout_->setCurrency(name.trimmed());
+  flag_->setAccessibleName(state.shownFlag ? flagName(*state.shownFlag)
+                                           : QCoreApplication::translate("Calculator", "Aucune devise"));
   readout_->setVisible(state.readoutVisible);
 }
 
@@ -120,14 +132,14 @@ void CurrencyRowView::drawFlagPicture(std::optional<std::int16_t> paletteIndex, 
 }
 
 void CurrencyRowView::drawReadoutText(const std::string& text) {
-  const QString shown = QString::fromStdString(text);
-  if (readout_->text() != shown) readout_->setText(shown);
+  readout_->setAmount(QString::fromStdString(text));
 }
 
 void CurrencyRowView::drawSelection(bool selected, int readoutHeight) {
   setPaletteColour(readout_, QPalette::Window, selected ? kSelectedColour : kReadoutColour);
   readout_->setFont(selected ? fonts_->selectedReadout : fonts_->readout);
   readout_->resize(readout_->width(), readoutHeight);
+  readout_->setSelected(selected);
 }
 
 }  // namespace varnotel

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/currency_table.hpp"
+#include "ui/main_window/readout.hpp"
 #include "ui/widgets/clickable_label.hpp"
 #include "ui/widgets/fonts.hpp"
 
@@ -42,12 +43,12 @@ class CurrencyRowView {
   void drawReadoutText(const std::string& text);
 
   // The selected look (yellow, the larger font) or the other one (light cyan), with the
-  // readout's height in pixels.
+  // readout's height in pixels; the selected readout is the active one for screen readers too.
   void drawSelection(bool selected, int readoutHeight);
 
   int row() const { return row_; }
   FlagBox* flag() const { return flag_; }
-  ClickableLabel* readout() const { return readout_; }
+  Readout* readout() const { return readout_; }
   QLabel* name() const { return name_; }
 
  private:
@@ -58,7 +59,7 @@ class CurrencyRowView {
   FlagBox* flag_;
   QLabel* name_ = nullptr;      // monnaie(i), rows 1..19
   QLabel* euroSign_ = nullptr;  // Image1, row 0
-  ClickableLabel* readout_;
+  Readout* readout_;
 
   // What the flag shows now, so that an unchanged row is not redrawn.
   std::optional<std::int16_t> drawnFlag_;

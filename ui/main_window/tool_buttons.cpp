@@ -16,6 +16,7 @@ namespace {
 struct ToolLayout {
   const char* name;
   const char* toolTip;
+  const char* accessibleName;  // what the button does, for screen readers
   int left, top, width, height;
   bool grey;  // a flat (192, 192, 192) face; otherwise the system's button face
   Artwork picture;
@@ -23,7 +24,8 @@ struct ToolLayout {
 
 QPushButton* makeTool(QWidget* window, const ToolLayout& tool, qreal devicePixelRatio, QStyle* greyStyle) {
   const QString tip = QCoreApplication::translate("Calculator", tool.toolTip);
-  QPushButton* button = makeKeypadButton(window, tool.name, QString(), tip,
+  QPushButton* button = makeKeypadButton(window, tool.name, QString(),
+                                         QCoreApplication::translate("Calculator", tool.accessibleName),
                                          twipsRect(tool.left, tool.top, tool.width, tool.height));
   button->setToolTip(tip);
   const QSize pictureSize = artworkSize(tool.picture);
@@ -40,11 +42,16 @@ QPushButton* makeTool(QWidget* window, const ToolLayout& tool, qreal devicePixel
 
 ToolButtons buildToolButtons(QWidget* window, qreal devicePixelRatio) {
   static constexpr std::array<ToolLayout, 5> kTools = {{
-      {"copier", QT_TRANSLATE_NOOP("Calculator", "Copier"), 4260, 5400, 315, 315, true, Artwork::Copy},
-      {"coller", QT_TRANSLATE_NOOP("Calculator", "Coller"), 4680, 5400, 315, 315, true, Artwork::Paste},
-      {"Imprimer", QT_TRANSLATE_NOOP("Calculator", "Imprimer"), 5100, 5400, 315, 315, true, Artwork::Print},
-      {"arret", QT_TRANSLATE_NOOP("Calculator", "Quitter"), 4980, 5760, 435, 375, true, Artwork::Quit},
-      {"calculatrice", QT_TRANSLATE_NOOP("Calculator", "Calculatrice"), 4260, 5820, 495, 340, false,
+      {"copier", QT_TRANSLATE_NOOP("Calculator", "Copier"),
+       QT_TRANSLATE_NOOP("Calculator", "Copier le montant"), 4260, 5400, 315, 315, true, Artwork::Copy},
+      {"coller", QT_TRANSLATE_NOOP("Calculator", "Coller"),
+       QT_TRANSLATE_NOOP("Calculator", "Coller un montant"), 4680, 5400, 315, 315, true, Artwork::Paste},
+      {"Imprimer", QT_TRANSLATE_NOOP("Calculator", "Imprimer"),
+       QT_TRANSLATE_NOOP("Calculator", "Imprimer les montants"), 5100, 5400, 315, 315, true, Artwork::Print},
+      {"arret", QT_TRANSLATE_NOOP("Calculator", "Quitter"), QT_TRANSLATE_NOOP("Calculator", "Quitter"), 4980,
+       5760, 435, 375, true, Artwork::Quit},
+      {"calculatrice", QT_TRANSLATE_NOOP("Calculator", "Calculatrice"),
+       QT_TRANSLATE_NOOP("Calculator", "Ouvrir la calculatrice du système"), 4260, 5820, 495, 340, false,
        Artwork::Calculator},
   }};
   // The grey faces are flat; the window owns the style they share.

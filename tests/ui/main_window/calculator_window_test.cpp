@@ -16,9 +16,11 @@
 
 #include "core/currency_table.hpp"
 #include "tests/support/settings_lines.hpp"
+#include "ui/main_window/readout.hpp"
 
 using varnotel::CALC;
 using varnotel::Calculator;
+using varnotel::Readout;
 
 namespace {
 
@@ -84,7 +86,7 @@ class CalculatorWindowTest : public QObject {
     if (!widget) qFatal("no control %s", qPrintable(name));
     return widget;
   }
-  QLabel* readout(int row) { return control<QLabel>(QStringLiteral("readout_%1").arg(row)); }
+  Readout* readout(int row) { return control<Readout>(QStringLiteral("readout_%1").arg(row)); }
   QLabel* flag(int row) { return control<QLabel>(QStringLiteral("flag_%1").arg(row)); }
   QLabel* name(int row) { return control<QLabel>(QStringLiteral("monnaie_%1").arg(row)); }
 
@@ -171,8 +173,8 @@ class CalculatorWindowTest : public QObject {
     }
     QCOMPARE(flag(0)->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(flag(1)->cursor().shape(), Qt::UpArrowCursor);
-    QCOMPARE(readout(0)->accessibleName(), QStringLiteral("Montant Euro"));
-    QCOMPARE(readout(1)->accessibleName(), QStringLiteral("Montant FRF"));
+    QCOMPARE(readout(0)->spokenName(), QStringLiteral("Euro, 0."));
+    QCOMPARE(readout(1)->spokenName(), QStringLiteral("FRF, 0."));
   }
 
   void rowsShowTheirLoadedState_data() {

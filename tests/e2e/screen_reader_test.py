@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""What a screen reader gets from the built program through AT-SPI: the roles and names of the
+main window's and the dialog's controls, the amounts' changes and the active row.
+
+The test runs on a session bus of its own (ctest starts it under dbus-run-session) with the
+accessibility bus launched on it, and the program with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, so
+that Qt exposes its widgets whatever the desktop says. pyatspi is Debian's python3-pyatspi, for
+the system's /usr/bin/python3.
+Usage: screen_reader_test.py <path of the built varnotel>
+"""
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_support import Program, poll, program_environment, settings_bytes, twips, unittest_main, wait_for, xdotool  # noqa: E402
+
+SETTINGS = settings_bytes(" 40 ", "GBP", " 2 ", " 0.87 ", " 7 ", "CHF", " 2 ", " 0.94 ", " 11 ", "<b>x", " 0 ", " 0 ")
+READOUT_1 = (twips(1200 + 2880 // 2), twips(600 + 315 // 2))
+FLAG_1 = (twips(60 + 200), twips(600 + 140))
+DIALOG = (269, 246)
+FRENCH = {
+    "buttons": ["0", "1", "9", "Point décimal", "Effacer tout", "Effacer l'entrée", "Plus", "Moins", "Multiplier",
+                "Diviser", "Égal", "Pour cent", "Copier le montant", "Coller un montant", "Imprimer les montants",
+                "Quitter", "Ouvrir la calculatrice du système"],
+    "readouts": ["Euro, 0.", "GBP, 0.", "CHF, 0.", "<b>x, 0."],
+    "flags": ["Union européenne", "Royaume-Uni", "Suisse", "France"],
+    "fields": ["Taux : unités pour un euro", "Nom de la devise, 4 caractères au plus"],
+    "palette": ["Andorre", "France", "Union européenne", "Hongrie"],
+}
+ENGLISH = {
+    "buttons": ["Decimal point", "Clear all", "Clear entry", "Plus", "Minus", "Multiply", "Divide", "Equals",
+                "Percent", "Copy the amount", "Paste an amount", "Print the amounts", "Quit",
+                "Open the system calculator"],
+    "readouts": ["Euro, 0.", "GBP, 0.", "CHF, 0.", "<b>x, 0."],
+    "flags": ["European Union", "United Kingdom", "Switzerland", "France"],
+    "fields": ["Rate: units for one euro", "Currency name, at most 4 characters"],
+    "palette": ["Andorra", "France", "European Union", "Hungary"],
+}
+
+
+def start_accessibility_bus():
+    """The accessibility bus on this test's session bus, once it answers."""
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for(lambda: subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+         "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0, "the accessibility bus")
+    return launcher
+
+
+def descendants(node, depth=0):
+    """Every object below `node` (a pyatspi accessible), depth first."""
+    if depth > 12:
+        return
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from descendants(child, depth + 1)
+
+
+class ScreenReaderTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+            raise unittest.SkipTest("runs only on a session bus of its own (dbus-run-session)")
+        cls.launcher = start_accessibility_bus()
+        import pyatspi  # connects to the accessibility bus, which must be there first
+        cls.atspi = pyatspi
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.launcher.terminate()
+        cls.launcher.wait()
+
+    def start(self, **environment):
+        self.program = Program(SETTINGS, environment=program_environment(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                                                         **environment))
+        self.addCleanup(self.program.close)
+        xdotool("windowfocus", "--sync", self.program.window)
+        self.application = wait_for(self.find_application, "the program on the accessibility bus")
+
+    def find_application(self):
+        desktop = self.atspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == self.program.process.pid and app.childCount:
+                    return app
+            except Exception:  # an application leaving the bus while it is asked
+                continue
+        return None
+
+    def objects(self, role, showing=True):
+        """{name: object} of the program's objects of `role` (shown ones unless `showing` is False)."""
+        found = {}
+        for node in descendants(self.application):
+            if node.getRole() == role and (not showing or node.getState().contains(self.atspi.STATE_SHOWING)):
+                found[node.name] = node
+        return found
+
+    def readouts(self):
+        return {name.split(",")[0]: node for name, node in self.objects(self.atspi.ROLE_LABEL).items()
+                if node.get_text_iface() is not None and "," in name}
+
+    def listen(self, *kinds):
+        """Collects (event kind, source's name) of the program's events of `kinds` into a list."""
+        heard = []
+
+        def heard_event(event):
+            try:
+                if event.source.get_process_id() == self.program.process.pid:
+                    heard.append((event.type, event.source.name))
+            except Exception:  # a source already gone
+                pass
+        self.atspi.Registry.registerEventListener(heard_event, *kinds)
+        self.addCleanup(lambda: self.atspi.Registry.deregisterEventListener(heard_event, *kinds))
+        return heard
+
+    def heard(self, heard, wanted, what):
+        """Waits until every event of `wanted` is among `heard`, running the events' main loop."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+
+        def all_heard():
+            while context.pending():
+                context.iteration(False)
+            return all(any(kind.startswith(k) and name == n for kind, name in heard) for k, n in wanted)
+        wait_for(all_heard, what)
+
+    def text(self, node):
+        return node.queryText().getText(0, -1)
+
+    def check_main_window(self, names):
+        buttons = self.objects(self.atspi.ROLE_PUSH_BUTTON)
+        self.assertLessEqual(set(names["buttons"]), set(buttons), sorted(buttons))
+        labels = self.objects(self.atspi.ROLE_LABEL)
+        self.assertLessEqual(set(names["readouts"]), set(labels), sorted(labels))
+        images = self.objects(self.atspi.ROLE_IMAGE)
+        self.assertLessEqual(set(names["flags"]), set(images), sorted(images))
+        for role in (self.atspi.ROLE_PUSH_BUTTON, self.atspi.ROLE_LABEL, self.atspi.ROLE_IMAGE):
+            unnamed = self.objects(role).get("")
+            self.assertIsNone(unnamed, f"a control of role {role} without a name at "
+                              f"{unnamed and unnamed.queryComponent().getExtents(self.atspi.WINDOW_COORDS)}")
+
+    def test_names_roles_and_amounts(self):
+        self.start()
+        self.check_main_window(FRENCH)
+        readouts = self.readouts()
+        self.assertTrue(readouts["Euro"].getState().contains(self.atspi.STATE_SELECTED))
+        self.assertFalse(readouts["GBP"].getState().contains(self.atspi.STATE_SELECTED))
+        self.assertEqual(self.text(readouts["GBP"]), "0.")
+
+        # 1 2 Enter in the Euro row: every other used row reads its new amount, and tells it.
+        heard = self.listen("object:text-changed", "object:state-changed:selected")
+        xdotool("type", "--delay", 40, "12")
+        xdotool("key", "Return")
+        expected = {"Euro": "12.", "GBP": "10.44", "CHF": "11.28", "<b>x": "########"}
+        got = poll(lambda: {row: self.text(node) for row, node in readouts.items()}, lambda got: got == expected)
+        self.assertEqual(got, expected)
+        self.assertEqual(readouts["GBP"].name, "GBP, 10.44")
+        self.assertEqual(readouts["<b>x"].name, "<b>x, incalculable")
+        self.heard(heard, [("object:text-changed:insert", "GBP, 10.44"), ("object:text-changed:insert", "CHF, 11.28")],
+                   "the rows' text changes")
+
+        # A click makes row 1 the active one for the reader, and the focus stays on "=".
+        self.program.click(*READOUT_1)
+        wait_for(lambda: readouts["GBP"].getState().contains(self.atspi.STATE_SELECTED), "row 1 to be selected")
+        self.assertFalse(readouts["Euro"].getState().contains(self.atspi.STATE_SELECTED))
+        self.heard(heard, [("object:state-changed:selected", "GBP, 10.44")], "the selection of row 1")
+        equals = self.objects(self.atspi.ROLE_PUSH_BUTTON)["Égal"]
+        self.assertTrue(equals.getState().contains(self.atspi.STATE_FOCUSED))
+
+    def test_the_dialog_names_its_fields_and_flags(self):
+        self.start()
+        self.program.click(*FLAG_1, repeat=2)
+        self.program.wait_for_window(lambda w: w[2:] == DIALOG, "the configuration dialog")
+        fields = wait_for(lambda: {name: node for name, node in self.objects(self.atspi.ROLE_TEXT).items()
+                                   if name in FRENCH["fields"]} or None, "the dialog's fields")
+        self.assertEqual(sorted(fields), sorted(FRENCH["fields"]))
+        palette = self.objects(self.atspi.ROLE_IMAGE)
+        self.assertLessEqual(set(FRENCH["palette"]), set(palette), sorted(palette))
+        xdotool("key", "Escape")
+
+    def test_in_english(self):
+        self.start(LC_ALL=None, LANG="en_GB.UTF-8")
+        self.check_main_window(ENGLISH)
+        self.program.click(*FLAG_1, repeat=2)
+        self.program.wait_for_window(lambda w: w[2:] == DIALOG, "the configuration dialog")
+        fields = wait_for(lambda: {name for name in self.objects(self.atspi.ROLE_TEXT)} & set(ENGLISH["fields"])
+                          or None, "the dialog's fields")
+        self.assertEqual(sorted(fields), sorted(ENGLISH["fields"]))
+        xdotool("key", "Escape")
+
+
+if __name__ == "__main__":
+    unittest_main()

@@ -1,0 +1,66 @@
+#include "ui/widgets/flag_names.hpp"
+
+#include <QCoreApplication>
+#include <array>
+
+#include "core/flag_palette.hpp"
+
+namespace varnotel {
+
+namespace {
+
+// In palette order, as the tags of core/flag_palette name them. "CS" is Serbia and Montenegro's
+// code and "YU" Yugoslavia's; "UK" and "GB" show the same flag.
+constexpr std::array<const char*, kPaletteSize> kFlagNames = {
+    QT_TRANSLATE_NOOP("Flags", "Andorre"),
+    QT_TRANSLATE_NOOP("Flags", "Autriche"),
+    QT_TRANSLATE_NOOP("Flags", "Serbie-et-Monténégro"),
+    QT_TRANSLATE_NOOP("Flags", "Luxembourg"),
+    QT_TRANSLATE_NOOP("Flags", "Tchéquie"),
+    QT_TRANSLATE_NOOP("Flags", "Allemagne"),
+    QT_TRANSLATE_NOOP("Flags", "Belgique"),
+    QT_TRANSLATE_NOOP("Flags", "Suisse"),
+    QT_TRANSLATE_NOOP("Flags", "Espagne"),
+    QT_TRANSLATE_NOOP("Flags", "Finlande"),
+    QT_TRANSLATE_NOOP("Flags", "Croatie"),
+    QT_TRANSLATE_NOOP("Flags", "France"),
+    QT_TRANSLATE_NOOP("Flags", "Danemark"),
+    QT_TRANSLATE_NOOP("Flags", "Macédoine du Nord"),
+    QT_TRANSLATE_NOOP("Flags", "Pays-Bas"),
+    QT_TRANSLATE_NOOP("Flags", "Islande"),
+    QT_TRANSLATE_NOOP("Flags", "Malte"),
+    QT_TRANSLATE_NOOP("Flags", "Liechtenstein"),
+    QT_TRANSLATE_NOOP("Flags", "Monaco"),
+    QT_TRANSLATE_NOOP("Flags", "Irlande"),
+    QT_TRANSLATE_NOOP("Flags", "Roumanie"),
+    QT_TRANSLATE_NOOP("Flags", "Chypre"),
+    QT_TRANSLATE_NOOP("Flags", "Estonie"),
+    QT_TRANSLATE_NOOP("Flags", "Suède"),
+    QT_TRANSLATE_NOOP("Flags", "Lettonie"),
+    QT_TRANSLATE_NOOP("Flags", "Royaume-Uni"),
+    QT_TRANSLATE_NOOP("Flags", "Pologne"),
+    QT_TRANSLATE_NOOP("Flags", "Norvège"),
+    QT_TRANSLATE_NOOP("Flags", "Albanie"),
+    QT_TRANSLATE_NOOP("Flags", "Grèce"),
+    QT_TRANSLATE_NOOP("Flags", "Lituanie"),
+    QT_TRANSLATE_NOOP("Flags", "Slovénie"),
+    QT_TRANSLATE_NOOP("Flags", "Slovaquie"),
+    QT_TRANSLATE_NOOP("Flags", "Portugal"),
+    QT_TRANSLATE_NOOP("Flags", "Bulgarie"),
+    QT_TRANSLATE_NOOP("Flags", "Vatican"),
+    QT_TRANSLATE_NOOP("Flags", "Italie"),
+    QT_TRANSLATE_NOOP("Flags", "Union européenne"),
+    QT_TRANSLATE_NOOP("Flags", "Turquie"),
+    QT_TRANSLATE_NOOP("Flags", "Yougoslavie"),
+    QT_TRANSLATE_NOOP("Flags", "Royaume-Uni"),
+    QT_TRANSLATE_NOOP("Flags", "Hongrie"),
+};
+
+}  // namespace
+
+QString flagName(int index) {
+  if (index < 0 || index >= kPaletteSize) return {};
+  return QCoreApplication::translate("Flags", kFlagNames[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace varnotel
