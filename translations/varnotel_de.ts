@@ -314,7 +314,7 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
     </message>
     <message>
         <source>Ouvrir la calculatrice du système</source>
-        <translation>Rechner des Systems öffnen</translation>
+        <translation>Taschenrechner des Systems öffnen</translation>
     </message>
 </context>
 <context>

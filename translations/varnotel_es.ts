@@ -446,7 +446,7 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
     </message>
     <message>
         <source>Taux : unités pour un euro</source>
-        <translation>Tipo: unidades por un euro</translation>
+        <translation>Tipo de cambio: unidades por euro</translation>
     </message>
     <message>
         <source>Nom de la devise, 4 caractères au plus</source>
