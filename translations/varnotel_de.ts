@@ -316,6 +316,10 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <source>Ouvrir la calculatrice du système</source>
         <translation>Taschenrechner des Systems öffnen</translation>
     </message>
+    <message>
+        <source>Mettre à jour automatiquement</source>
+        <translation>Automatisch aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -636,6 +640,21 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     </message>
 </context>
 <context>
+    <name>varnotel</name>
+    <message>
+        <source>à jour</source>
+        <translation>aktuell</translation>
+    </message>
+    <message>
+        <source>en retard d’un jour ouvré</source>
+        <translation>einen Arbeitstag im Rückstand</translation>
+    </message>
+    <message>
+        <source>en retard de %1 jours ouvrés</source>
+        <translation>%1 Arbeitstage im Rückstand</translation>
+    </message>
+</context>
+<context>
     <name>varnotel::DayRatesDialog</name>
     <message>
         <source>Taux d’une autre date</source>
@@ -656,6 +675,33 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     <message>
         <source>La BCE n’a publié aucun taux ce jour-là.</source>
         <translation>Die EZB hat an diesem Tag keine Kurse veröffentlicht.</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::RatesDateLine</name>
+    <message>
+        <source>Mise à jour…</source>
+        <translation>Aktualisierung…</translation>
+    </message>
+    <message>
+        <source>BCE %1</source>
+        <translation>EZB %1</translation>
+    </message>
+    <message>
+        <source>⚠ périmés</source>
+        <translation>⚠ veraltet</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, %2.</source>
+        <translation>EZB-Kurse vom %1, %2.</translation>
+    </message>
+    <message>
+        <source>Échec de la dernière mise à jour&#xa0;: %1</source>
+        <translation>Die letzte Aktualisierung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: mettre à jour</source>
+        <translation>F5 oder Klick: aktualisieren</translation>
     </message>
 </context>
 </TS>

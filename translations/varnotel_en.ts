@@ -316,6 +316,10 @@ Replace the newer rates by these older ones?</translation>
         <source>Ouvrir la calculatrice du système</source>
         <translation>Open the system calculator</translation>
     </message>
+    <message>
+        <source>Mettre à jour automatiquement</source>
+        <translation>Update automatically</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -636,6 +640,21 @@ A text on the command line is put as it stands before that name:
     </message>
 </context>
 <context>
+    <name>varnotel</name>
+    <message>
+        <source>à jour</source>
+        <translation>up to date</translation>
+    </message>
+    <message>
+        <source>en retard d’un jour ouvré</source>
+        <translation>one working day behind</translation>
+    </message>
+    <message>
+        <source>en retard de %1 jours ouvrés</source>
+        <translation>%1 working days behind</translation>
+    </message>
+</context>
+<context>
     <name>varnotel::DayRatesDialog</name>
     <message>
         <source>Taux d’une autre date</source>
@@ -656,6 +675,33 @@ A text on the command line is put as it stands before that name:
     <message>
         <source>La BCE n’a publié aucun taux ce jour-là.</source>
         <translation>The ECB published no rates that day.</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::RatesDateLine</name>
+    <message>
+        <source>Mise à jour…</source>
+        <translation>Updating…</translation>
+    </message>
+    <message>
+        <source>BCE %1</source>
+        <translation>ECB %1</translation>
+    </message>
+    <message>
+        <source>⚠ périmés</source>
+        <translation>⚠ stale</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, %2.</source>
+        <translation>ECB rates of %1, %2.</translation>
+    </message>
+    <message>
+        <source>Échec de la dernière mise à jour&#xa0;: %1</source>
+        <translation>The last update failed: %1</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: mettre à jour</source>
+        <translation>F5 or click: update</translation>
     </message>
 </context>
 </TS>

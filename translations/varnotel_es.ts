@@ -316,6 +316,10 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <source>Ouvrir la calculatrice du système</source>
         <translation>Abrir la calculadora del sistema</translation>
     </message>
+    <message>
+        <source>Mettre à jour automatiquement</source>
+        <translation>Actualizar automáticamente</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -636,6 +640,21 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
     </message>
 </context>
 <context>
+    <name>varnotel</name>
+    <message>
+        <source>à jour</source>
+        <translation>al día</translation>
+    </message>
+    <message>
+        <source>en retard d’un jour ouvré</source>
+        <translation>con un día hábil de retraso</translation>
+    </message>
+    <message>
+        <source>en retard de %1 jours ouvrés</source>
+        <translation>con %1 días hábiles de retraso</translation>
+    </message>
+</context>
+<context>
     <name>varnotel::DayRatesDialog</name>
     <message>
         <source>Taux d’une autre date</source>
@@ -656,6 +675,33 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
     <message>
         <source>La BCE n’a publié aucun taux ce jour-là.</source>
         <translation>El BCE no publicó tipos de cambio ese día.</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::RatesDateLine</name>
+    <message>
+        <source>Mise à jour…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>BCE %1</source>
+        <translation>BCE %1</translation>
+    </message>
+    <message>
+        <source>⚠ périmés</source>
+        <translation>⚠ desfasados</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, %2.</source>
+        <translation>Tipos de cambio del BCE del %1, %2.</translation>
+    </message>
+    <message>
+        <source>Échec de la dernière mise à jour&#xa0;: %1</source>
+        <translation>La última actualización ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: mettre à jour</source>
+        <translation>F5 o clic: actualizar</translation>
     </message>
 </context>
 </TS>

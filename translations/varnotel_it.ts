@@ -316,6 +316,10 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <source>Ouvrir la calculatrice du système</source>
         <translation>Apri la calcolatrice di sistema</translation>
     </message>
+    <message>
+        <source>Mettre à jour automatiquement</source>
+        <translation>Aggiorna automaticamente</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -636,6 +640,21 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     </message>
 </context>
 <context>
+    <name>varnotel</name>
+    <message>
+        <source>à jour</source>
+        <translation>aggiornati</translation>
+    </message>
+    <message>
+        <source>en retard d’un jour ouvré</source>
+        <translation>in ritardo di un giorno lavorativo</translation>
+    </message>
+    <message>
+        <source>en retard de %1 jours ouvrés</source>
+        <translation>in ritardo di %1 giorni lavorativi</translation>
+    </message>
+</context>
+<context>
     <name>varnotel::DayRatesDialog</name>
     <message>
         <source>Taux d’une autre date</source>
@@ -656,6 +675,33 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     <message>
         <source>La BCE n’a publié aucun taux ce jour-là.</source>
         <translation>La BCE non ha pubblicato tassi in quel giorno.</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::RatesDateLine</name>
+    <message>
+        <source>Mise à jour…</source>
+        <translation>Aggiornamento…</translation>
+    </message>
+    <message>
+        <source>BCE %1</source>
+        <translation>BCE %1</translation>
+    </message>
+    <message>
+        <source>⚠ périmés</source>
+        <translation>⚠ superati</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, %2.</source>
+        <translation>Tassi BCE del %1, %2.</translation>
+    </message>
+    <message>
+        <source>Échec de la dernière mise à jour&#xa0;: %1</source>
+        <translation>L’ultimo aggiornamento non è riuscito: %1</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: mettre à jour</source>
+        <translation>F5 o clic: aggiorna</translation>
     </message>
 </context>
 </TS>

@@ -316,6 +316,10 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <source>Ouvrir la calculatrice du système</source>
         <translation>Rekenmachine van het systeem openen</translation>
     </message>
+    <message>
+        <source>Mettre à jour automatiquement</source>
+        <translation>Automatisch bijwerken</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -636,6 +640,21 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     </message>
 </context>
 <context>
+    <name>varnotel</name>
+    <message>
+        <source>à jour</source>
+        <translation>actueel</translation>
+    </message>
+    <message>
+        <source>en retard d’un jour ouvré</source>
+        <translation>één werkdag achter</translation>
+    </message>
+    <message>
+        <source>en retard de %1 jours ouvrés</source>
+        <translation>%1 werkdagen achter</translation>
+    </message>
+</context>
+<context>
     <name>varnotel::DayRatesDialog</name>
     <message>
         <source>Taux d’une autre date</source>
@@ -656,6 +675,33 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     <message>
         <source>La BCE n’a publié aucun taux ce jour-là.</source>
         <translation>De ECB heeft die dag geen koersen gepubliceerd.</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::RatesDateLine</name>
+    <message>
+        <source>Mise à jour…</source>
+        <translation>Bijwerken…</translation>
+    </message>
+    <message>
+        <source>BCE %1</source>
+        <translation>ECB %1</translation>
+    </message>
+    <message>
+        <source>⚠ périmés</source>
+        <translation>⚠ verouderd</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, %2.</source>
+        <translation>ECB-koersen van %1, %2.</translation>
+    </message>
+    <message>
+        <source>Échec de la dernière mise à jour&#xa0;: %1</source>
+        <translation>De laatste update is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: mettre à jour</source>
+        <translation>F5 of klik: bijwerken</translation>
     </message>
 </context>
 </TS>

@@ -316,6 +316,10 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <source>Ouvrir la calculatrice du système</source>
         <translation>Abrir a calculadora do sistema</translation>
     </message>
+    <message>
+        <source>Mettre à jour automatiquement</source>
+        <translation>Atualizar automaticamente</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -636,6 +640,21 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
     </message>
 </context>
 <context>
+    <name>varnotel</name>
+    <message>
+        <source>à jour</source>
+        <translation>atualizadas</translation>
+    </message>
+    <message>
+        <source>en retard d’un jour ouvré</source>
+        <translation>com um dia útil de atraso</translation>
+    </message>
+    <message>
+        <source>en retard de %1 jours ouvrés</source>
+        <translation>com %1 dias úteis de atraso</translation>
+    </message>
+</context>
+<context>
     <name>varnotel::DayRatesDialog</name>
     <message>
         <source>Taux d’une autre date</source>
@@ -656,6 +675,33 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
     <message>
         <source>La BCE n’a publié aucun taux ce jour-là.</source>
         <translation>O BCE não publicou taxas nesse dia.</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::RatesDateLine</name>
+    <message>
+        <source>Mise à jour…</source>
+        <translation>A atualizar…</translation>
+    </message>
+    <message>
+        <source>BCE %1</source>
+        <translation>BCE %1</translation>
+    </message>
+    <message>
+        <source>⚠ périmés</source>
+        <translation>⚠ desatualizadas</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, %2.</source>
+        <translation>Taxas do BCE de %1, %2.</translation>
+    </message>
+    <message>
+        <source>Échec de la dernière mise à jour&#xa0;: %1</source>
+        <translation>A última atualização falhou: %1</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: mettre à jour</source>
+        <translation>F5 ou clique: atualizar</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,7 @@ namespace varnotel {
 inline constexpr const char* kNetworkModuleName = "varnotel_network";
 
 // The interface's id, named by the interface and by the module's metadata.
-#define VARNOTEL_NETWORK_MODULE_IID "io.github.varnotel.NetworkModule/1"
+#define VARNOTEL_NETWORK_MODULE_IID "io.github.varnotel.NetworkModule/2"
 
 // A fetch that has not ended by then is given up.
 inline constexpr std::chrono::milliseconds kFetchTimeLimit{15000};
@@ -69,6 +69,9 @@ class RateFetcher {
   virtual bool busy() const = 0;
 };
 
+// Whether the connection costs by the byte, as far as the system tells.
+enum class Metered { Unknown, Yes, No };
+
 // The network module's root object implements this.
 class NetworkModule {
  public:
@@ -78,6 +81,10 @@ class NetworkModule {
   virtual ~NetworkModule() = default;
 
   virtual std::unique_ptr<RateFetcher> createFetcher() = 0;
+
+  // Asks Qt's network information for a backend that knows whether the connection is metered;
+  // Unknown when none can tell.
+  virtual Metered metered() = 0;
 };
 
 }  // namespace varnotel

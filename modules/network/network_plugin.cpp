@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "modules/network/network_fetcher.hpp"
+#include "modules/network/network_metering.hpp"
 #include "modules/network/network_module.hpp"
 
 namespace varnotel {
@@ -14,6 +15,7 @@ class NetworkPlugin : public QObject, public NetworkModule {
 
  public:
   std::unique_ptr<RateFetcher> createFetcher() override { return std::make_unique<NetworkFetcher>(); }
+  Metered metered() override { return connectionMetered(); }
 };
 
 }  // namespace varnotel

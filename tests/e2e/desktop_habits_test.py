@@ -265,7 +265,7 @@ class ContextMenuTest(HabitTest):
         self.assertEqual(self.active_amount(), "8")
 
     def test_imprimer_and_a_propos(self):
-        for entry, title in ((2, "Imprimer"), (7, "VELDAN")):
+        for entry, title in ((2, "Imprimer"), (8, "VELDAN")):
             with self.subTest(title):
                 self.choose(entry, open_with_menu_key=True)
                 self.wait_for_window(title)
@@ -278,7 +278,7 @@ class ContextMenuTest(HabitTest):
         xdotool("windowkill", calculator)
 
     def test_quitter(self):
-        self.choose(8, open_with_menu_key=False)
+        self.choose(9, open_with_menu_key=False)
         self.assert_ends_at_once()
 
 

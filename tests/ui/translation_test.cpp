@@ -213,15 +213,17 @@ class TranslationTest : public QObject {
     QTest::addColumn<QStringList>("dialogButtons");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("wrongModule");  // the reason given for a file that is another module
-    QTest::newRow("English") << "en" << QStringList{"Copy",
-                                                    "Paste",
-                                                    "Print",
-                                                    "Calculator",
-                                                    "Update rates",
-                                                    "Import rates…",
-                                                    "Rates of another day…",
-                                                    "About Varnotel",
-                                                    "Quit"}
+    QTest::newRow("English") << "en"
+                             << QStringList{"Copy",
+                                            "Paste",
+                                            "Print",
+                                            "Calculator",
+                                            "Update rates",
+                                            "Import rates…",
+                                            "Rates of another day…",
+                                            "Update automatically",
+                                            "About Varnotel",
+                                            "Quit"}
                              << QStringList{"&OK", "&Delete"}
                              << QStringLiteral(
                                     "Could not save the currencies in “%1”: the folder does not exist")
@@ -235,6 +237,7 @@ class TranslationTest : public QObject {
                        "Mettre à jour les taux",
                        "Importer des taux…",
                        "Taux d\u2019une autre date…",
+                       "Mettre à jour automatiquement",
                        "À propos",
                        "Quitter"}
         << QStringList{"&Ok", "&Suppr."}
@@ -251,6 +254,7 @@ class TranslationTest : public QObject {
                        "Kurse aktualisieren",
                        "Kurse importieren …",
                        "Kurse eines anderen Tages …",
+                       "Automatisch aktualisieren",
                        "Über Varnotel",
                        "Beenden"}
         << QStringList{"&OK", "&Löschen"}
@@ -265,6 +269,7 @@ class TranslationTest : public QObject {
                                             "Aggiorna tassi",
                                             "Importa tassi…",
                                             "Tassi di un altro giorno…",
+                                            "Aggiorna automaticamente",
                                             "Informazioni su Varnotel",
                                             "Esci"}
                              << QStringList{"&OK", "&Elimina"}
@@ -279,6 +284,7 @@ class TranslationTest : public QObject {
                                             "Actualizar tipos de cambio",
                                             "Importar tipos de cambio…",
                                             "Tipos de cambio de otro día…",
+                                            "Actualizar automáticamente",
                                             "Acerca de Varnotel",
                                             "Salir"}
                              << QStringList{"&Aceptar", "&Eliminar"}
@@ -293,6 +299,7 @@ class TranslationTest : public QObject {
                                           "Koersen bijwerken",
                                           "Koersen importeren…",
                                           "Koersen van een andere dag…",
+                                          "Automatisch bijwerken",
                                           "Over Varnotel",
                                           "Afsluiten"}
                            << QStringList{"&OK", "&Verwijderen"}
@@ -306,6 +313,7 @@ class TranslationTest : public QObject {
                                                "Atualizar taxas",
                                                "Importar taxas…",
                                                "Taxas de outro dia…",
+                                               "Atualizar automaticamente",
                                                "Sobre o Varnotel",
                                                "Sair"}
                                 << QStringList{"&OK", "&Eliminar"}

@@ -81,38 +81,54 @@ RatesCommands::~RatesCommands() {
   if (updating()) QApplication::restoreOverrideCursor();
 }
 
-void RatesCommands::update() {
-  if (updating()) return;
+void RatesCommands::update() { startUpdate(false); }
+
+bool RatesCommands::updateQuietly() { return startUpdate(true); }
+
+bool RatesCommands::startUpdate(bool quiet) {
+  if (updating()) return false;
+  // The next update closes the result of the last one.
+  if (result_) result_->close();
   const std::optional<QUrl> url = ratesAddress();
   if (!url) {
-    tell(updateTitle(), badAddressText(ratesAddressText()), true);
-    return;
+    report(updateTitle(), badAddressText(ratesAddressText()), true, quiet);
+    return false;
   }
-  if (!loadFetcher()) return;
+  if (!loadFetcher(quiet)) return false;
   const bool started =
       fetcher_->fetch({*url, kReadBytes, kFetchTimeLimit},
-                      [this, url = *url](const FetchResult& result) { fetched(result, url); });
-  if (started) QApplication::setOverrideCursor(Qt::BusyCursor);
+                      [this, url = *url, quiet](const FetchResult& result) { fetched(result, url, quiet); });
+  if (!started) return false;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  emit busyChanged(true);
+  return true;
 }
 
-bool RatesCommands::loadFetcher() {
+Metered RatesCommands::metered() {
+  if (!loadFetcher(true)) return Metered::Unknown;
+  return network_->metered();
+}
+
+bool RatesCommands::loadFetcher(bool quiet) {
   if (fetcher_) return true;
   QString error;
   if (auto* module = loadModule<NetworkModule>(QString::fromLatin1(kNetworkModuleName), error)) {
+    network_ = module;
     fetcher_ = module->createFetcher();
     return true;
   }
-  tell(updateTitle(), missingModuleText(updateTitle(), error), true);
+  report(updateTitle(), missingModuleText(updateTitle(), error), true, quiet);
   return false;
 }
 
-void RatesCommands::fetched(const FetchResult& result, const QUrl& url) {
+void RatesCommands::fetched(const FetchResult& result, const QUrl& url, bool quiet) {
   QApplication::restoreOverrideCursor();
   if (result.error != FetchError::None) {
-    tell(updateTitle(), fetchFailureText(result, url), true);
-    return;
+    report(updateTitle(), fetchFailureText(result, url), true, quiet);
+  } else {
+    apply(result.body, updateTitle(), quiet);
   }
-  apply(result.body, updateTitle());
+  emit busyChanged(false);
 }
 
 void RatesCommands::importFromDialog() {
@@ -140,7 +156,7 @@ void RatesCommands::importFile(const QString& path) {
     return;
   }
   if (!looksLikeZip(*bytes)) {
-    apply(QByteArray::fromStdString(*bytes), importTitle());
+    apply(QByteArray::fromStdString(*bytes), importTitle(), false);
     return;
   }
   // A zip is opened by the archive module, loaded the first time one is imported.
@@ -156,14 +172,14 @@ void RatesCommands::importFile(const QString& path) {
     tell(importTitle(), zipFailureText(unpacked.error), true);
     return;
   }
-  apply(QByteArray::fromStdString(unpacked.document), importTitle());
+  apply(QByteArray::fromStdString(unpacked.document), importTitle(), false);
 }
 
-void RatesCommands::apply(const QByteArray& document, const QString& title) {
+void RatesCommands::apply(const QByteArray& document, const QString& title, bool quiet) {
   const int today = currentDay();
   const RateDays read = readRateDays(document, today);
   if (read.error != RateReadError::None) {
-    tell(title, readFailureText(readError(read.error, read.detail)), true);
+    report(title, readFailureText(readError(read.error, read.detail)), true, quiet);
     return;
   }
   // Every day the document holds is kept, whether or not the table takes its newest day.
@@ -171,23 +187,24 @@ void RatesCommands::apply(const QByteArray& document, const QString& title) {
   QString notes;
   if (read.skipped > 0) notes += QLatin1Char('\n') + skippedDaysText(read.skipped);
   if (!learned.ok) notes += QLatin1Char('\n') + historyNotSavedText(historyPath(calc_.settingsPath), learned);
-  take(*read.days.day(read.days.newest()), title, notes, !learned.ok);
+  take(*read.days.day(read.days.newest()), title, {notes, !learned.ok, quiet});
 }
 
-void RatesCommands::applyDay(const RateDocument& day) { take(day, dayRatesTitle(), {}, false, true); }
+void RatesCommands::applyDay(const RateDocument& day) { take(day, dayRatesTitle(), {}, true); }
 
-void RatesCommands::take(const RateDocument& day, const QString& title, const QString& notes,
-                         bool notesFailed, bool pastDay) {
+void RatesCommands::take(const RateDocument& day, const QString& title, const Notes& notes, bool pastDay) {
   const RateOrigins origins = readRateOrigins(calc_.settingsPath);
   const std::optional<std::string> newer = newerHeldDate(calc_.table, day, origins);
   if (!newer) {
-    if (store(day, title, notes, notesFailed)) pastDay_ = pastDay;
+    if (store(day, title, notes)) pastDay_ = pastDay;
     return;
   }
+  // Unasked, older rates never replace newer ones.
+  if (notes.quiet) return;
   // The question waits until the user stops typing, so that keys meant for the window do not
   // answer it.
-  whenTypingPauses([this, day, title, notes, notesFailed, pastDay, held = *newer] {
-    if (askOlder(day.date, held) && store(day, title, notes, notesFailed)) pastDay_ = pastDay;
+  whenTypingPauses([this, day, title, notes, pastDay, held = *newer] {
+    if (askOlder(day.date, held) && store(day, title, notes)) pastDay_ = pastDay;
   });
 }
 
@@ -205,33 +222,32 @@ bool RatesCommands::askOlder(const std::string& documentDate, const std::string&
   return askYesNo(window_, importTitle(), olderDocumentQuestion(documentDate, heldDate));
 }
 
-bool RatesCommands::store(const RateDocument& day, const QString& title, const QString& notes,
-                          bool notesFailed) {
+bool RatesCommands::store(const RateDocument& day, const QString& title, const Notes& notes) {
   const RateOrigins origins = readRateOrigins(calc_.settingsPath);
   CALC changed = calc_;
   const RateChanges changes = applyRates(changed.table, day, origins);
   if (changes.empty()) {
-    tell(title, noMatchText(day.date) + notes, notesFailed);
+    report(title, noMatchText(day.date) + notes.text, notes.failed, notes.quiet);
     return false;
   }
   // Only the records whose rate changes are rewritten, under the lock, into the file as it
   // stands, so what another program saved meanwhile is kept.
   const EditsResult saved = saveRecordEdits(calc_, recordEdits(calc_, changed));
   if (saved.outcome == EditsOutcome::WriteFailed) {
-    tell(title, failedSaveText(calc_.settingsPath, saved.write), true);
+    report(title, failedSaveText(calc_.settingsPath, saved.write), true, notes.quiet);
     return false;
   }
   if (saved.outcome == EditsOutcome::Unreadable) {
-    tell(title, unreadableRestText(calc_.settingsPath, saved.line), true);
+    report(title, unreadableRestText(calc_.settingsPath, saved.line), true, notes.quiet);
     return false;
   }
   if (saved.outcome == EditsOutcome::KeptChanging) {
-    tell(title, keptChangingText(calc_.settingsPath), true);
+    report(title, keptChangingText(calc_.settingsPath), true, notes.quiet);
     return false;
   }
   if (saved.outcome != EditsOutcome::Saved) {
     reload_();
-    tell(title, changedElsewhereText(), true);
+    report(title, changedElsewhereText(), true, notes.quiet);
     return false;
   }
   const std::string datePath = rateDatePath(calc_.settingsPath);
@@ -244,7 +260,8 @@ bool RatesCommands::store(const RateDocument& day, const QString& title, const Q
     text += QLatin1Char('\n') +
             dateNotSavedText(besideSettingsFile(calc_.settingsPath, kRateOriginsFileName), origined);
   }
-  tell(title, text + notes, !dated.ok || !origined.ok || notesFailed);
+  if (title == updateTitle()) emit updateSucceeded();
+  report(title, text + notes.text, !dated.ok || !origined.ok || notes.failed, notes.quiet);
   return true;
 }
 
@@ -265,6 +282,11 @@ AppliedRows RatesCommands::appliedRows(const CurrencyTable& table, const RateCha
   for (const int row : changes.missing) rows.missing << rowName(table, row);
   for (const int row : changes.stopped) rows.stopped << rowName(table, row);
   return rows;
+}
+
+void RatesCommands::report(const QString& title, const QString& text, bool failed, bool quiet) {
+  if (failed && title == updateTitle()) emit updateFailed(text);
+  if (!quiet) tell(title, text, failed);
 }
 
 void RatesCommands::tell(const QString& title, const QString& text, bool failed) {

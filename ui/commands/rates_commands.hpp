@@ -35,6 +35,11 @@ class RatesCommands : public QObject {
   // Fetches the rates in the background (busy cursor meanwhile) and applies them; ignored while
   // an update runs.
   void update();
+  // The same without any message: success shows in the rows, a failure only through
+  // updateFailed; older rates than those held are left alone. False when no update started.
+  bool updateQuietly();
+  // Whether the connection is metered; loads the network module.
+  Metered metered();
   // Asks for a rate file, then imports it.
   void importFromDialog();
   // Reads at most a rate document's limit of the file and applies it.
@@ -66,24 +71,34 @@ class RatesCommands : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool loadFetcher();
-  void fetched(const FetchResult& result, const QUrl& url);
+  // What ends a result: notes of the history, whether they tell of a failure, and whether the
+  // result is shown at all.
+  struct Notes {
+    QString text;
+    bool failed = false;
+    bool quiet = false;
+  };
+
+  bool startUpdate(bool quiet);
+  bool loadFetcher(bool quiet);
+  void fetched(const FetchResult& result, const QUrl& url, bool quiet);
   // Reads the document and keeps its days in the history; its newest day, when older than rates
   // the rows hold, is applied only if the user agrees.
-  void apply(const QByteArray& document, const QString& title);
+  void apply(const QByteArray& document, const QString& title, bool quiet);
   // Applies the day, after asking when it is older than the rates the rows hold.
-  void take(const RateDocument& day, const QString& title, const QString& notes, bool notesFailed,
-            bool pastDay = false);
+  void take(const RateDocument& day, const QString& title, const Notes& notes, bool pastDay = false);
   // Applies the day to a copy of the table, saves, writes the date and origin files, reloads;
-  // `notes` end the result (`notesFailed`: they tell of a failure). True when it saved rates.
-  bool store(const RateDocument& day, const QString& title, const QString& notes, bool notesFailed);
+  // `notes` end the result. True when it saved rates.
+  bool store(const RateDocument& day, const QString& title, const Notes& notes);
   AppliedRows appliedRows(const CurrencyTable& table, const RateChanges& changes) const;
   // The modal question, «Non» by default and on Escape.
   bool askOlder(const std::string& documentDate, const std::string& heldDate);
   // Runs `then` once no key has been typed in the window for kTypingPause.
   void whenTypingPauses(std::function<void()> then);
   bool typedKey(QObject* watched, QEvent* event);
-  // The result, in a window of its own that leaves the keyboard to the main window.
+  // The result: told to the date line when an update failed, and unless quiet shown in a
+  // window of its own that leaves the keyboard to the main window.
+  void report(const QString& title, const QString& text, bool failed, bool quiet);
   void tell(const QString& title, const QString& text, bool failed);
   // Where the file dialog opens: the folder last used, else the download folder, else home.
   QString importFolder() const;
@@ -93,6 +108,7 @@ class RatesCommands : public QObject {
   CALC& calc_;
   QWidget* window_;
   std::function<void()> reload_;
+  NetworkModule* network_ = nullptr;      // loaded on the first update
   std::unique_ptr<RateFetcher> fetcher_;  // made by the network module on the first update
   HistoryStore history_;
   bool pastDay_ = false;          // the rates in use are those of a past day (applyDay)

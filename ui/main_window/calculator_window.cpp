@@ -7,25 +7,33 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 #include <string>
 
 #include "core/reload_refresh.hpp"
 #include "core/settings_file.hpp"
 #include "engine/key_mapping.hpp"
+#include "rates/options_file.hpp"
+#include "rates/rate_origins.hpp"
 #include "ui/about/about_box.hpp"
 #include "ui/about/maker_info.hpp"
+#include "ui/commands/automatic_update.hpp"
 #include "ui/commands/clipboard_commands.hpp"
 #include "ui/commands/history_commands.hpp"
 #include "ui/commands/print_commands.hpp"
+#include "ui/commands/rate_messages.hpp"
 #include "ui/commands/rates_commands.hpp"
 #include "ui/commands/settings_watcher.hpp"
 #include "ui/configuration/configuration_dialog.hpp"
+#include "ui/configuration/save_failure.hpp"
 #include "ui/main_window/access_keys.hpp"
 #include "ui/main_window/held_key.hpp"
+#include "ui/main_window/rates_date_line.hpp"
 #include "ui/platform/system_calculator.hpp"
 #include "ui/platform/window_frame_hints.hpp"
 #include "ui/widgets/artwork.hpp"
+#include "ui/widgets/message_box.hpp"
 #include "ui/widgets/twips.hpp"
 #include "ui/widgets/widget_helpers.hpp"
 
@@ -141,6 +149,8 @@ void Calculator::createLabels() {
   setPaletteColour(panel_.notice, QPalette::WindowText, QColor(255, 255, 224));
   panel_.notice->setCursor(Qt::UpArrowCursor);
   panel_.notice->setText(makerInfo().copyright);
+
+  panel_.ratesDate = new RatesDateLine(calc_, fonts_.version, this);
 }
 
 void Calculator::createButtons() {
@@ -197,6 +207,15 @@ void Calculator::connectCommands() {
   connect(commands_.importRates, &QAction::triggered, rates_, &RatesCommands::importFromDialog);
   history_ = new HistoryCommands(calc_, *rates_, this);
   connect(commands_.dayRates, &QAction::triggered, history_, &HistoryCommands::chooseDay);
+  RatesDateLine* line = panel_.ratesDate;
+  connect(line, &ClickableLabel::clicked, rates_, &RatesCommands::update);
+  connect(rates_, &RatesCommands::busyChanged, line, &RatesDateLine::setUpdating);
+  connect(rates_, &RatesCommands::updateFailed, line, &RatesDateLine::setFailure);
+  connect(rates_, &RatesCommands::updateSucceeded, line, [line] { line->setFailure({}); });
+  automatic_ = new AutomaticUpdate(
+      calc_, *rates_, *line, [this] { reloadTable(); }, this);
+  connect(commands_.automaticUpdate, &QAction::triggered, this, &Calculator::toggleAutomaticUpdate);
+  connect(automatic_, &AutomaticUpdate::enabledChanged, commands_.automaticUpdate, &QAction::setChecked);
 }
 
 void Calculator::load() {
@@ -206,6 +225,7 @@ void Calculator::load() {
   engine_.reset();
   loadSettings(calc_);
   drawRows();
+  drawRatesOrigins();
 }
 
 void Calculator::drawRows() {
@@ -257,8 +277,28 @@ void Calculator::reloadTableFrom(const ActiveCurrency& before) {
   const ReloadOutcome outcome = refreshAfterReload(calc_, before);
   if (outcome == ReloadOutcome::FellBack) engine_.reset();
   drawRows();
+  drawRatesOrigins();
   if (outcome != ReloadOutcome::Kept) selectRow(calc_.activeRow);
   drawReadouts();
+}
+
+void Calculator::drawRatesOrigins() {
+  const RateOrigins origins = readRateOrigins(calc_.settingsPath);
+  for (int row = 1; row < kRowCount; ++row) {
+    const auto r = static_cast<std::size_t>(row);
+    QLabel* name = rows_[r].name();
+    name->setToolTip(calc_.isUsed(row) ? originText(originOf(origins, calc_.table[r])) : QString());
+  }
+  if (panel_.ratesDate != nullptr) panel_.ratesDate->refresh();
+}
+
+void Calculator::toggleAutomaticUpdate(bool on) {
+  const WriteResult written = automatic_->setEnabled(on);
+  if (!written.ok) {
+    showMessage(this, QMessageBox::Warning,
+                QCoreApplication::translate("Calculator", "Mettre à jour automatiquement"),
+                failedSaveText(besideSettingsFile(calc_.settingsPath, kOptionsFileName), written));
+  }
 }
 
 void Calculator::showAbout() { showAboutBox(this); }
@@ -297,6 +337,11 @@ void Calculator::contextMenuEvent(QContextMenuEvent* event) {
 void Calculator::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   background_.paint(painter, event->rect());
+  // The automatic update starts once the window is on the screen, never before.
+  if (!painted_) {
+    painted_ = true;
+    QTimer::singleShot(0, automatic_, &AutomaticUpdate::start);
+  }
 }
 
 // The key preview watches the window's native window, which receives every key before the

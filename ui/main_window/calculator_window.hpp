@@ -25,8 +25,10 @@ class QKeyEvent;
 
 namespace varnotel {
 
+class AutomaticUpdate;
 class RatesCommands;
 class HistoryCommands;
+class RatesDateLine;
 
 class Calculator : public QWidget {
   Q_OBJECT
@@ -71,9 +73,10 @@ class Calculator : public QWidget {
 
  private:
   struct Panel {
-    QWidget* shape = nullptr;          // Shape1, the purple panel behind the keypad
-    QLabel* version = nullptr;         // nover
-    ClickableLabel* notice = nullptr;  // Label1, the maker's copyright notice
+    QWidget* shape = nullptr;            // Shape1, the purple panel behind the keypad
+    QLabel* version = nullptr;           // nover
+    ClickableLabel* notice = nullptr;    // Label1, the maker's copyright notice
+    RatesDateLine* ratesDate = nullptr;  // the rates' date, between the two
   };
 
   void createPanel();
@@ -86,6 +89,9 @@ class Calculator : public QWidget {
   void connectCommands();
 
   void showFlagTip(int row);
+  // The rates' date line and each used row's name tool tip: where its rate comes from.
+  void drawRatesOrigins();
+  void toggleAutomaticUpdate(bool on);
   // reloadTable with the active currency as it stood before the file changed.
   void reloadTableFrom(const ActiveCurrency& before);
   void requestFocus();
@@ -111,9 +117,11 @@ class Calculator : public QWidget {
   Keypad keypad_;
   ToolButtons tools_;
   WindowCommands commands_;
-  RatesCommands* rates_ = nullptr;      // owned by the window
-  HistoryCommands* history_ = nullptr;  // owned by the window
-  bool placedByFrame_ = false;          // centred again once the frame was known
+  RatesCommands* rates_ = nullptr;        // owned by the window
+  HistoryCommands* history_ = nullptr;    // owned by the window
+  AutomaticUpdate* automatic_ = nullptr;  // owned by the window
+  bool painted_ = false;                  // the first paint has started the automatic update
+  bool placedByFrame_ = false;            // centred again once the frame was known
 };
 
 }  // namespace varnotel

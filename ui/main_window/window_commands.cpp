@@ -39,6 +39,10 @@ WindowCommands createWindowCommands(QWidget* window) {
                               QCoreApplication::translate("Calculator", "Importer des taux…"), {});
   c.dayRates = makeCommand(window, "dayRatesCommand",
                            QCoreApplication::translate("Calculator", "Taux d’une autre date…"), {});
+  c.automaticUpdate =
+      makeCommand(window, "automaticUpdateCommand",
+                  QCoreApplication::translate("Calculator", "Mettre à jour automatiquement"), {});
+  c.automaticUpdate->setCheckable(true);
   c.about = makeCommand(window, "aboutCommand", QCoreApplication::translate("Calculator", "À propos"),
                         {QKeySequence(Qt::Key_F1)});
   c.quit = makeCommand(window, "quitCommand", QCoreApplication::translate("Calculator", "Quitter"),
@@ -53,7 +57,7 @@ void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString&
   }
   menu.addActions({commands.copy, commands.paste, commands.print, commands.calculator});
   menu.addSeparator();
-  menu.addActions({commands.updateRates, commands.importRates, commands.dayRates});
+  menu.addActions({commands.updateRates, commands.importRates, commands.dayRates, commands.automaticUpdate});
   menu.addSeparator();
   menu.addActions({commands.about, commands.quit});
 }

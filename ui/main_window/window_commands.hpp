@@ -10,15 +10,16 @@ class QWidget;
 namespace varnotel {
 
 struct WindowCommands {
-  QAction* copy = nullptr;         // Ctrl+C, Ctrl+Insert: the "copier" button's command
-  QAction* paste = nullptr;        // Ctrl+V, Shift+Insert: "coller"
-  QAction* print = nullptr;        // Ctrl+P: "Imprimer"
-  QAction* calculator = nullptr;   // "calculatrice"
-  QAction* updateRates = nullptr;  // F5: today's rates from the network
-  QAction* importRates = nullptr;  // rates from a file
-  QAction* dayRates = nullptr;     // the rates of another day, from the history
-  QAction* about = nullptr;        // F1: the About box
-  QAction* quit = nullptr;         // Ctrl+Q: "arret"
+  QAction* copy = nullptr;             // Ctrl+C, Ctrl+Insert: the "copier" button's command
+  QAction* paste = nullptr;            // Ctrl+V, Shift+Insert: "coller"
+  QAction* print = nullptr;            // Ctrl+P: "Imprimer"
+  QAction* calculator = nullptr;       // "calculatrice"
+  QAction* updateRates = nullptr;      // F5: today's rates from the network
+  QAction* importRates = nullptr;      // rates from a file
+  QAction* dayRates = nullptr;         // the rates of another day, from the history
+  QAction* automaticUpdate = nullptr;  // checkable: the rates updated when they are stale
+  QAction* about = nullptr;            // F1: the About box
+  QAction* quit = nullptr;             // Ctrl+Q: "arret"
 };
 
 // Creates the commands on `window`, so that their shortcuts work wherever the focus is in it.

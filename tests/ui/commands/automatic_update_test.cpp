@@ -1,0 +1,159 @@
+// The automatic update on the real window against the local rate server, with the clock, the
+// random delay and the metered check fixed: when it fetches, what it plans next, what it keeps.
+#include "ui/commands/automatic_update.hpp"
+
+#include <QDialog>
+
+#include "tests/support/rate_server.hpp"
+#include "tests/support/rates_window.hpp"
+#include "ui/main_window/rates_date_line.hpp"
+
+namespace varnotel {
+namespace {
+
+using namespace std::chrono;
+
+constexpr sys_seconds utc(int y, unsigned m, unsigned d, int h) {
+  return sys_seconds{sys_days{year{y} / month{m} / day{d}}} + hours{h};
+}
+
+const QByteArray kOn = "[Rates]\r\nAutomaticUpdate=true\r\n";
+
+}  // namespace
+
+class AutomaticUpdateTest : public RatesWindowTest {
+  Q_OBJECT
+
+  std::unique_ptr<RateServer> server_;
+  Metered metered_ = Metered::Unknown;
+  qsizetype seen_ = 0;  // requests the server had answered when the test began
+
+  QStringList requests() { return server_->requests().mid(seen_); }
+
+  AutomaticUpdate& automatic() { return *window_->findChild<AutomaticUpdate*>(); }
+  RatesDateLine& line() { return *window_->findChild<RatesDateLine*>(QStringLiteral("rates_date")); }
+  QString options() const { return dir_->filePath(QStringLiteral("varnotel.ini")); }
+  static bool near(milliseconds wait, milliseconds expected) {
+    return qAbs((wait - expected).count()) < 5000;
+  }
+
+  // The window on the table dated `date`, its clock at `now`, the random delay 5 min; the update
+  // starts after the first paint, as in the program.
+  void startAt(const QByteArray& date, sys_seconds now, const QByteArray& ini) {
+    writeBytes(settings(), kTable);
+    writeBytes(dateFile(), date + "\r\n");
+    if (!ini.isNull()) writeBytes(options(), ini);
+    calc_ = CALC{};
+    calc_.settingsPath = settings().toStdString();
+    window_ = std::make_unique<Calculator>(calc_);
+    line().setClock([now] { return now; });
+    automatic().setRandomDelay([] { return minutes{5}; });
+    automatic().setMeteredCheck([this] { return metered_; });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+ private slots:
+  void initTestCase() {
+    QCoreApplication::addLibraryPath(QStringLiteral(VARNOTEL_MODULE_DIR));
+    server_ = std::make_unique<RateServer>();
+    QVERIFY(server_->port() > 0);
+  }
+  void init() {
+    setUp();
+    metered_ = Metered::Unknown;
+    seen_ = server_->requests().size();
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    qputenv("VARNOTEL_RATES_URL", server_->url("eurofxref-daily.xml").toUtf8());
+  }
+  void cleanup() {
+    tearDown();
+    qunsetenv("VARNOTEL_RATES_URL");
+  }
+
+  // Stale rates: one quiet update after the first paint, then the next publication is planned.
+  void staleRatesAreUpdatedOnceAfterShow() {
+    startAt("2024-06-27", utc(2024, 6, 28, 15), kOn);
+    QTRY_COMPARE_WITH_TIMEOUT(readBytes(dateFile()), QByteArray("2024-06-28\r\n"), 10000);
+    QCOMPARE(requests(), QStringList{QStringLiteral("/eurofxref-daily.xml")});
+    QCOMPARE(readBytes(settings()), kUpdated);
+    QCOMPARE(line().text(), QStringLiteral("BCE 28/06/2024"));
+    QVERIFY(messages_->texts.isEmpty());  // quiet on success
+    QTRY_VERIFY(automatic().planned());
+    // Monday 1 July 14:00 UTC (16:00 in Frankfurt) plus 5 minutes, from Friday 15:00 UTC.
+    QVERIFY(near(automatic().plannedWait(), hours{71} + minutes{5}));
+  }
+
+  void offOrCurrentRatesFetchNothing_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QByteArray>("date");
+    QTest::newRow("no varnotel.ini") << QByteArray() << QByteArray("2024-06-27");
+    QTest::newRow("turned off") << QByteArray("[Rates]\r\nAutomaticUpdate=false\r\n")
+                                << QByteArray("2024-06-27");
+    QTest::newRow("anything but true")
+        << QByteArray("[Rates]\nAutomaticUpdate=1\n") << QByteArray("2024-06-27");
+    QTest::newRow("current rates") << kOn << QByteArray("2024-06-28");
+  }
+
+  void offOrCurrentRatesFetchNothing() {
+    QFETCH(QByteArray, ini);
+    QFETCH(QByteArray, date);
+    startAt(date, utc(2024, 6, 28, 15), ini);
+    QTest::qWait(500);
+    QCOMPARE(requests(), QStringList());
+    QCOMPARE(readBytes(settings()), kTable);
+  }
+
+  // A metered connection, a failed update, or no newer day: tried again after 30, 60, 120 min.
+  void retries() {
+    metered_ = Metered::Yes;
+    startAt("2024-06-27", utc(2024, 6, 28, 15), kOn);
+    QTRY_VERIFY(automatic().planned());
+    QCOMPARE(requests(), QStringList());
+    QVERIFY(near(automatic().plannedWait(), minutes{30}));
+
+    metered_ = Metered::No;
+    qputenv("VARNOTEL_RATES_URL", server_->url("missing.xml").toUtf8());
+    for (const int wait : {60, 120, 120}) {
+      QMetaObject::invokeMethod(&automatic(), "check");  // the timer's step, at once
+      QTRY_VERIFY_WITH_TIMEOUT(!rates().updating() && near(automatic().plannedWait(), minutes{wait}), 10000);
+    }
+    QCOMPARE(requests().size(), 3);
+    QVERIFY(messages_->texts.isEmpty());  // quiet on failure: the tool tip says why
+    QVERIFY2(line().toolTip().contains(QStringLiteral("404")), qPrintable(line().toolTip()));
+  }
+
+  // Never under a modal window: the check waits for it to close.
+  void waitsForAModalWindow() {
+    startAt("2024-06-27", utc(2024, 6, 28, 15), QByteArray());
+    QDialog dialog(window_.get());
+    dialog.open();
+    QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+    QVERIFY(automatic().setEnabled(true).ok);
+    QVERIFY(near(automatic().plannedWait(), AutomaticUpdate::kModalPause));
+    QTest::qWait(300);
+    QCOMPARE(requests(), QStringList());
+    dialog.close();
+    QTRY_COMPARE_WITH_TIMEOUT(readBytes(dateFile()), QByteArray("2024-06-28\r\n"), 10000);
+    QCOMPARE(requests().size(), 1);
+  }
+
+  // The context menu's entry is off by default; choosing it writes the two lines of varnotel.ini.
+  void theEntryKeepsTheChoice() {
+    startAt("2024-06-28", utc(2024, 6, 28, 15), QByteArray());
+    QAction* entry = window_->findChild<QAction*>(QStringLiteral("automaticUpdateCommand"));
+    QVERIFY(entry->isCheckable());
+    QVERIFY(!entry->isChecked());
+    entry->trigger();
+    QVERIFY(entry->isChecked());
+    QCOMPARE(readBytes(options()), kOn);
+    entry->trigger();
+    QCOMPARE(readBytes(options()), QByteArray("[Rates]\r\nAutomaticUpdate=false\r\n"));
+    QCOMPARE(requests(), QStringList());
+  }
+};
+
+}  // namespace varnotel
+
+QTEST_MAIN(varnotel::AutomaticUpdateTest)
+#include "automatic_update_test.moc"

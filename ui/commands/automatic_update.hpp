@@ -1,0 +1,78 @@
+// The automatic update of the rates, when the user turned it on: once the window is shown, when
+// the rates are stale; then at each publication, with retries after a failure.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+
+#include "core/currency_table.hpp"
+#include "core/files/atomic_file.hpp"
+#include "modules/network/network_module.hpp"
+
+namespace varnotel {
+
+class RatesCommands;
+class RatesDateLine;
+
+class AutomaticUpdate : public QObject {
+  Q_OBJECT
+
+ public:
+  // A delay added to each publication time, so that users do not all come at once.
+  using RandomDelay = std::function<std::chrono::seconds()>;
+  using MeteredCheck = std::function<Metered()>;
+
+  // Waits between attempts after one that failed or brought no newer day: 30, 60, then 120 min.
+  static constexpr std::chrono::minutes kRetries[] = {std::chrono::minutes{30}, std::chrono::minutes{60},
+                                                      std::chrono::minutes{120}};
+  // How often a check put off by a modal window looks again.
+  static constexpr std::chrono::seconds kModalPause{2};
+
+  // `reload` reads the table again from its file.
+  AutomaticUpdate(const CALC& calc, RatesCommands& rates, RatesDateLine& line, std::function<void()> reload,
+                  QObject* parent);
+
+  // Test seams: the random delay (1 to 10 minutes) and the metered check (the network module's).
+  void setRandomDelay(RandomDelay delay) { randomDelay_ = std::move(delay); }
+  void setMeteredCheck(MeteredCheck check) { metered_ = std::move(check); }
+
+  // Reads the choice from varnotel.ini and, when it is on, checks the rates at once. Called once
+  // the window has been painted, so that the start never waits for it.
+  void start();
+
+  bool enabled() const { return enabled_; }
+  // Turns it on or off and keeps the choice in varnotel.ini; a failed write keeps it as it was.
+  WriteResult setEnabled(bool on);
+
+  // The wait until the next check, while one is planned.
+  bool planned() const { return timer_.isActive(); }
+  std::chrono::milliseconds plannedWait() const { return std::chrono::milliseconds{timer_.remainingTime()}; }
+
+ signals:
+  void enabledChanged(bool on);
+
+ private slots:
+  // One step: fetches when the rates are stale, then plans the next step.
+  void check();
+
+ private:
+  void updateEnded(bool busy);
+  void planNextPublication();
+  void planRetry();
+  void plan(std::chrono::milliseconds wait);
+
+  const CALC& calc_;
+  RatesCommands& rates_;
+  RatesDateLine& line_;
+  std::function<void()> reload_;
+  RandomDelay randomDelay_;
+  MeteredCheck metered_;
+  QTimer timer_;
+  bool enabled_ = false;
+  bool running_ = false;      // an update this started has not ended
+  std::size_t failures_ = 0;  // attempts since the last that brought current rates
+};
+
+}  // namespace varnotel

@@ -1,0 +1,109 @@
+#include "ui/main_window/rates_date_line.hpp"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <algorithm>
+
+#include "rates/ecb_calendar.hpp"
+#include "rates/rate_date.hpp"
+#include "rates/rate_origins.hpp"
+#include "ui/widgets/twips.hpp"
+#include "ui/widgets/widget_helpers.hpp"
+
+namespace varnotel {
+namespace {
+
+using std::chrono::sys_days;
+using std::chrono::sys_seconds;
+
+QString tr(const char* text) { return QCoreApplication::translate("Calculator", text); }
+
+sys_seconds systemNow() {
+  return std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+}
+
+// The day in the locale's short form.
+QString shortDate(sys_days day) {
+  const std::chrono::year_month_day ymd{day};
+  const QDate date(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+                   static_cast<int>(static_cast<unsigned>(ymd.day())));
+  return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+QString ageText(long missedDays) {
+  if (missedDays == 0) return tr("à jour");
+  if (missedDays == 1) return tr("en retard d’un jour ouvré");
+  return tr("en retard de %1 jours ouvrés").arg(missedDays);
+}
+
+}  // namespace
+
+RatesDateLine::RatesDateLine(const CALC& calc, const QFont& font, QWidget* parent)
+    : ClickableLabel(parent), calc_(calc), clock_(systemNow) {
+  setObjectName(QStringLiteral("rates_date"));
+  // In the panel's free space between the version text (ending at 6435) and the notice (7140).
+  setGeometry(twipsRect(4180, 6480, 1395, 600));
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  setWordWrap(true);
+  setFont(font);
+  setCursor(Qt::PointingHandCursor);
+  staleTimer_.setSingleShot(true);
+  connect(&staleTimer_, &QTimer::timeout, this, &RatesDateLine::refresh);
+}
+
+void RatesDateLine::setClock(Clock clock) {
+  clock_ = std::move(clock);
+  refresh();
+}
+
+void RatesDateLine::setUpdating(bool updating) {
+  updating_ = updating;
+  refresh();
+}
+
+void RatesDateLine::setFailure(const QString& reason) {
+  failure_ = reason;
+  refresh();
+}
+
+void RatesDateLine::refresh() {
+  date_ = commonRatesDate(calc_.table, readRateOrigins(calc_.settingsPath));
+  const std::optional<sys_days> day = date_ ? rateDay(*date_) : std::nullopt;
+  staleTimer_.stop();
+  if (!day) {
+    date_.reset();
+    stale_ = false;
+    draw(updating_ ? tr("Mise à jour…") : QString(), failure_, false);
+    return;
+  }
+  const sys_seconds now = clock_();
+  const RatesAge age = ratesAge(*day, now);
+  stale_ = age.stale;
+  if (!stale_) {
+    // Redrawn when the next day's rates are out (a timer's range is about 24 days).
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextPublication(now) - now);
+    staleTimer_.start(
+        std::clamp(wait, std::chrono::milliseconds{1000}, std::chrono::milliseconds{86'400'000}));
+  }
+  const QString shown = shortDate(*day);
+  QString text = updating_ ? tr("Mise à jour…") : tr("BCE %1").arg(shown);
+  if (stale_ && !updating_) text += QLatin1Char('\n') + tr("⚠ périmés");
+  QString tip = tr("Taux BCE du %1, %2.").arg(shown, ageText(age.missedDays));
+  if (!failure_.isEmpty())
+    tip += QLatin1Char('\n') + tr("Échec de la dernière mise à jour : %1").arg(failure_);
+  tip += QLatin1Char('\n') + tr("F5 ou clic : mettre à jour");
+  draw(text, tip, stale_);
+}
+
+void RatesDateLine::draw(const QString& text, const QString& tip, bool warn) {
+  setText(text);
+  setToolTip(tip);
+  setAccessibleName(tip.isEmpty() ? text : text + QStringLiteral(". ") + tip);
+  setPaletteColour(this, QPalette::WindowText, warn ? warningColour() : textColour());
+  // An empty line is left out, for a screen reader too.
+  setVisible(!text.isEmpty());
+}
+
+}  // namespace varnotel

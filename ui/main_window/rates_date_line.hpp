@@ -1,0 +1,58 @@
+// The rates' date line on the purple panel: the date most rows' ECB rates have, whether they are
+// stale by the ECB's calendar, an update running or failed; a click updates the rates.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/currency_table.hpp"
+#include "ui/widgets/clickable_label.hpp"
+
+namespace varnotel {
+
+class RatesDateLine : public ClickableLabel {
+  Q_OBJECT
+
+ public:
+  using Clock = std::function<std::chrono::sys_seconds()>;
+
+  // The label on `parent`, below the version text; empty until the first refresh.
+  RatesDateLine(const CALC& calc, const QFont& font, QWidget* parent);
+
+  // The current UTC time, the system's unless a test fixes it.
+  void setClock(Clock clock);
+  std::chrono::sys_seconds now() const { return clock_(); }
+
+  // Draws the line again from the table, the origin file beside it and the clock.
+  void refresh();
+  // The date the line shows ("YYYY-MM-DD"), when it shows one.
+  const std::optional<std::string>& ratesDate() const { return date_; }
+  bool stale() const { return stale_; }
+
+  // While an update runs the line says so; a failure's reason stays in the tool tip until the
+  // next success.
+  void setUpdating(bool updating);
+  void setFailure(const QString& reason);
+
+  static QColor textColour() { return {255, 255, 192}; }
+  // Orange: 5.1 : 1 against the panel's purple.
+  static QColor warningColour() { return {255, 176, 0}; }
+
+ private:
+  void draw(const QString& text, const QString& tip, bool warn);
+
+  const CALC& calc_;
+  Clock clock_;
+  QTimer staleTimer_;  // redraws the line when the rates it shows go stale
+  std::optional<std::string> date_;
+  bool stale_ = false;
+  bool updating_ = false;
+  QString failure_;
+};
+
+}  // namespace varnotel
