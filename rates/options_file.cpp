@@ -39,7 +39,7 @@ std::optional<std::string_view> valueOf(std::string_view line, std::string_view 
 }
 
 std::optional<std::string> fileText(std::string_view settingsPath) {
-  const std::optional<std::string> bytes =
+  std::optional<std::string> bytes =
       readRegularFile(besideSettingsFile(settingsPath, kOptionsFileName), kOptionsReadLimit + 1);
   if (!bytes || bytes->size() > kOptionsReadLimit || bytes->find('\0') != std::string::npos)
     return std::nullopt;

@@ -13,7 +13,7 @@ namespace varnotel {
 inline constexpr const char* kOptionsFileName = "varnotel.ini";
 
 // At most this many bytes of the file are read; a longer file reads as holding no option.
-inline constexpr std::size_t kOptionsReadLimit = 64 * 1024;
+inline constexpr std::size_t kOptionsReadLimit = std::size_t{64} * 1024;
 
 struct Options {
   bool automaticUpdate = false;

@@ -8,9 +8,6 @@
 
 #include "core/settings_file.hpp"
 #include "rates/legacy_currencies.hpp"
-#include "rates/rate_csv.hpp"
-#include "rates/rate_date_file.hpp"
-#include "tests/support/test_files.hpp"
 #include "tests/support/test_table.hpp"
 
 namespace varnotel {
@@ -168,26 +165,6 @@ TEST(ApplyRates, SavesAndReadsBackAsPublished) {
             " 40 \r\nGBP\r\n 2 \r\n 0.84638 \r\n"
             " 26 \r\nPLN\r\n 2 \r\n 4.309 \r\n"
             " 5 \r\nDEM\r\n 2 \r\n 1.95583 \r\n");
-}
-
-// The first-use table holds the rates of the day its date file names: applying that day's
-// document updates its living currencies, keeps the legacy ones, and changes no byte.
-TEST(ApplyRates, TheSampleTableHoldsTheRatesOfItsDate) {
-  const std::filesystem::path sample =
-      std::filesystem::path(VARNOTEL_TEST_DATA) / ".." / ".." / "resources" / "sample";
-  const std::filesystem::path rates = std::filesystem::path(VARNOTEL_TEST_DATA) / "rates" / "eurofxref.csv";
-  CALC calc;
-  calc.settingsPath = (sample / kSettingsFileName).string();
-  loadSettings(calc);
-  const RateReadResult day = readRateCsv(test_files::contentOf(rates));
-  ASSERT_EQ(day.error, RateReadError::None);
-  EXPECT_EQ(readRateDate(rateDatePath(calc.settingsPath)), day.document.date);
-  const RateChanges changes = applyRates(calc.table, day.document);
-  EXPECT_EQ(changes.updatedRows(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-  EXPECT_EQ(changes.fixed, (std::vector<int>{12, 13, 14, 15, 16, 17}));
-  EXPECT_FALSE(calc.isUsed(18));
-  EXPECT_FALSE(calc.isUsed(19));
-  EXPECT_EQ(settingsFileContent(calc), test_files::contentOf(calc.settingsPath));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void AutomaticUpdate::start() {
 }
 
 WriteResult AutomaticUpdate::setEnabled(bool on) {
-  const WriteResult written = writeOptions(calc_.settingsPath, {on});
+  WriteResult written = writeOptions(calc_.settingsPath, {on});
   if (written.ok) {
     enabled_ = on;
     failures_ = 0;

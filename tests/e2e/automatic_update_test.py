@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""The rates' trust rules in the built program: the automatic update against the local rate server
+(rate_server.py, named by VARNOTEL_RATES_URL) when varnotel.ini turns it on, and none when it does
+not; an older file than the rates held, answered «Non», changes no byte.
+
+Usage: automatic_update_test.py <path of the built varnotel>; the fixtures are in
+$VARNOTEL_TEST_DATA/rates.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_support import Program, program_environment, settings_bytes, unittest_main, wait_for, xdotool  # noqa: E402
+
+FIXTURES = os.path.join(os.environ.get("VARNOTEL_TEST_DATA")
+                        or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"), "rates")
+
+TABLE = settings_bytes(" 25 ", "GBP", " 2 ", " 0.8 ", " 7 ", " chf ", " 2 ", " 1.5 ",
+                       " 11 ", "FRF", " 2 ", " 6.55957 ", " 38 ", "XYZ", " 2 ", " 3 ")
+UPDATED = settings_bytes(" 25 ", "GBP", " 2 ", " 0.84638 ", " 7 ", " chf ", " 2 ", " 0.9634 ",
+                         " 11 ", "FRF", " 2 ", " 6.55957 ", " 38 ", "XYZ", " 2 ", " 3 ")
+ON = b"[Rates]\r\nAutomaticUpdate=true\r\n"
+# The context menu's import entry, as keyboard steps from its top (the date line is skipped).
+MENU_IMPORT = 6
+
+
+class RateServer:
+    """rate_server.py serving the fixtures on 127.0.0.1, its requests collected as they come."""
+
+    def __init__(self):
+        server = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support", "rate_server.py")
+        self.process = subprocess.Popen([sys.executable, server, FIXTURES], stdout=subprocess.PIPE, text=True)
+        self.port = int(self.process.stdout.readline())
+        self.lines = []
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
+
+    def read(self):
+        for line in self.process.stdout:
+            self.lines.append(line.strip())
+
+    def requests(self):
+        return [line[4:] for line in self.lines if line.startswith("GET ")]
+
+    def url(self, path):
+        return f"http://127.0.0.1:{self.port}/{path}"
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+class Folder:
+    """A settings folder holding `files` (name: bytes) before the program starts on it."""
+
+    def __init__(self, files):
+        self.folder = tempfile.TemporaryDirectory()
+        for name, content in files.items():
+            with open(self.path(name), "wb") as f:
+                f.write(content)
+
+    def path(self, name):
+        return os.path.join(self.folder.name, name)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+
+class AutomaticUpdateTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = RateServer()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.close()
+
+    def start(self, files):
+        folder = Folder(files)
+        self.addCleanup(folder.folder.cleanup)
+        self.before = len(self.server.requests())
+        environment = program_environment(VARNOTEL_RATES_URL=self.server.url("eurofxref-daily.xml"))
+        self.program = Program(b"", sharing=folder, environment=environment)
+        self.addCleanup(self.program.close)
+        return folder
+
+    def new_requests(self):
+        return self.server.requests()[self.before:]
+
+    def test_stale_rates_and_automatic_update_on_fetch_once(self):
+        folder = self.start({"varnotel.cnf": TABLE, "varnotel.date": b"2024-06-27\r\n", "varnotel.ini": ON})
+        wait_for(lambda: folder.read("varnotel.date") == b"2024-06-28\r\n", "the new date")
+        self.assertEqual(folder.read("varnotel.cnf"), UPDATED)
+        time.sleep(2)
+        self.assertEqual(self.new_requests(), ["/eurofxref-daily.xml"])
+        # Quiet on success: no window but the main one.
+        self.assertEqual(self.program.windows(), [self.program.window])
+
+    def test_automatic_update_off_fetches_nothing(self):
+        folder = self.start({"varnotel.cnf": TABLE, "varnotel.date": b"2024-06-27\r\n"})
+        time.sleep(5)
+        self.assertEqual(self.new_requests(), [])
+        self.assertEqual(folder.read("varnotel.cnf"), TABLE)
+
+    def test_an_older_file_answered_non_changes_nothing(self):
+        origins = (b"varnotel origins 1\r\nE\t2024-06-28\t0.84638\tGBP\r\nE\t2024-06-28\t0.9634\tCHF\r\n")
+        folder = self.start({"varnotel.cnf": UPDATED, "varnotel.date": b"2024-06-28\r\n",
+                             "varnotel.origins": origins,
+                             "older.csv": b"Date, GBP, CHF, \r\n27 June 2024, 0.85, 0.96, \r\n"})
+        window = self.program.window
+        xdotool("windowfocus", "--sync", window)
+        before = len(self.program.windows())
+        xdotool("mousemove", "--window", window, 300, 470, "click", "3")
+        wait_for(lambda: len(self.program.windows()) > before, "the context menu")
+        xdotool("key", "--delay", 60, *["Down"] * MENU_IMPORT, "Return")
+        dialog = self.program.wait_for_window(lambda found: True, "the file dialog", name="Importer des taux")
+        xdotool("windowfocus", "--sync", dialog)
+        xdotool("type", "--delay", 20, folder.path("older.csv"))
+        xdotool("key", "Return")
+        # The question has the dialog's title: it is the window of that name that is not the dialog.
+        question = wait_for(lambda: next((w for w in self.program.windows("Importer des taux") if w != dialog), None),
+                            "the question")
+        xdotool("windowfocus", "--sync", question)
+        xdotool("key", "Escape")
+        self.program.wait_for_window(lambda found: True, "the question to close", gone=True, name="Importer des taux")
+        self.assertEqual(folder.read("varnotel.cnf"), UPDATED)
+        self.assertEqual(folder.read("varnotel.date"), b"2024-06-28\r\n")
+        self.assertEqual(folder.read("varnotel.origins"), origins)
+
+
+if __name__ == "__main__":
+    unittest_main()
