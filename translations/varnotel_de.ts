@@ -681,7 +681,7 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     <name>varnotel::RatesDateLine</name>
     <message>
         <source>Mise à jour…</source>
-        <translation>Aktualisierung…</translation>
+        <translation>Wird aktualisiert …</translation>
     </message>
     <message>
         <source>BCE %1</source>

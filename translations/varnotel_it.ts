@@ -689,7 +689,7 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     </message>
     <message>
         <source>⚠ périmés</source>
-        <translation>⚠ superati</translation>
+        <translation>⚠ non aggiornati</translation>
     </message>
     <message>
         <source>Taux BCE du %1, %2.</source>
@@ -697,7 +697,7 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     </message>
     <message>
         <source>Échec de la dernière mise à jour&#xa0;: %1</source>
-        <translation>L’ultimo aggiornamento non è riuscito: %1</translation>
+        <translation>L&apos;ultimo aggiornamento non è riuscito: %1</translation>
     </message>
     <message>
         <source>F5 ou clic&#xa0;: mettre à jour</source>

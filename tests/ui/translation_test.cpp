@@ -343,6 +343,17 @@ class TranslationTest : public QObject {
       if (!action->isSeparator()) entries << action->text();
     QCOMPARE(entries, menu);
     QCOMPARE(overflowing(window).join(u'\n'), QString());
+    // The rates' date line, with each of its longest texts.
+    auto* dateLine = window.findChild<QLabel*>(QStringLiteral("rates_date"));
+    const QString date = QLocale().toString(QDate(2026, 12, 24), QLocale::ShortFormat);
+    for (const QString& text :
+         {QCoreApplication::translate("varnotel::RatesDateLine", "Mise à jour…"),
+          QCoreApplication::translate("varnotel::RatesDateLine", "BCE %1").arg(date) + u'\n' +
+              QCoreApplication::translate("varnotel::RatesDateLine", "⚠ périmés")}) {
+      dateLine->setText(text);
+      dateLine->setVisible(true);
+      QCOMPARE(overflowing(window).join(u'\n'), QString());
+    }
     QCOMPARE(sharedAccessKeys(window).join(u'\n'), QString());
 
     calc.configRow = 1;
