@@ -320,6 +320,10 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <source>Mettre à jour automatiquement</source>
         <translation>Automatisch aktualisieren</translation>
     </message>
+    <message>
+        <source>Attendu&#xa0;: les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.</source>
+        <translation>Erwartet wird: die Tageskurse der EZB (eurofxref-daily.xml), eine ihrer CSV-Dateien (eurofxref.csv, eurofxref-hist.csv) oder ein ZIP-Archiv, das eine davon enthält.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -320,6 +320,10 @@ Replace the newer rates by these older ones?</translation>
         <source>Mettre à jour automatiquement</source>
         <translation>Update automatically</translation>
     </message>
+    <message>
+        <source>Attendu&#xa0;: les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.</source>
+        <translation>Expected: the ECB’s rates of the day (eurofxref-daily.xml), one of its CSV files (eurofxref.csv, eurofxref-hist.csv) or a zip archive holding one.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -320,6 +320,10 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <source>Mettre à jour automatiquement</source>
         <translation>Actualizar automáticamente</translation>
     </message>
+    <message>
+        <source>Attendu&#xa0;: les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.</source>
+        <translation>Se esperaba: los tipos de cambio del día del BCE (eurofxref-daily.xml), uno de sus archivos CSV (eurofxref.csv, eurofxref-hist.csv) o un archivo zip que contenga uno.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -320,6 +320,10 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <source>Mettre à jour automatiquement</source>
         <translation>Automatisch bijwerken</translation>
     </message>
+    <message>
+        <source>Attendu&#xa0;: les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.</source>
+        <translation>Verwacht: de dagkoersen van de ECB (eurofxref-daily.xml), een van haar CSV-bestanden (eurofxref.csv, eurofxref-hist.csv) of een zip-archief dat er een bevat.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

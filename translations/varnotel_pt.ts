@@ -320,6 +320,10 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <source>Mettre à jour automatiquement</source>
         <translation>Atualizar automaticamente</translation>
     </message>
+    <message>
+        <source>Attendu&#xa0;: les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.</source>
+        <translation>Esperava-se: as taxas do dia do BCE (eurofxref-daily.xml), um dos seus ficheiros CSV (eurofxref.csv, eurofxref-hist.csv) ou um arquivo zip que contenha um.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

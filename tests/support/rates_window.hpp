@@ -31,6 +31,10 @@ const QString kApplied = QString::fromUtf8(
     "chf 1.5 \u2192 0.9634\n\n"
     "Taux fixes de conversion en euro\u00A0: FRF.\n"
     "Devises qui gardent leur taux\u00A0: XYZ.");
+// What a document that is not a rate document is told was expected.
+const QString kExpected = QString::fromUtf8(
+    "\nAttendu\u00A0: les taux du jour de la BCE (eurofxref-daily.xml), l\u2019un de ses fichiers CSV "
+    "(eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.");
 const QString kUnchanged = QString::fromUtf8("\nAucun taux n\u2019a \u00E9t\u00E9 chang\u00E9.");
 
 inline constexpr const char* kDaily = VARNOTEL_TEST_DATA "/rates/eurofxref-daily.xml";

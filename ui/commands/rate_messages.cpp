@@ -94,7 +94,13 @@ QString readFailureText(const RateReadResult& result) {
           "10 000 jours ou de 256 devises par jour)."));
     case RateReadError::NotARateDocument:
       return failure(QCoreApplication::translate(
-          "Calculator", "Ce document n’est pas un document de taux de la BCE (XML ou CSV)."));
+                         "Calculator", "Ce document n’est pas un document de taux de la BCE (XML ou CSV).") +
+                     QLatin1Char('\n') +
+                     QCoreApplication::translate(
+                         "Calculator",
+                         "Attendu : les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses "
+                         "fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en "
+                         "contient un."));
     case RateReadError::NoRates:
       return failure(QCoreApplication::translate("Calculator", "Le document ne contient aucun taux."));
     case RateReadError::BadRate:

@@ -93,7 +93,7 @@ class RatesImportTest : public RatesWindowTest {
     QTest::newRow("an empty file")
         << QByteArray()
         << QString::fromUtf8("Ce document n\u2019est pas un document de taux de la BCE (XML ou CSV).") +
-               kUnchanged
+               kExpected + kUnchanged
         << true;
   }
 

@@ -127,7 +127,7 @@ class RatesUpdateTest : public RatesWindowTest {
     QTest::newRow("binary bytes")
         << server_->url("garbage")
         << QString::fromUtf8("Ce document n\u2019est pas un document de taux de la BCE (XML ou CSV).") +
-               kUnchanged;
+               kExpected + kUnchanged;
     QTest::newRow("a document without end")
         << server_->url("endless")
         << QString::fromUtf8(
