@@ -1,4 +1,5 @@
-// Benchmark: reading the ECB's daily rate document and applying it to a table of 19 rows.
+// Benchmarks: reading the ECB's daily rate document and applying it to a table of 19 rows; the
+// ECB calendar's answer to "are these rates stale?".
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -7,6 +8,7 @@
 
 #include "core/currency_table.hpp"
 #include "rates/day_number.hpp"
+#include "rates/ecb_calendar.hpp"
 #include "rates/rate_update.hpp"
 #include "rates/xml/rate_document_reader.hpp"
 
@@ -62,5 +64,18 @@ void BM_ReadHistoryCsvAndApply19Rows(benchmark::State& state) {
   readAndApply(state, fixture("eurofxref-hist.csv"));
 }
 BENCHMARK(BM_ReadHistoryCsvAndApply19Rows)->Unit(benchmark::kMicrosecond);
+
+// Rates a few days old, a few weeks old and years old, at a moment of each: the calendar counts
+// the working days missed between the two (weekdays by arithmetic, each year's closing days).
+void BM_RatesAge(benchmark::State& state) {
+  using namespace std::chrono;
+  const sys_days rates = sys_days{year{2026} / 7 / 6} - days{state.range(0)};
+  const sys_seconds now = sys_seconds{sys_days{year{2026} / 7 / 7}} + hours{15};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(varnotel::ratesAge(rates, now));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RatesAge)->Arg(1)->Arg(30)->Arg(3000)->Unit(benchmark::kNanosecond);
 
 }  // namespace

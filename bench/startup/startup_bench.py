@@ -2,10 +2,13 @@
 """Start-up time and memory of the calculator against a bare Qt Widgets window (the floor).
 
 Usage (on a private Xvfb; no window manager needed):
-    tests/support/with-xvfb.sh python3 bench/startup/startup_bench.py <varnotel> <startup_floor> [runs] [locale]
+    tests/support/with-xvfb.sh python3 bench/startup/startup_bench.py [--automatic] <varnotel> <startup_floor> [runs] [locale]
 
 where <varnotel> is build/ui/varnotel and <startup_floor> build/bench/startup/startup_floor. Both
 run under the C locale (the French texts), or under LANG=<locale> (de_DE.UTF-8: the German ones).
+With --automatic a third program is timed: the calculator on a table with a USD row whose rates
+are years old and the automatic update turned on (varnotel.ini), fetching from a local port where
+nothing listens, so that its update starts once the window is shown and fails at once.
 
 Each run launches one program and waits, as an X client selecting SubstructureNotify on the root
 window, for the MapNotify of its first top-level window; resident memory is read one second later.
@@ -110,7 +113,21 @@ def summary(name, times, memory):
           f"  min {min(times):6.1f} ms   RSS after 1 s: median {statistics.median(memory):5.1f} MiB")
 
 
+AUTOMATIC_ROW = " 40 \r\nUSD\r\n 2 \r\n 1.0705 \r\n"
+
+
+def closed_port():
+    """A local port that was free a moment ago, where nothing listens."""
+    import socket
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
 def main():
+    automatic = "--automatic" in sys.argv
+    if automatic:
+        sys.argv.remove("--automatic")
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     varnotel, floor = sys.argv[1], sys.argv[2]
@@ -120,10 +137,17 @@ def main():
         env.pop("LC_ALL")
         env["LANG"] = sys.argv[4]
     watcher = MapWatcher()
-    with tempfile.TemporaryDirectory() as folder:
+    with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as stale:
         with open(os.path.join(folder, "varnotel.cnf"), "wb") as f:
             f.write(SETTINGS.encode("cp1252"))
         programs = {"floor": [floor], "varnotel": [varnotel, folder + os.sep]}
+        if automatic:
+            for name, content in (("varnotel.cnf", SETTINGS + AUTOMATIC_ROW), ("varnotel.date", "2024-06-28\r\n"),
+                                  ("varnotel.ini", "[Rates]\r\nAutomaticUpdate=true\r\n")):
+                with open(os.path.join(stale, name), "wb") as f:
+                    f.write(content.encode("cp1252"))
+            env["VARNOTEL_RATES_URL"] = f"http://127.0.0.1:{closed_port()}/eurofxref-daily.xml"
+            programs["automatic"] = [varnotel, stale + os.sep]
         results = {name: ([], []) for name in programs}
         for command in programs.values():
             run_once(watcher, command, env)  # warm-up: libraries and fonts into the page cache
@@ -142,6 +166,11 @@ def main():
     extra_rss = statistics.median(results["varnotel"][1]) - floor_rss
     print(f"time: {time_ratio:.2f} x the floor (target at most 1.15): {'met' if time_ratio <= 1.15 else 'NOT met'}")
     print(f"memory: floor + {extra_rss:.1f} MiB (target at most + 8): {'met' if extra_rss <= 8 else 'NOT met'}")
+    if automatic:
+        auto_ratio = statistics.median(results["automatic"][0]) / floor_time
+        auto_rss = statistics.median(results["automatic"][1]) - floor_rss
+        print(f"automatic update on, stale rates: {auto_ratio:.2f} x the floor, floor + {auto_rss:.1f} MiB "
+              "(the network module loaded after the first paint)")
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@
 #include "core/settings_file.hpp"
 #include "ui/main_window/background.hpp"
 #include "ui/main_window/calculator_window.hpp"
+#include "ui/main_window/rates_date_line.hpp"
 #include "ui/translation.hpp"
 #include "ui/widgets/artwork.hpp"
 #include "ui/widgets/fonts.hpp"
@@ -137,6 +138,26 @@ void BM_KeyToRepaintedReadouts(benchmark::State& state) {
       benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_KeyToRepaintedReadouts)->Unit(benchmark::kMicrosecond);
+
+// The rates' date line drawn again after a reload: the origin file read, the most common date
+// found, the ECB calendar asked, the text, colour, tool tip and accessible name set.
+void BM_RatesDateLineRefresh(benchmark::State& state) {
+  SettingsFolder folder;
+  QFile table(folder.dir.filePath(QString::fromLatin1(kSettingsFileName)));
+  if (table.open(QIODevice::Append))
+    table.write(" 40 \r\nUSD\r\n 2 \r\n 1.0705 \r\n 25 \r\nGBP\r\n 2 \r\n 0.84638 \r\n");
+  table.close();
+  QFile origins(folder.dir.filePath(QStringLiteral("varnotel.origins")));
+  if (origins.open(QIODevice::WriteOnly))
+    origins.write("varnotel origins 1\r\nE\t2024-06-28\t1.0705\tUSD\r\nE\t2024-06-28\t0.84638\tGBP\r\n");
+  origins.close();
+  CALC calc = folder.calc();
+  Calculator window(calc);
+  auto* line = window.findChild<RatesDateLine*>(QStringLiteral("rates_date"));
+  for (auto _ : state) line->refresh();
+  if (line->text().isEmpty()) state.SkipWithError("the line shows no date");
+}
+BENCHMARK(BM_RatesDateLineRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
