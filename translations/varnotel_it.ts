@@ -322,7 +322,7 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
     </message>
     <message>
         <source>Attendu&#xa0;: les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.</source>
-        <translation>Atteso: i tassi del giorno della BCE (eurofxref-daily.xml), uno dei suoi file CSV (eurofxref.csv, eurofxref-hist.csv) o un archivio zip che ne contiene uno.</translation>
+        <translation>Documenti accettati: i tassi del giorno della BCE (eurofxref-daily.xml), uno dei suoi file CSV (eurofxref.csv, eurofxref-hist.csv) o un archivio zip che ne contenga uno.</translation>
     </message>
 </context>
 <context>
