@@ -324,6 +324,10 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <source>Attendu&#xa0;: les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.</source>
         <translation>Erwartet wird: die Tageskurse der EZB (eurofxref-daily.xml), eine ihrer CSV-Dateien (eurofxref.csv, eurofxref-hist.csv) oder ein ZIP-Archiv, das eine davon enthält.</translation>
     </message>
+    <message>
+        <source>Aide</source>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -626,6 +630,21 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     <message>
         <source>Hongrie</source>
         <translation>Ungarn</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>help_fr.html</source>
+        <translation>help_en.html</translation>
+    </message>
+    <message>
+        <source>Aide de Varnotel</source>
+        <translation>Varnotel-Hilfe</translation>
+    </message>
+    <message>
+        <source>L’aide n’a pas pu être trouvée&#xa0;: le programme a été installé sans sa page d’aide.</source>
+        <translation>Die Hilfe wurde nicht gefunden: Das Programm wurde ohne seine Hilfeseite installiert.</translation>
     </message>
 </context>
 <context>

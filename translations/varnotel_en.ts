@@ -324,6 +324,10 @@ Replace the newer rates by these older ones?</translation>
         <source>Attendu&#xa0;: les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.</source>
         <translation>Expected: the ECB’s rates of the day (eurofxref-daily.xml), one of its CSV files (eurofxref.csv, eurofxref-hist.csv) or a zip archive holding one.</translation>
     </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -626,6 +630,21 @@ A text on the command line is put as it stands before that name:
     <message>
         <source>Hongrie</source>
         <translation>Hungary</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>help_fr.html</source>
+        <translation>help_en.html</translation>
+    </message>
+    <message>
+        <source>Aide de Varnotel</source>
+        <translation>Varnotel Help</translation>
+    </message>
+    <message>
+        <source>L’aide n’a pas pu être trouvée&#xa0;: le programme a été installé sans sa page d’aide.</source>
+        <translation>Help could not be found: the program was installed without its help page.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,10 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <source>Attendu&#xa0;: les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.</source>
         <translation>Se esperaba: los tipos de cambio del día del BCE (eurofxref-daily.xml), uno de sus archivos CSV (eurofxref.csv, eurofxref-hist.csv) o un archivo zip que contenga uno.</translation>
     </message>
+    <message>
+        <source>Aide</source>
+        <translation>Ayuda</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -626,6 +630,21 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
     <message>
         <source>Hongrie</source>
         <translation>Hungría</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>help_fr.html</source>
+        <translation>help_en.html</translation>
+    </message>
+    <message>
+        <source>Aide de Varnotel</source>
+        <translation>Ayuda de Varnotel</translation>
+    </message>
+    <message>
+        <source>L’aide n’a pas pu être trouvée&#xa0;: le programme a été installé sans sa page d’aide.</source>
+        <translation>No se ha encontrado la ayuda: el programa se instaló sin su página de ayuda.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,10 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <source>Attendu&#xa0;: les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.</source>
         <translation>Documenti accettati: i tassi del giorno della BCE (eurofxref-daily.xml), uno dei suoi file CSV (eurofxref.csv, eurofxref-hist.csv) o un archivio zip che ne contenga uno.</translation>
     </message>
+    <message>
+        <source>Aide</source>
+        <translation>Guida</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -626,6 +630,21 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     <message>
         <source>Hongrie</source>
         <translation>Ungheria</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>help_fr.html</source>
+        <translation>help_en.html</translation>
+    </message>
+    <message>
+        <source>Aide de Varnotel</source>
+        <translation>Guida di Varnotel</translation>
+    </message>
+    <message>
+        <source>L’aide n’a pas pu être trouvée&#xa0;: le programme a été installé sans sa page d’aide.</source>
+        <translation>La guida non è stata trovata: il programma è stato installato senza la sua pagina di guida.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,10 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <source>Attendu&#xa0;: les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.</source>
         <translation>Verwacht: de dagkoersen van de ECB (eurofxref-daily.xml), een van haar CSV-bestanden (eurofxref.csv, eurofxref-hist.csv) of een zip-archief dat er een bevat.</translation>
     </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -626,6 +630,21 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     <message>
         <source>Hongrie</source>
         <translation>Hongarije</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>help_fr.html</source>
+        <translation>help_en.html</translation>
+    </message>
+    <message>
+        <source>Aide de Varnotel</source>
+        <translation>Varnotel-help</translation>
+    </message>
+    <message>
+        <source>L’aide n’a pas pu être trouvée&#xa0;: le programme a été installé sans sa page d’aide.</source>
+        <translation>De help is niet gevonden: het programma is geïnstalleerd zonder zijn helppagina.</translation>
     </message>
 </context>
 <context>

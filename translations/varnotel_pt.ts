@@ -324,6 +324,10 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <source>Attendu&#xa0;: les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.</source>
         <translation>Esperava-se: as taxas do dia do BCE (eurofxref-daily.xml), um dos seus ficheiros CSV (eurofxref.csv, eurofxref-hist.csv) ou um arquivo zip que contenha um.</translation>
     </message>
+    <message>
+        <source>Aide</source>
+        <translation>Ajuda</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -626,6 +630,21 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
     <message>
         <source>Hongrie</source>
         <translation>Hungria</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>help_fr.html</source>
+        <translation>help_en.html</translation>
+    </message>
+    <message>
+        <source>Aide de Varnotel</source>
+        <translation>Ajuda do Varnotel</translation>
+    </message>
+    <message>
+        <source>L’aide n’a pas pu être trouvée&#xa0;: le programme a été installé sans sa page d’aide.</source>
+        <translation>A ajuda não foi encontrada: o programa foi instalado sem a sua página de ajuda.</translation>
     </message>
 </context>
 <context>

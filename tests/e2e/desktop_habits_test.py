@@ -26,6 +26,7 @@ SETTINGS = b" 5 \r\nFRF\r\n 2 \r\n 2 \r\n"
 READOUT = {0: (twips(1200 + 2880 // 2), twips(120 + 375 // 2)),
            1: (twips(1200 + 2880 // 2), twips(600 + 315 // 2))}
 COPIER = (twips(4260 + 315 // 2), twips(5400 + 315 // 2))
+NOTICE = (twips(4180 + 300), twips(7140 + 120))  # the maker's notice, which opens the About box
 PANEL = (twips(4140 + 1455 // 2), twips(6600))  # the purple panel below the tool buttons, no control
 FLAG_1 = (twips(60 + 200), twips(600 + 140))  # row 1's flag: a double-click opens the dialog
 DIALOG = (269, 246)  # the configuration dialog
@@ -83,10 +84,10 @@ class ShortcutTest(HabitTest):
                 xdotool("key", key)
                 self.assertEqual(self.active_amount(), pasted)
 
-    def test_f1_opens_the_about_box(self):
+    def test_f1_opens_the_help(self):
         xdotool("key", "F1")
-        self.wait_for_window("VELDAN")
-        self.close_with_escape("VELDAN")
+        self.wait_for_window("Aide de Varnotel")
+        self.close_with_escape("Aide de Varnotel")
 
     def test_ctrl_p_prints(self):
         # This machine has no default printer, so printing asks where to print.
@@ -170,7 +171,7 @@ class HeldEscapeTest(HabitTest):
     def test_held_escape_closes_only_the_dialog(self):
         for name, open_dialog, title in (
                 ("configuration", lambda: self.program.click(*FLAG_1, repeat=2), None),
-                ("about", lambda: xdotool("key", "F1"), "VELDAN")):
+                ("about", lambda: self.program.click(*NOTICE), "VELDAN")):
             with self.subTest(name):
                 xdotool("key", "--delay", 30, "Escape", "1", "2", "plus")
                 open_dialog()
@@ -229,7 +230,8 @@ class HeldEscapeTest(HabitTest):
 
     def test_keys_first_pressed_here_still_act(self):
         # A deliberate second Escape clears.
-        xdotool("key", "--delay", 30, "1", "2", "plus", "F1")
+        xdotool("key", "--delay", 30, "1", "2", "plus")
+        self.program.click(*NOTICE)
         self.close_with_escape("VELDAN")
         xdotool("key", "--delay", 30, "Escape", "3", "Return")
         self.assertEqual(copied(lambda: xdotool("key", "ctrl+c")), "3.")
@@ -251,7 +253,7 @@ class ContextMenuTest(HabitTest):
         else:
             self.program.click(*PANEL, button=3)
         menu = wait_for(lambda: set(self.program.windows()) - before, "the context menu")
-        # The separators (before the rate commands and before "À propos") are skipped by the arrow keys.
+        # The separators (before the rate commands and before "Aide") are skipped by the arrow keys.
         xdotool("key", "--delay", 30, *["Down"] * (entry + 1), "Return")
         wait_for(lambda: not menu & set(self.program.windows()), "the context menu to close")
 
@@ -265,7 +267,7 @@ class ContextMenuTest(HabitTest):
         self.assertEqual(self.active_amount(), "8")
 
     def test_imprimer_and_a_propos(self):
-        for entry, title in ((2, "Imprimer"), (8, "VELDAN")):
+        for entry, title in ((2, "Imprimer"), (8, "Aide de Varnotel"), (9, "VELDAN")):
             with self.subTest(title):
                 self.choose(entry, open_with_menu_key=True)
                 self.wait_for_window(title)
@@ -278,7 +280,7 @@ class ContextMenuTest(HabitTest):
         xdotool("windowkill", calculator)
 
     def test_quitter(self):
-        self.choose(9, open_with_menu_key=False)
+        self.choose(10, open_with_menu_key=False)
         self.assert_ends_at_once()
 
 

@@ -60,6 +60,12 @@ def about_box(program):
     return SETTINGS
 
 
+def help_window(program):
+    xdotool("key", "F1")
+    close_window(program, "Aide de Varnotel")
+    return SETTINGS
+
+
 def system_calculator(program):
     program.click(*CALCULATRICE)
     wait_for(xcalc_windows, "the system calculator")
@@ -94,7 +100,7 @@ def currency_saved(program):
 # thread is then busy, and the quit must not wait for it.
 FLOODS = ("header-flood", "continue-flood")
 
-COMMANDS = [nothing, copy, paste, print_dialog, about_box, system_calculator, update_in_flight,
+COMMANDS = [nothing, copy, paste, print_dialog, about_box, help_window, system_calculator, update_in_flight,
             currency_saved]
 
 

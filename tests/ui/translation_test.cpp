@@ -222,6 +222,7 @@ class TranslationTest : public QObject {
                                             "Import rates…",
                                             "Rates of another day…",
                                             "Update automatically",
+                                            "Help",
                                             "About Varnotel",
                                             "Quit"}
                              << QStringList{"&OK", "&Delete"}
@@ -238,6 +239,7 @@ class TranslationTest : public QObject {
                        "Importer des taux…",
                        "Taux d\u2019une autre date…",
                        "Mettre à jour automatiquement",
+                       "Aide",
                        "À propos",
                        "Quitter"}
         << QStringList{"&Ok", "&Suppr."}
@@ -255,6 +257,7 @@ class TranslationTest : public QObject {
                        "Kurse importieren …",
                        "Kurse eines anderen Tages …",
                        "Automatisch aktualisieren",
+                       "Hilfe",
                        "Über Varnotel",
                        "Beenden"}
         << QStringList{"&OK", "&Löschen"}
@@ -270,6 +273,7 @@ class TranslationTest : public QObject {
                                             "Importa tassi…",
                                             "Tassi di un altro giorno…",
                                             "Aggiorna automaticamente",
+                                            "Guida",
                                             "Informazioni su Varnotel",
                                             "Esci"}
                              << QStringList{"&OK", "&Elimina"}
@@ -285,6 +289,7 @@ class TranslationTest : public QObject {
                                             "Importar tipos de cambio…",
                                             "Tipos de cambio de otro día…",
                                             "Actualizar automáticamente",
+                                            "Ayuda",
                                             "Acerca de Varnotel",
                                             "Salir"}
                              << QStringList{"&Aceptar", "&Eliminar"}
@@ -300,6 +305,7 @@ class TranslationTest : public QObject {
                                           "Koersen importeren…",
                                           "Koersen van een andere dag…",
                                           "Automatisch bijwerken",
+                                          "Help",
                                           "Over Varnotel",
                                           "Afsluiten"}
                            << QStringList{"&OK", "&Verwijderen"}
@@ -314,6 +320,7 @@ class TranslationTest : public QObject {
                                                "Importar taxas…",
                                                "Taxas de outro dia…",
                                                "Atualizar automaticamente",
+                                               "Ajuda",
                                                "Sobre o Varnotel",
                                                "Sair"}
                                 << QStringList{"&OK", "&Eliminar"}

@@ -27,6 +27,7 @@
 #include "ui/commands/settings_watcher.hpp"
 #include "ui/configuration/configuration_dialog.hpp"
 #include "ui/configuration/save_failure.hpp"
+#include "ui/help/help_window.hpp"
 #include "ui/main_window/access_keys.hpp"
 #include "ui/main_window/held_key.hpp"
 #include "ui/main_window/rates_date_line.hpp"
@@ -200,6 +201,7 @@ void Calculator::connectCommands() {
   connect(commands_.paste, &QAction::triggered, this, &Calculator::pasteAmount);
   connect(commands_.print, &QAction::triggered, this, &Calculator::printAmounts);
   connect(commands_.calculator, &QAction::triggered, this, &Calculator::bringUpCalculator);
+  connect(commands_.help, &QAction::triggered, this, [this] { showHelp(this); });
   connect(commands_.about, &QAction::triggered, this, &Calculator::showAbout);
   connect(commands_.quit, &QAction::triggered, this, &Calculator::quitProgram);
   rates_ = new RatesCommands(calc_, this, [this] { reloadTable(); });

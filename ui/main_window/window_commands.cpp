@@ -43,8 +43,9 @@ WindowCommands createWindowCommands(QWidget* window) {
       makeCommand(window, "automaticUpdateCommand",
                   QCoreApplication::translate("Calculator", "Mettre à jour automatiquement"), {});
   c.automaticUpdate->setCheckable(true);
-  c.about = makeCommand(window, "aboutCommand", QCoreApplication::translate("Calculator", "À propos"),
-                        {QKeySequence(Qt::Key_F1)});
+  c.help = makeCommand(window, "helpCommand", QCoreApplication::translate("Calculator", "Aide"),
+                       {QKeySequence(Qt::Key_F1)});
+  c.about = makeCommand(window, "aboutCommand", QCoreApplication::translate("Calculator", "À propos"), {});
   c.quit = makeCommand(window, "quitCommand", QCoreApplication::translate("Calculator", "Quitter"),
                        {QKeySequence(Qt::CTRL | Qt::Key_Q)});
   return c;
@@ -59,7 +60,7 @@ void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString&
   menu.addSeparator();
   menu.addActions({commands.updateRates, commands.importRates, commands.dayRates, commands.automaticUpdate});
   menu.addSeparator();
-  menu.addActions({commands.about, commands.quit});
+  menu.addActions({commands.help, commands.about, commands.quit});
 }
 
 }  // namespace varnotel

@@ -18,7 +18,8 @@ struct WindowCommands {
   QAction* importRates = nullptr;      // rates from a file
   QAction* dayRates = nullptr;         // the rates of another day, from the history
   QAction* automaticUpdate = nullptr;  // checkable: the rates updated when they are stale
-  QAction* about = nullptr;            // F1: the About box
+  QAction* help = nullptr;             // F1: the help window
+  QAction* about = nullptr;            // the About box, as the notice label opens it
   QAction* quit = nullptr;             // Ctrl+Q: "arret"
 };
 
