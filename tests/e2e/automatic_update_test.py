@@ -16,7 +16,8 @@ import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import Program, program_environment, settings_bytes, unittest_main, wait_for, xdotool  # noqa: E402
+from e2e_support import (Program, clipboard, program_environment, settings_bytes, unittest_main, wait_for,  # noqa: E402
+                         xdotool)
 
 FIXTURES = os.path.join(os.environ.get("VARNOTEL_TEST_DATA")
                         or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"), "rates")
@@ -82,11 +83,11 @@ class AutomaticUpdateTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.server.close()
 
-    def start(self, files):
+    def start(self, files, path="eurofxref-daily.xml"):
         folder = Folder(files)
         self.addCleanup(folder.folder.cleanup)
         self.before = len(self.server.requests())
-        environment = program_environment(VARNOTEL_RATES_URL=self.server.url("eurofxref-daily.xml"))
+        environment = program_environment(VARNOTEL_RATES_URL=self.server.url(path))
         self.program = Program(b"", sharing=folder, environment=environment)
         self.addCleanup(self.program.close)
         return folder
@@ -133,6 +134,23 @@ class AutomaticUpdateTest(unittest.TestCase):
         self.assertEqual(folder.read("varnotel.cnf"), UPDATED)
         self.assertEqual(folder.read("varnotel.date"), b"2024-06-28\r\n")
         self.assertEqual(folder.read("varnotel.origins"), origins)
+
+    def test_keys_typed_after_f5_stay_with_the_window(self):
+        """The result shows beside the window without taking the keyboard: «+ 4 Enter» typed once it
+        is up still go to the calculation."""
+        self.start({"varnotel.cnf": TABLE}, path="slow/eurofxref-daily.xml")
+        window = self.program.window
+        xdotool("windowfocus", "--sync", window)
+        xdotool("key", "F5")
+        xdotool("type", "--delay", 40, "12")
+        result = self.program.wait_for_window(lambda found: True, "the result", name="Mettre à jour les taux")
+        xdotool("type", "--delay", 40, "+4")
+        xdotool("key", "Return")
+        before = clipboard()
+        xdotool("key", "ctrl+c")
+        self.assertEqual(wait_for(lambda: (lambda text: text if text != before else None)(clipboard()), "the copy"),
+                         "16")
+        self.assertIn(result, self.program.windows("Mettre à jour les taux"))  # still open beside it
 
 
 if __name__ == "__main__":

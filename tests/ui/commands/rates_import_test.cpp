@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
@@ -31,6 +32,33 @@ class RatesImportTest : public RatesWindowTest {
   void initTestCase() { QCoreApplication::addLibraryPath(QStringLiteral(VARNOTEL_MODULE_DIR)); }
   void init() { setUp(); }
   void cleanup() { tearDown(); }
+
+  // An older file than the rates held asks first, once no key has been typed for a second, so
+  // that keys meant for the calculation never answer it; the catcher's answer is «Non».
+  void theOlderFileQuestionWaitsForTheTypingToStop() {
+    start(kTable);
+    rates().importFile(QString::fromLatin1(kDaily));
+    QTRY_COMPARE(messages_->texts.size(), 1);
+    const QByteArray updated = readBytes(settings());
+    const QString older = dir_->filePath(QStringLiteral("older.csv"));
+    writeBytes(older, "Date, GBP, CHF,\n27 June 2024, 0.85, 0.96,\n");
+    QElapsedTimer typing;
+    type("1");
+    typing.start();
+    rates().importFile(older);
+    QTest::qWait(500);
+    type("2");
+    typing.start();
+    QTest::qWait(700);
+    QCOMPARE(messages_->texts.size(), 1);  // not asked while the user types
+    QTRY_COMPARE_WITH_TIMEOUT(messages_->texts.size(), 2, 5000);
+    QVERIFY(typing.elapsed() >= 1000);
+    QVERIFY2(messages_->texts.back().contains(QStringLiteral("plus anciens")),
+             qPrintable(messages_->texts.back()));
+    QCOMPARE(messages_->icons.back(), QMessageBox::Question);
+    QCOMPARE(readBytes(settings()), updated);  // «Non» changes nothing
+    QCOMPARE(readBytes(dateFile()), QByteArray("2024-06-28\r\n"));
+  }
 
   void aDamagedFileKeepsWhatWasNotRead_data() { addDamagedFiles(); }
 
