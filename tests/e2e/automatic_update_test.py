@@ -7,20 +7,16 @@ Usage: automatic_update_test.py <path of the built varnotel>; the fixtures are i
 $VARNOTEL_TEST_DATA/rates.
 """
 import os
-import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (Program, clipboard, program_environment, settings_bytes, unittest_main, wait_for,  # noqa: E402
-                         xdotool)
+from e2e_support import (Program, RateServer, clipboard, program_environment, settings_bytes, unittest_main,  # noqa: E402
+                         wait_for, xdotool)
 
-FIXTURES = os.path.join(os.environ.get("VARNOTEL_TEST_DATA")
-                        or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"), "rates")
 
 TABLE = settings_bytes(" 25 ", "GBP", " 2 ", " 0.8 ", " 7 ", " chf ", " 2 ", " 1.5 ",
                        " 11 ", "FRF", " 2 ", " 6.55957 ", " 38 ", "XYZ", " 2 ", " 3 ")
@@ -29,32 +25,6 @@ UPDATED = settings_bytes(" 25 ", "GBP", " 2 ", " 0.84638 ", " 7 ", " chf ", " 2 
 ON = b"[Rates]\r\nAutomaticUpdate=true\r\n"
 # The context menu's import entry, as keyboard steps from its top (the date line is skipped).
 MENU_IMPORT = 6
-
-
-class RateServer:
-    """rate_server.py serving the fixtures on 127.0.0.1, its requests collected as they come."""
-
-    def __init__(self):
-        server = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support", "rate_server.py")
-        self.process = subprocess.Popen([sys.executable, server, FIXTURES], stdout=subprocess.PIPE, text=True)
-        self.port = int(self.process.stdout.readline())
-        self.lines = []
-        self.reader = threading.Thread(target=self.read, daemon=True)
-        self.reader.start()
-
-    def read(self):
-        for line in self.process.stdout:
-            self.lines.append(line.strip())
-
-    def requests(self):
-        return [line[4:] for line in self.lines if line.startswith("GET ")]
-
-    def url(self, path):
-        return f"http://127.0.0.1:{self.port}/{path}"
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
 
 
 class Folder:

@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -135,6 +136,41 @@ def run(*arguments, environment=None, stdout=subprocess.PIPE):
     as text; `environment` as for Program."""
     return subprocess.run([BINARY, *arguments], env=environment or program_environment(), stdout=stdout,
                           stderr=subprocess.PIPE, text=True, timeout=30)
+
+
+# The rate documents the tests' server serves and the tests import.
+RATE_FIXTURES = os.path.join(os.environ.get("VARNOTEL_TEST_DATA")
+                             or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"), "rates")
+
+
+class RateServer:
+    """tests/support/rate_server.py serving RATE_FIXTURES on 127.0.0.1, its requests collected as
+    they come."""
+
+    def __init__(self):
+        server = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support", "rate_server.py")
+        self.process = subprocess.Popen([sys.executable, server, RATE_FIXTURES], stdout=subprocess.PIPE, text=True)
+        self.port = int(self.process.stdout.readline())
+        self.lines = []
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
+
+    def read(self):
+        for line in self.process.stdout:
+            self.lines.append(line.strip())
+
+    def requests(self):
+        """The paths asked for so far, in order."""
+        return [line[4:] for line in self.lines if line.startswith("GET ")]
+
+    def url(self, path):
+        return f"http://127.0.0.1:{self.port}/{path}"
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        self.reader.join(timeout=10)
+        self.process.stdout.close()
 
 
 class Program:

@@ -12,11 +12,9 @@ import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (Program, clipboard, program_environment, settings_bytes, twips, unittest_main, wait_for,  # noqa: E402
-                         xdotool)
+from e2e_support import (RATE_FIXTURES as FIXTURES, Program, RateServer, clipboard, program_environment,  # noqa: E402
+                         settings_bytes, twips, unittest_main, wait_for, xdotool)
 
-FIXTURES = os.path.join(os.environ.get("VARNOTEL_TEST_DATA")
-                        or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"), "rates")
 
 
 # GBP and a lower-case CHF take the ECB's rates; the French franc and a name the ECB lacks keep theirs.
@@ -34,23 +32,6 @@ READOUT = {0: (twips(1200 + 2880 // 2), twips(120 + 375 // 2)),
 # The context menu's entries as keyboard steps from its top (no date line before the first update).
 MENU_UPDATE = 5
 MENU_IMPORT = 6
-
-
-class RateServer:
-    """rate_server.py serving the fixtures on 127.0.0.1."""
-
-    def __init__(self):
-        server = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support", "rate_server.py")
-        self.process = subprocess.Popen([sys.executable, server, FIXTURES], stdout=subprocess.PIPE, text=True)
-        self.port = int(self.process.stdout.readline())
-
-    def url(self, path):
-        return f"http://127.0.0.1:{self.port}/{path}"
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
-        self.process.stdout.close()
 
 
 class RatesTest(unittest.TestCase):

@@ -20,12 +20,6 @@ namespace {
 
 using test_table::Currency;
 
-CurrencyTable tableOf(const std::vector<Currency>& rows) {
-  CurrencyTable table;
-  test_table::fill(table, rows);
-  return table;
-}
-
 const RateDocument kDay = {"2026-07-06", {{"USD", "1.1415"}, {"GBP", "0.8702"}, {"RUB", "95"}}};
 
 // The origin of a row after each kind of change: an update, an import that lacks a currency,
@@ -34,7 +28,7 @@ TEST(RateOrigins, TrueAfterEveryKindOfChange) {
   const std::filesystem::path folder = test_files::newFolder("origins");
   const std::string settings = (folder / kSettingsFileName).string();
   CurrencyTable table =
-      tableOf({{40, "GBP", 0.8406}, {30, "RUB", 90.0}, {8, "USD", 1.1}, {11, "FRF", 6.55957}});
+      test_table::of({{40, "GBP", 0.8406}, {30, "RUB", 90.0}, {8, "USD", 1.1}, {11, "FRF", 6.55957}});
 
   RateChanges update = applyRates(table, kDay, readRateOrigins(settings));
   ASSERT_TRUE(writeRateOrigins(settings, update.origins).ok);
@@ -66,12 +60,13 @@ TEST(RateOrigins, TheDateMostRowsHave) {
                      {"USD", 1.1, {OriginKind::Ecb, "2026-07-06"}},
                      {"RUB", 90, {OriginKind::EcbAbsent, "2022-03-01"}},
                      {"CHF", 0.9, {OriginKind::Ecb, "2026-07-07"}}};
-  EXPECT_EQ(commonRatesDate(tableOf({{40, "GBP", 0.8}, {8, "USD", 1.1}, {30, "RUB", 90.0}, {7, "CHF", 0.9}}),
-                            origins),
-            "2026-07-06");
-  EXPECT_EQ(commonRatesDate(tableOf({{40, "GBP", 0.8}, {7, "CHF", 0.9}}), origins), "2026-07-07");
-  EXPECT_EQ(commonRatesDate(tableOf({{11, "FRF", 6.55957}, {7, "XYZ", 2.0}}), origins), std::nullopt);
-  EXPECT_EQ(commonRatesDate(tableOf({}), origins), std::nullopt);
+  EXPECT_EQ(
+      commonRatesDate(test_table::of({{40, "GBP", 0.8}, {8, "USD", 1.1}, {30, "RUB", 90.0}, {7, "CHF", 0.9}}),
+                      origins),
+      "2026-07-06");
+  EXPECT_EQ(commonRatesDate(test_table::of({{40, "GBP", 0.8}, {7, "CHF", 0.9}}), origins), "2026-07-07");
+  EXPECT_EQ(commonRatesDate(test_table::of({{11, "FRF", 6.55957}, {7, "XYZ", 2.0}}), origins), std::nullopt);
+  EXPECT_EQ(commonRatesDate(test_table::of({}), origins), std::nullopt);
 }
 
 // A folder an earlier version wrote: only the date file. Its date stands for every row named by
@@ -81,7 +76,7 @@ TEST(RateOrigins, AFolderWithOnlyADateFile) {
   const std::string settings = (folder / kSettingsFileName).string();
   ASSERT_TRUE(writeRateDate(rateDatePath(settings), "2024-06-28").ok);
   const RateOrigins read = readRateOrigins(settings);
-  const CurrencyTable table = tableOf({{40, "GBP", 0.84638}, {11, "FRF", 6.55957}, {7, "Gold", 1.0}});
+  const CurrencyTable table = test_table::of({{40, "GBP", 0.84638}, {11, "FRF", 6.55957}, {7, "Gold", 1.0}});
   EXPECT_EQ(originOf(read, table[1]), (RateOrigin{OriginKind::Ecb, "2024-06-28"}));
   EXPECT_EQ(originOf(read, table[2]), (RateOrigin{OriginKind::Fixed, "1999-01-01"}));
   EXPECT_EQ(originOf(read, table[3]), RateOrigin{});
@@ -105,7 +100,7 @@ TEST(RateOrigins, AFileThatDoesNotReadIsNothingKnown) {
       {"a name not in key form", "varnotel origins 1\r\nE\t2026-07-06\t0.87\tgbp\r\n"},
       {"huge", "varnotel origins 1\r\n" + std::string(kRateOriginsReadLimit, '\n')},
   };
-  const CurrencyTable table = tableOf({{40, "GBP", 0.8702}});
+  const CurrencyTable table = test_table::of({{40, "GBP", 0.8702}});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path folder = test_files::newFolder("origins");

@@ -15,13 +15,6 @@ namespace {
 
 using test_table::Currency;
 
-// Rows 1.. hold `rows`, the rest are unused.
-CurrencyTable tableOf(const std::vector<Currency>& rows) {
-  CurrencyTable table;
-  test_table::fill(table, rows);
-  return table;
-}
-
 const RateDocument kDocument = {"2024-06-28", {{"USD", "1.0705"}, {"GBP", "0.84638"}, {"PLN", "4.3090"}}};
 
 TEST(ApplyRates, NamesMatchingACodeTakeItsRateAndEveryOtherRowKeepsItsOwn) {
@@ -51,7 +44,7 @@ TEST(ApplyRates, NamesMatchingACodeTakeItsRateAndEveryOtherRowKeepsItsOwn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CurrencyTable table = tableOf(c.rows);
+    CurrencyTable table = test_table::of(c.rows);
     const CurrencyTable before = table;
     const RateChanges applied = applyRates(table, kDocument);
     EXPECT_EQ(applied.updatedRows(), c.updated);
@@ -68,7 +61,7 @@ TEST(ApplyRates, NamesMatchingACodeTakeItsRateAndEveryOtherRowKeepsItsOwn) {
 }
 
 TEST(ApplyRates, TellsEachChangedRowsOldAndNewRate) {
-  CurrencyTable table = tableOf({{40, "GBP", 0.8406}, {7, "CHF", std::string("0,9")}});
+  CurrencyTable table = test_table::of({{40, "GBP", 0.8406}, {7, "CHF", std::string("0,9")}});
   const RateChanges applied = applyRates(table, {"2024-06-28", {{"GBP", "0.8702"}, {"CHF", "0.9634"}}});
   EXPECT_EQ(applied.updated, (std::vector<RateChange>{{1, 0.8406, 0.8702}, {2, std::string("0,9"), 0.9634}}));
 }
@@ -103,7 +96,7 @@ TEST(ApplyRates, LegacyCurrenciesTakeTheirFixedRateFromTheirJoiningDay) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CurrencyTable table = tableOf({{5, c.row, c.held}});
+    CurrencyTable table = test_table::of({{5, c.row, c.held}});
     const RateChanges applied = applyRates(table, c.document);
     EXPECT_EQ(table[1].rate, Value(c.after));
     EXPECT_EQ(applied.fixed.size(), c.fixed ? 1U : 0U);
@@ -119,7 +112,7 @@ TEST(ApplyRates, OriginsAfterTheDocument) {
   RateOrigins held;
   held.entries = {{"RUB", 100.5, {OriginKind::Ecb, "2022-03-01"}},
                   {"GBP", 0.8, {OriginKind::Ecb, "2024-06-27"}}};
-  CurrencyTable table = tableOf(
+  CurrencyTable table = test_table::of(
       {{40, "GBP", 0.8}, {30, "RUB", 100.5}, {7, "XAU", 0.0004}, {11, "FRF", 6.55957}, {5, "BGN", 1.9558}});
   const RateChanges applied = applyRates(table, {"2026-07-06", {{"GBP", "0.86"}, {"BGN", "1.9558"}}}, held);
   EXPECT_EQ(applied.updatedRows(), std::vector<int>{1});
@@ -141,7 +134,7 @@ TEST(ApplyRates, NewerHeldDate) {
                   {"RUB", 100.5, {OriginKind::Ecb, "2022-03-01"}},
                   {"CHF", 0.96, {OriginKind::Ecb, "2025-01-02"}}};
   const CurrencyTable table =
-      tableOf({{40, "GBP", 0.8}, {30, "RUB", 100.5}, {7, "CHF", 0.96}, {8, "USD", 1.1}});
+      test_table::of({{40, "GBP", 0.8}, {30, "RUB", 100.5}, {7, "CHF", 0.96}, {8, "USD", 1.1}});
   const struct {
     const char* name;
     RateDocument document;
@@ -159,7 +152,7 @@ TEST(ApplyRates, NewerHeldDate) {
 // The applied rates are saved in the table's usual number form and read back exactly.
 TEST(ApplyRates, SavesAndReadsBackAsPublished) {
   CALC calc;
-  calc.table = tableOf({{40, "GBP", 0.8}, {26, "PLN", std::string("4")}, {5, "DEM", 1.95583}});
+  calc.table = test_table::of({{40, "GBP", 0.8}, {26, "PLN", std::string("4")}, {5, "DEM", 1.95583}});
   applyRates(calc.table, kDocument);
   EXPECT_EQ(settingsFileContent(calc),
             " 40 \r\nGBP\r\n 2 \r\n 0.84638 \r\n"

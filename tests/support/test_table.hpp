@@ -33,4 +33,11 @@ inline void fill(CurrencyTable& table, const std::vector<Currency>& currencies) 
   }
 }
 
+// A table whose rows 1.. hold the currencies and whose other rows are unused.
+inline CurrencyTable of(const std::vector<Currency>& currencies) {
+  CurrencyTable table;
+  fill(table, currencies);
+  return table;
+}
+
 }  // namespace varnotel::test_table
