@@ -11,7 +11,7 @@ Usage: screen_reader_test.py <path of the built varnotel>
 import os
 import subprocess
 import sys
-import time
+import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
@@ -78,8 +78,14 @@ class ScreenReaderTest(unittest.TestCase):
         cls.launcher.wait()
 
     def start(self, **environment):
-        self.program = Program(SETTINGS, environment=program_environment(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                                                         **environment))
+        # The settings and a rates' date beside them, so that the date line shows.
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        for name, data in (("varnotel.cnf", SETTINGS), ("varnotel.date", b"2026-07-06\r\n")):
+            with open(os.path.join(folder.name, name), "wb") as f:
+                f.write(data)
+        self.program = Program(None, sharing=type("Folder", (), {"folder": folder})(),
+                               environment=program_environment(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **environment))
         self.addCleanup(self.program.close)
         xdotool("windowfocus", "--sync", self.program.window)
         self.application = wait_for(self.find_application, "the program on the accessibility bus")
@@ -150,6 +156,11 @@ class ScreenReaderTest(unittest.TestCase):
     def test_names_roles_and_amounts(self):
         self.start()
         self.check_main_window(FRENCH)
+        # The date line: a label read with its date and state, as its text and tool tip say them.
+        date_lines = [name for name in self.objects(self.atspi.ROLE_LABEL) if name.startswith("BCE ")]
+        self.assertEqual(len(date_lines), 1, date_lines)
+        for part in ("2026", "périmés", "F5"):  # the date, stale on any later clock, and the click
+            self.assertIn(part, date_lines[0])
         readouts = self.readouts()
         self.assertTrue(readouts["Euro"].getState().contains(self.atspi.STATE_SELECTED))
         self.assertFalse(readouts["GBP"].getState().contains(self.atspi.STATE_SELECTED))
