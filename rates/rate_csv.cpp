@@ -27,8 +27,8 @@ std::string_view nextLine(std::string_view& rest) {
   return line;
 }
 
-// The fields of a line without their surrounding blanks; a final empty field (the trailing
-// separator) is left out. False when the line has more than kMaxFields fields.
+// The fields of a line without their surrounding blanks, a final empty one (the trailing
+// separator) included. False when the line has more than kMaxFields fields.
 bool splitFields(std::string_view line, std::vector<std::string_view>& fields) {
   fields.clear();
   for (;;) {
@@ -38,7 +38,6 @@ bool splitFields(std::string_view line, std::vector<std::string_view>& fields) {
     if (comma == std::string_view::npos) break;
     line.remove_prefix(comma + 1);
   }
-  if (fields.size() > 1 && fields.back().empty()) fields.pop_back();
   return true;
 }
 
@@ -52,8 +51,16 @@ RateReadResult readRateCsv(std::string_view bytes) {
   if (header.front() != kDateHeader) return readError(RateReadError::NotARateDocument, "no Date header");
   if (bytes.empty()) return readError(RateReadError::NoRates);
   if (!splitFields(nextLine(bytes), values)) return readError(RateReadError::TooLarge);
+  // As many fields as the header, its trailing empty one included where it has one: a body cut
+  // inside its last value (0.9634 arriving as 0.9) lacks that field and is refused.
   if (values.size() != header.size())
     return readError(RateReadError::NotARateDocument, "the values do not match the header");
+  if (header.size() > 1 && header.back().empty()) {
+    if (!values.back().empty())
+      return readError(RateReadError::NotARateDocument, "the values do not match the header");
+    header.pop_back();
+    values.pop_back();
+  }
 
   RateDocument document;
   document.date = std::string(values.front());

@@ -10,7 +10,9 @@ namespace varnotel {
 // The first line is the header ("Date, USD, JPY, ...", a trailing separator allowed), the second
 // the values of the day it gives (the daily file's date "28 June 2024", the historical file's
 // "2024-06-28"); later lines are not read. Fields are separated by ","; blanks around a field
-// are skipped; lines end in CR LF or LF. A value "N/A" leaves its currency out.
+// are skipped; lines end in CR LF or LF. The values line has exactly as many fields as the
+// header, the trailing empty one included where the header has one. A value "N/A" leaves its
+// currency out.
 RateReadResult readRateCsv(std::string_view bytes);
 
 }  // namespace varnotel

@@ -1,10 +1,13 @@
 #include "rates/xml/rate_document_reader.hpp"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "rates/day_rules.hpp"
 #include "rates/history_csv.hpp"
 #include "rates/rate_csv.hpp"
+#include "rates/spreadsheet_csv.hpp"
 #include "rates/xml/rate_xml.hpp"
 
 namespace varnotel {
@@ -31,11 +34,17 @@ bool holdsManyLines(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") != std::string_view::npos;
 }
 
-RateDays daysOfCsv(std::string_view text, int today) {
+RateDays daysOfEcbCsv(std::string_view text, int today) {
   if (holdsManyLines(text)) return daysOfHistoryCsv(readHistoryCsv(text, today, kRateDocumentMaxDays));
   const RateReadResult day = plausibleDocument(readRateCsv(text), today);
   if (day.error != RateReadError::None) return refusedDays(day);
   return daysOfDocument(day.document);
+}
+
+RateDays daysOfCsv(std::string_view text, int today) {
+  // A spreadsheet's CSV is read as the ECB's file it was saved from.
+  if (const std::optional<std::string> ecb = spreadsheetCsvAsEcb(text)) return daysOfEcbCsv(*ecb, today);
+  return daysOfEcbCsv(text, today);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "rates/spreadsheet_csv.hpp"
+
+#include "core/ascii_text.hpp"
+
+namespace varnotel {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A field without its blanks and the double quotes a spreadsheet may put around it.
+std::string_view fieldText(std::string_view field) {
+  field = withoutBlanks(field);
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+    field = withoutBlanks(field.substr(1, field.size() - 2));
+  return field;
+}
+
+bool isDigits(std::string_view text) {
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return !text.empty();
+}
+
+// "28/06/2024" as "2024-06-28"; any other text as it stands.
+std::string isoDate(std::string_view field) {
+  if (field.size() == 10 && field[2] == '/' && field[5] == '/' && isDigits(field.substr(0, 2)) &&
+      isDigits(field.substr(3, 2)) && isDigits(field.substr(6, 4))) {
+    std::string date(field.substr(6, 4));
+    return date.append("-").append(field.substr(3, 2)).append("-").append(field.substr(0, 2));
+  }
+  return std::string(field);
+}
+
+// One line of fields separated by ";" in the ECB's form.
+std::string ecbLine(std::string_view line, bool header) {
+  std::string out;
+  bool first = true;
+  for (;;) {
+    const std::size_t semicolon = line.find(';');
+    const std::string_view field = fieldText(line.substr(0, semicolon));
+    if (!first) out += ',';
+    if (first && !header) {
+      out += isoDate(field);
+    } else {
+      for (const char c : field) out += c == ',' ? '.' : c;
+    }
+    first = false;
+    if (semicolon == std::string_view::npos) break;
+    line.remove_prefix(semicolon + 1);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> spreadsheetCsvAsEcb(std::string_view text) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  const std::string_view firstLine = text.substr(0, text.find('\n'));
+  const std::size_t semicolon = firstLine.find(';');
+  if (semicolon == std::string_view::npos || fieldText(firstLine.substr(0, semicolon)) != "Date")
+    return std::nullopt;
+  std::string out;
+  bool header = true;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    out += ecbLine(line, header);
+    out += '\n';
+    header = false;
+  }
+  return out;
+}
+
+}  // namespace varnotel
