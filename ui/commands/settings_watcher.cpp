@@ -1,6 +1,5 @@
 #include "ui/commands/settings_watcher.hpp"
 
-#include <QDir>
 #include <QFileInfo>
 #include <optional>
 

@@ -1,7 +1,6 @@
 #include "ui/main_window/held_key.hpp"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
@@ -37,7 +36,7 @@ bool HeldKeys::isStray(const QKeyEvent& press, const QObject* window) const {
   const quint32 key = keyOf(press);
   const auto release = lastRelease_.find(key);
   if (!press.isAutoRepeat() && release != lastRelease_.end() && release->second.time == press.timestamp())
-    return release->second.window != window || !release->second.window;
+    return !release->second.window || release->second.window != window;
   if (!press.isAutoRepeat()) return false;
   const auto owner = firstPressedIn_.find(key);
   return owner == firstPressedIn_.end() || !owner->second || owner->second != window;

@@ -7,7 +7,6 @@
 #include <map>
 
 class QKeyEvent;
-class QWindow;
 
 namespace varnotel {
 
@@ -16,8 +15,8 @@ namespace varnotel {
 // Every window of the program acts on a press only when it received the key's first press
 // itself: each key, told by its native scan code, is remembered with the window that received
 // its first press until its real release; a press that is no repeat is a first press wherever
-// it goes. Installed on the application, it sees every key
-// event before any window or widget does, and discards the stray repeats.
+// it goes. Installed on the application, it sees every key event before any window or widget
+// does, and discards the stray repeats.
 class HeldKeys : public QObject {
  public:
   // A key told by its native scan code (the Qt key for events made without one).
