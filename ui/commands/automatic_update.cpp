@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/files/file_lock.hpp"
 #include "core/settings_file.hpp"
 #include "rates/ecb_calendar.hpp"
 #include "rates/options_file.hpp"
+#include "rates/rate_date.hpp"
+#include "rates/rate_origins.hpp"
 #include "ui/commands/rates_commands.hpp"
 #include "ui/main_window/rates_date_line.hpp"
 
@@ -24,13 +28,11 @@ seconds oneToTenMinutes() { return seconds{QRandomGenerator::global()->bounded(6
 
 }  // namespace
 
-AutomaticUpdate::AutomaticUpdate(const CALC& calc, RatesCommands& rates, RatesDateLine& line,
-                                 std::function<void()> reload, QObject* parent)
+AutomaticUpdate::AutomaticUpdate(const CALC& calc, RatesCommands& rates, RatesDateLine& line, QObject* parent)
     : QObject(parent),
       calc_(calc),
       rates_(rates),
       line_(line),
-      reload_(std::move(reload)),
       randomDelay_(oneToTenMinutes),
       metered_([this] { return rates_.metered(); }) {
   timer_.setSingleShot(true);
@@ -63,14 +65,7 @@ void AutomaticUpdate::check() {
     plan(kModalPause);
     return;
   }
-  {
-    // Another program on the same folder may have updated meanwhile: its save is waited for,
-    // and the table and the origin file read again, before anything is fetched.
-    const FileLock lock(settingsLockPath(calc_.settingsPath), kLockPatience);
-    reload_();
-  }
-  line_.refresh();
-  if (!line_.ratesDate() || !line_.stale()) {
+  if (!fileRatesStale()) {
     failures_ = 0;
     planNextPublication();
     return;
@@ -80,6 +75,21 @@ void AutomaticUpdate::check() {
     return;
   }
   running_ = true;
+}
+
+// Another program on the same folder may have updated meanwhile: its save is waited for, and the
+// table and the origin file are read again from disk (the window takes them from its watcher).
+bool AutomaticUpdate::fileRatesStale() const {
+  CALC file;
+  std::optional<std::string> date;
+  {
+    const FileLock lock(settingsLockPath(calc_.settingsPath), kLockPatience);
+    file.settingsPath = calc_.settingsPath;
+    loadSettings(file);
+    date = commonRatesDate(file.table, readRateOrigins(calc_.settingsPath));
+  }
+  const std::optional<std::chrono::sys_days> day = date ? rateDay(*date) : std::nullopt;
+  return day && ratesAge(*day, line_.now()).stale;
 }
 
 void AutomaticUpdate::updateEnded(bool busy) {

@@ -30,9 +30,7 @@ class AutomaticUpdate : public QObject {
   // How often a check put off by a modal window looks again.
   static constexpr std::chrono::seconds kModalPause{2};
 
-  // `reload` reads the table again from its file.
-  AutomaticUpdate(const CALC& calc, RatesCommands& rates, RatesDateLine& line, std::function<void()> reload,
-                  QObject* parent);
+  AutomaticUpdate(const CALC& calc, RatesCommands& rates, RatesDateLine& line, QObject* parent);
 
   // Test seams: the random delay (1 to 10 minutes) and the metered check (the network module's).
   void setRandomDelay(RandomDelay delay) { randomDelay_ = std::move(delay); }
@@ -58,6 +56,8 @@ class AutomaticUpdate : public QObject {
   void check();
 
  private:
+  // Whether the rates of the settings file as it now stands are stale (no date: not stale).
+  bool fileRatesStale() const;
   void updateEnded(bool busy);
   void planNextPublication();
   void planRetry();
@@ -66,7 +66,6 @@ class AutomaticUpdate : public QObject {
   const CALC& calc_;
   RatesCommands& rates_;
   RatesDateLine& line_;
-  std::function<void()> reload_;
   RandomDelay randomDelay_;
   MeteredCheck metered_;
   QTimer timer_;

@@ -214,8 +214,7 @@ void Calculator::connectCommands() {
   connect(rates_, &RatesCommands::busyChanged, line, &RatesDateLine::setUpdating);
   connect(rates_, &RatesCommands::updateFailed, line, &RatesDateLine::setFailure);
   connect(rates_, &RatesCommands::updateSucceeded, line, [line] { line->setFailure({}); });
-  automatic_ = new AutomaticUpdate(
-      calc_, *rates_, *line, [this] { reloadTable(); }, this);
+  automatic_ = new AutomaticUpdate(calc_, *rates_, *line, this);
   connect(commands_.automaticUpdate, &QAction::triggered, this, &Calculator::toggleAutomaticUpdate);
   connect(automatic_, &AutomaticUpdate::enabledChanged, commands_.automaticUpdate, &QAction::setChecked);
 }

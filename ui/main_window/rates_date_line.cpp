@@ -75,7 +75,9 @@ void RatesDateLine::refresh() {
   if (!day) {
     date_.reset();
     stale_ = false;
-    draw(updating_ ? tr("Mise à jour…") : QString(), failure_, false);
+    const QString tip =
+        failure_.isEmpty() ? QString() : tr("Échec de la dernière mise à jour : %1").arg(failure_);
+    draw(updating_ ? tr("Mise à jour…") : QString(), tip, false);
     return;
   }
   const sys_seconds now = clock_();

@@ -138,6 +138,20 @@ class AutomaticUpdateTest : public RatesWindowTest {
     QCOMPARE(requests().size(), 1);
   }
 
+  // Another program on the same folder updated first: the check reads the file again and fetches
+  // nothing.
+  void aSecondProgramDoesNotUpdateToo() {
+    startAt("2024-06-27", utc(2024, 6, 28, 15), QByteArray());
+    writeBytes(settings(), kUpdated);
+    writeBytes(dateFile(), "2024-06-28\r\n");
+    writeBytes(dir_->filePath(QStringLiteral("varnotel.origins")),
+               "varnotel origins 1\r\nE\t2024-06-28\t0.84638\tGBP\r\nE\t2024-06-28\t0.9634\tCHF\r\n");
+    QVERIFY(automatic().setEnabled(true).ok);
+    QTest::qWait(300);
+    QCOMPARE(requests(), QStringList());
+    QVERIFY(near(automatic().plannedWait(), hours{71} + minutes{5}));
+  }
+
   // The context menu's entry is off by default; choosing it writes the two lines of varnotel.ini.
   void theEntryKeepsTheChoice() {
     startAt("2024-06-28", utc(2024, 6, 28, 15), QByteArray());
