@@ -636,7 +636,7 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     <name>Help</name>
     <message>
         <source>help_fr.html</source>
-        <translation>help_en.html</translation>
+        <translation>help_de.html</translation>
     </message>
     <message>
         <source>Aide de Varnotel</source>

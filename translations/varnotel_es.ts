@@ -636,7 +636,7 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
     <name>Help</name>
     <message>
         <source>help_fr.html</source>
-        <translation>help_en.html</translation>
+        <translation>help_es.html</translation>
     </message>
     <message>
         <source>Aide de Varnotel</source>

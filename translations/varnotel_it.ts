@@ -636,7 +636,7 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     <name>Help</name>
     <message>
         <source>help_fr.html</source>
-        <translation>help_en.html</translation>
+        <translation>help_it.html</translation>
     </message>
     <message>
         <source>Aide de Varnotel</source>

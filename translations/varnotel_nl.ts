@@ -636,7 +636,7 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     <name>Help</name>
     <message>
         <source>help_fr.html</source>
-        <translation>help_en.html</translation>
+        <translation>help_nl.html</translation>
     </message>
     <message>
         <source>Aide de Varnotel</source>

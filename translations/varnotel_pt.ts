@@ -636,7 +636,7 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
     <name>Help</name>
     <message>
         <source>help_fr.html</source>
-        <translation>help_en.html</translation>
+        <translation>help_pt.html</translation>
     </message>
     <message>
         <source>Aide de Varnotel</source>

@@ -42,7 +42,7 @@ class HelpWindowTest : public QObject {
     }
   }
 
-  // Every language the interface has names a page the resources hold.
+  // Every language the interface has names its own page, which the resources hold.
   void everyTranslationNamesAShippedPage() {
     for (const char* language : {"en", "de", "it", "es", "nl", "pt"}) {
       QTranslator translator;
@@ -50,7 +50,8 @@ class HelpWindowTest : public QObject {
       QCoreApplication::installTranslator(&translator);
       const QString page = helpPages().front();
       QCoreApplication::removeTranslator(&translator);
-      QVERIFY2(page != helpPages().front() && QFile::exists(page), language);
+      QCOMPARE(page, QStringLiteral(":/help/help_%1.html").arg(QLatin1String(language)));
+      QVERIFY2(QFile::exists(page), language);
     }
   }
 
