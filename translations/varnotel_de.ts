@@ -328,6 +328,22 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <source>Aide</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Historique de %1</source>
+        <translation>%1-Kursverlauf</translation>
+    </message>
+    <message>
+        <source>Historique de %1…</source>
+        <translation>%1-Kursverlauf …</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>Kursverlauf</translation>
+    </message>
+    <message>
+        <source>L’impression a échoué&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’a pas pu imprimer le graphique.</source>
+        <translation>Drucken fehlgeschlagen: Der Drucker „%1“ konnte das Diagramm nicht drucken.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -675,6 +691,53 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     <message>
         <source>en retard de %1 jours ouvrés</source>
         <translation>%1 Arbeitstage im Rückstand</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::ChartWindow</name>
+    <message>
+        <source>Historique de %1</source>
+        <translation>%1-Kursverlauf</translation>
+    </message>
+    <message>
+        <source>1 &amp;mois</source>
+        <translation>1 &amp;Monat</translation>
+    </message>
+    <message>
+        <source>1 &amp;an</source>
+        <translation>1 &amp;Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;5 ans</source>
+        <translation>&amp;5 Jahre</translation>
+    </message>
+    <message>
+        <source>&amp;Tout</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;Contre %1 (%2 pour 1 %1)</source>
+        <translation>&amp;Gegen %1 (%2 je 1 %1)</translation>
+    </message>
+    <message>
+        <source>&amp;Contre la devise active</source>
+        <translation>&amp;Gegen die aktive Währung</translation>
+    </message>
+    <message>
+        <source>Aucun taux publié sur cette période.</source>
+        <translation>In diesem Zeitraum wurde kein Kurs veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>Plus bas %1 (%2) · plus haut %3 (%4) · dernier %5 (%6)</source>
+        <translation>Tiefst %1 (%2) · höchst %3 (%4) · zuletzt %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: pas de taux</source>
+        <translation>%1: kein Kurs</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,22 @@ Replace the newer rates by these older ones?</translation>
         <source>Aide</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>Historique de %1</source>
+        <translation>%1 history</translation>
+    </message>
+    <message>
+        <source>Historique de %1…</source>
+        <translation>%1 history…</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>L’impression a échoué&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’a pas pu imprimer le graphique.</source>
+        <translation>Printing failed: the printer “%1” could not print the chart.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -675,6 +691,53 @@ A text on the command line is put as it stands before that name:
     <message>
         <source>en retard de %1 jours ouvrés</source>
         <translation>%1 working days behind</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::ChartWindow</name>
+    <message>
+        <source>Historique de %1</source>
+        <translation>%1 history</translation>
+    </message>
+    <message>
+        <source>1 &amp;mois</source>
+        <translation>1 &amp;month</translation>
+    </message>
+    <message>
+        <source>1 &amp;an</source>
+        <translation>1 &amp;year</translation>
+    </message>
+    <message>
+        <source>&amp;5 ans</source>
+        <translation>&amp;5 years</translation>
+    </message>
+    <message>
+        <source>&amp;Tout</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;Contre %1 (%2 pour 1 %1)</source>
+        <translation>&amp;Compare with %1 (%2 per 1 %1)</translation>
+    </message>
+    <message>
+        <source>&amp;Contre la devise active</source>
+        <translation>&amp;Compare with the active currency</translation>
+    </message>
+    <message>
+        <source>Aucun taux publié sur cette période.</source>
+        <translation>No rate published in this period.</translation>
+    </message>
+    <message>
+        <source>Plus bas %1 (%2) · plus haut %3 (%4) · dernier %5 (%6)</source>
+        <translation>Lowest %1 (%2) · highest %3 (%4) · latest %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: pas de taux</source>
+        <translation>%1: no rate</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,22 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <source>Aide</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>Historique de %1</source>
+        <translation>Historial de %1</translation>
+    </message>
+    <message>
+        <source>Historique de %1…</source>
+        <translation>Historial de %1…</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>L’impression a échoué&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’a pas pu imprimer le graphique.</source>
+        <translation>La impresión ha fallado: la impresora «%1» no ha podido imprimir el gráfico.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -675,6 +691,53 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
     <message>
         <source>en retard de %1 jours ouvrés</source>
         <translation>con %1 días hábiles de retraso</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::ChartWindow</name>
+    <message>
+        <source>Historique de %1</source>
+        <translation>Historial de %1</translation>
+    </message>
+    <message>
+        <source>1 &amp;mois</source>
+        <translation>1 &amp;mes</translation>
+    </message>
+    <message>
+        <source>1 &amp;an</source>
+        <translation>1 &amp;año</translation>
+    </message>
+    <message>
+        <source>&amp;5 ans</source>
+        <translation>&amp;5 años</translation>
+    </message>
+    <message>
+        <source>&amp;Tout</source>
+        <translation>&amp;Todo</translation>
+    </message>
+    <message>
+        <source>&amp;Contre %1 (%2 pour 1 %1)</source>
+        <translation>&amp;Frente a %1 (%2 por 1 %1)</translation>
+    </message>
+    <message>
+        <source>&amp;Contre la devise active</source>
+        <translation>&amp;Frente a la moneda activa</translation>
+    </message>
+    <message>
+        <source>Aucun taux publié sur cette période.</source>
+        <translation>No se publicó ningún tipo de cambio en este periodo.</translation>
+    </message>
+    <message>
+        <source>Plus bas %1 (%2) · plus haut %3 (%4) · dernier %5 (%6)</source>
+        <translation>Mínimo %1 (%2) · máximo %3 (%4) · último %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: pas de taux</source>
+        <translation>%1: sin tipo de cambio</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

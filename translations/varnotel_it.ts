@@ -328,6 +328,22 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <source>Aide</source>
         <translation>Guida</translation>
     </message>
+    <message>
+        <source>Historique de %1</source>
+        <translation>Storico di %1</translation>
+    </message>
+    <message>
+        <source>Historique de %1…</source>
+        <translation>Storico di %1…</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>Storico</translation>
+    </message>
+    <message>
+        <source>L’impression a échoué&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’a pas pu imprimer le graphique.</source>
+        <translation>Stampa non riuscita: la stampante «%1» non ha potuto stampare il grafico.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -675,6 +691,53 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     <message>
         <source>en retard de %1 jours ouvrés</source>
         <translation>in ritardo di %1 giorni lavorativi</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::ChartWindow</name>
+    <message>
+        <source>Historique de %1</source>
+        <translation>Storico di %1</translation>
+    </message>
+    <message>
+        <source>1 &amp;mois</source>
+        <translation>1 &amp;mese</translation>
+    </message>
+    <message>
+        <source>1 &amp;an</source>
+        <translation>1 &amp;anno</translation>
+    </message>
+    <message>
+        <source>&amp;5 ans</source>
+        <translation>&amp;5 anni</translation>
+    </message>
+    <message>
+        <source>&amp;Tout</source>
+        <translation>&amp;Tutto</translation>
+    </message>
+    <message>
+        <source>&amp;Contre %1 (%2 pour 1 %1)</source>
+        <translation>&amp;Contro %1 (%2 per 1 %1)</translation>
+    </message>
+    <message>
+        <source>&amp;Contre la devise active</source>
+        <translation>&amp;Contro la valuta attiva</translation>
+    </message>
+    <message>
+        <source>Aucun taux publié sur cette période.</source>
+        <translation>Nessun tasso pubblicato in questo periodo.</translation>
+    </message>
+    <message>
+        <source>Plus bas %1 (%2) · plus haut %3 (%4) · dernier %5 (%6)</source>
+        <translation>Minimo %1 (%2) · massimo %3 (%4) · ultimo %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: pas de taux</source>
+        <translation>%1: nessun tasso</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,22 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <source>Aide</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>Historique de %1</source>
+        <translation>Koersverloop van %1</translation>
+    </message>
+    <message>
+        <source>Historique de %1…</source>
+        <translation>Koersverloop van %1…</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>Koersverloop</translation>
+    </message>
+    <message>
+        <source>L’impression a échoué&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’a pas pu imprimer le graphique.</source>
+        <translation>Afdrukken mislukt: de printer ‘%1’ kon de grafiek niet afdrukken.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -675,6 +691,53 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     <message>
         <source>en retard de %1 jours ouvrés</source>
         <translation>%1 werkdagen achter</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::ChartWindow</name>
+    <message>
+        <source>Historique de %1</source>
+        <translation>Koersverloop van %1</translation>
+    </message>
+    <message>
+        <source>1 &amp;mois</source>
+        <translation>1 &amp;maand</translation>
+    </message>
+    <message>
+        <source>1 &amp;an</source>
+        <translation>1 &amp;jaar</translation>
+    </message>
+    <message>
+        <source>&amp;5 ans</source>
+        <translation>&amp;5 jaar</translation>
+    </message>
+    <message>
+        <source>&amp;Tout</source>
+        <translation>&amp;Alles</translation>
+    </message>
+    <message>
+        <source>&amp;Contre %1 (%2 pour 1 %1)</source>
+        <translation>&amp;Tegen %1 (%2 per 1 %1)</translation>
+    </message>
+    <message>
+        <source>&amp;Contre la devise active</source>
+        <translation>&amp;Tegen de actieve valuta</translation>
+    </message>
+    <message>
+        <source>Aucun taux publié sur cette période.</source>
+        <translation>In deze periode is geen koers gepubliceerd.</translation>
+    </message>
+    <message>
+        <source>Plus bas %1 (%2) · plus haut %3 (%4) · dernier %5 (%6)</source>
+        <translation>Laagst %1 (%2) · hoogst %3 (%4) · laatst %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: pas de taux</source>
+        <translation>%1: geen koers</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,22 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <source>Aide</source>
         <translation>Ajuda</translation>
     </message>
+    <message>
+        <source>Historique de %1</source>
+        <translation>Histórico de %1</translation>
+    </message>
+    <message>
+        <source>Historique de %1…</source>
+        <translation>Histórico de %1…</translation>
+    </message>
+    <message>
+        <source>Historique</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>L’impression a échoué&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’a pas pu imprimer le graphique.</source>
+        <translation>A impressão falhou: a impressora «%1» não conseguiu imprimir o gráfico.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -675,6 +691,53 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
     <message>
         <source>en retard de %1 jours ouvrés</source>
         <translation>com %1 dias úteis de atraso</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::ChartWindow</name>
+    <message>
+        <source>Historique de %1</source>
+        <translation>Histórico de %1</translation>
+    </message>
+    <message>
+        <source>1 &amp;mois</source>
+        <translation>1 &amp;mês</translation>
+    </message>
+    <message>
+        <source>1 &amp;an</source>
+        <translation>1 &amp;ano</translation>
+    </message>
+    <message>
+        <source>&amp;5 ans</source>
+        <translation>&amp;5 anos</translation>
+    </message>
+    <message>
+        <source>&amp;Tout</source>
+        <translation>&amp;Tudo</translation>
+    </message>
+    <message>
+        <source>&amp;Contre %1 (%2 pour 1 %1)</source>
+        <translation>&amp;Contra %1 (%2 por 1 %1)</translation>
+    </message>
+    <message>
+        <source>&amp;Contre la devise active</source>
+        <translation>&amp;Contra a moeda ativa</translation>
+    </message>
+    <message>
+        <source>Aucun taux publié sur cette période.</source>
+        <translation>Nenhuma taxa publicada neste período.</translation>
+    </message>
+    <message>
+        <source>Plus bas %1 (%2) · plus haut %3 (%4) · dernier %5 (%6)</source>
+        <translation>Mínimo %1 (%2) · máximo %3 (%4) · último %5 (%6)</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: pas de taux</source>
+        <translation>%1: sem taxa</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -60,22 +61,51 @@ bool printLines(const std::vector<PrintedLine>& lines, QPrinter& printer) {
   return painter.end();
 }
 
+namespace {
+
+// The default printer, or the one the user picks in the print dialog; false when cancelled.
+bool choosePrinter(QPrinter& printer, QWidget* parent) {
+  const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+  if (!defaultPrinter.isNull()) {
+    printer.setPrinterName(defaultPrinter.printerName());
+    return true;
+  }
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QCoreApplication::translate("Calculator", "Imprimer"));
+  return dialog.exec() == QDialog::Accepted;
+}
+
+QString printerOf(const QPrinter& printer) {
+  return printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
+}
+
+}  // namespace
+
 QString printAmounts(const CALC& calc, QWidget* parent) {
   const std::vector<PrintedLine> lines = printedLines(calc);
   QPrinter printer(QPrinter::HighResolution);
-  const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-  if (defaultPrinter.isNull()) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QCoreApplication::translate("Calculator", "Imprimer"));
-    if (dialog.exec() != QDialog::Accepted) return {};
-  } else {
-    printer.setPrinterName(defaultPrinter.printerName());
-  }
+  if (!choosePrinter(printer, parent)) return {};
   if (printLines(lines, printer)) return {};
   return QCoreApplication::translate("Calculator",
                                      "L'impression a échoué : l'imprimante « %1 » n'a pas pu "
                                      "imprimer la liste des montants.")
-      .arg(printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName());
+      .arg(printerOf(printer));
+}
+
+QString printPicture(const QPixmap& picture, QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!choosePrinter(printer, parent)) return {};
+  QPainter painter;
+  if (!picture.isNull() && painter.begin(&printer)) {
+    // The picture as large as the page allows, its proportions kept.
+    const QRect page = painter.viewport();
+    const QSize size = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect(page.topLeft(), size), picture);
+    if (painter.end()) return {};
+  }
+  return QCoreApplication::translate(
+             "Calculator", "L’impression a échoué : l’imprimante « %1 » n’a pas pu imprimer le graphique.")
+      .arg(printerOf(printer));
 }
 
 }  // namespace varnotel

@@ -7,6 +7,7 @@
 
 #include "core/currency_table.hpp"
 
+class QPixmap;
 class QPrinter;
 class QWidget;
 
@@ -32,5 +33,9 @@ bool printLines(const std::vector<PrintedLine>& lines, QPrinter& printer);
 // user choose one (or a PDF file). Returns why printing failed, empty when it did not (the window
 // shows the reason in its own message box).
 QString printAmounts(const CALC& calc, QWidget* parent);
+
+// Prints the picture (a window as it is shown) on one page, as large as the page allows, on the
+// printer printAmounts would use; returns why printing failed, empty when it did not.
+QString printPicture(const QPixmap& picture, QWidget* parent);
 
 }  // namespace varnotel

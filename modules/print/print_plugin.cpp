@@ -15,6 +15,9 @@ class PrintPlugin : public QObject, public PrintModule {
   QString printAmounts(const CALC& calc, QWidget* parent) override {
     return varnotel::printAmounts(calc, parent);
   }
+  QString printPicture(const QPixmap& picture, QWidget* parent) override {
+    return varnotel::printPicture(picture, parent);
+  }
 };
 
 }  // namespace varnotel

@@ -1,9 +1,16 @@
 #include "ui/commands/history_commands.hpp"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QWidget>
 
+#include "core/ascii_text.hpp"
+#include "modules/chart/chart_module.hpp"
+#include "modules/module_loader.hpp"
+#include "modules/print/print_module.hpp"
+#include "rates/rate_series.hpp"
 #include "ui/commands/day_rates_dialog.hpp"
 #include "ui/commands/rate_messages.hpp"
 #include "ui/commands/rates_commands.hpp"
@@ -11,6 +18,14 @@
 #include "ui/widgets/message_box.hpp"
 
 namespace varnotel {
+
+namespace {
+
+QString chartTitle(const QString& code) {
+  return QCoreApplication::translate("Calculator", "Historique de %1").arg(code);
+}
+
+}  // namespace
 
 HistoryCommands::HistoryCommands(CALC& calc, RatesCommands& rates, QWidget* window)
     : QObject(window), calc_(calc), rates_(rates), window_(window) {}
@@ -25,6 +40,83 @@ void HistoryCommands::chooseDay() {
   DayRatesDialog dialog(history, window_);
   if (dialog.exec() != QDialog::Accepted) return;
   rates_.applyDay(*history.day(dialog.chosenDay()));
+}
+
+QString HistoryCommands::codeOf(int row) const {
+  if (row < 1 || row >= static_cast<int>(calc_.table.size())) return {};
+  const CurrencyRow& held = calc_.table[static_cast<std::size_t>(row)];
+  if (held.flagIndex == kUnusedFlag) return {};
+  return QString::fromStdString(asciiUpper(withoutBlanks(held.currencyName)));
+}
+
+QAction* HistoryCommands::chartEntry(QMenu& menu, int row) {
+  const QString code = codeOf(row);
+  if (code.isEmpty()) return nullptr;
+  auto* entry = new QAction(QCoreApplication::translate("Calculator", "Historique de %1…").arg(code), &menu);
+  entry->setObjectName(QStringLiteral("chartCommand"));
+  const RateHistory& history = rates_.history().history(currentDay());
+  entry->setEnabled(!euroSeries(history, code.toStdString()).empty());
+  connect(entry, &QAction::triggered, this, [this, row] { showChart(row); });
+  return entry;
+}
+
+ChartModule* HistoryCommands::chartModule() {
+  if (charts_ != nullptr) return charts_;
+  QString error;
+  charts_ = loadModule<ChartModule>(QString::fromLatin1(kChartModuleName), error);
+  if (charts_ == nullptr) {
+    showMessage(window_, QMessageBox::Warning, chartTitle(codeOf(calc_.activeRow)),
+                missingModuleText(QCoreApplication::translate("Calculator", "Historique"), error));
+  }
+  return charts_;
+}
+
+void HistoryCommands::showChart(int row) {
+  const QString code = codeOf(row);
+  if (code.isEmpty()) return;
+  if (QWidget* open = windows_[code]) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  ChartModule* module = chartModule();
+  if (module == nullptr) return;
+  ChartRequest request;
+  request.euro = {code, euroSeries(rates_.history().history(currentDay()), code.toStdString())};
+  request.separator = calc_.decimalSeparator;
+  request.print = [this](QWidget* chart) { printChart(chart); };
+  QWidget* chart = module->openChart(request, window_);
+  windows_[code] = chart;
+  crossOf(code, chart);
+  chart->show();
+}
+
+void HistoryCommands::activeRowChanged() {
+  for (auto& [code, chart] : windows_) {
+    if (chart) crossOf(code, chart);
+  }
+}
+
+void HistoryCommands::crossOf(const QString& code, QWidget* chart) {
+  const QString against = codeOf(calc_.activeRow);
+  ChartSeries cross{against, {}};
+  if (!against.isEmpty() && against != code) {
+    cross.points =
+        crossSeries(rates_.history().history(currentDay()), code.toStdString(), against.toStdString());
+  }
+  charts_->setCross(chart, cross);
+}
+
+void HistoryCommands::printChart(QWidget* chart) {
+  QString error;
+  auto* printing = loadModule<PrintModule>(QString::fromLatin1(kPrintModuleName), error);
+  const QString title = chart->windowTitle();
+  if (printing == nullptr) {
+    showMessage(chart, QMessageBox::Warning, title, missingModuleText(title, error));
+    return;
+  }
+  const QString failure = printing->printPicture(chart->grab(), chart);
+  if (!failure.isEmpty()) showMessage(chart, QMessageBox::Warning, title, failure);
 }
 
 }  // namespace varnotel

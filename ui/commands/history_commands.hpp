@@ -2,13 +2,19 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <map>
 
 #include "core/currency_table.hpp"
 
+class QAction;
+class QMenu;
 class QWidget;
 
 namespace varnotel {
 
+class ChartModule;
 class RatesCommands;
 
 class HistoryCommands : public QObject {
@@ -21,10 +27,26 @@ class HistoryCommands : public QObject {
   // Reads the history on first use, asks for a day in the dialog and applies its rates.
   void chooseDay();
 
+  // The context menu's entry «Historique de GBP…» for row `row`, greyed when the history holds
+  // no rate of its name; none for row 0 or an unused row. Owned by `menu`.
+  QAction* chartEntry(QMenu& menu, int row);
+  // The chart window of row `row`'s currency: raised when it is open, opened otherwise.
+  void showChart(int row);
+  // The active row changed: every chart's second series follows it.
+  void activeRowChanged();
+
  private:
+  // The name of a used row 1..19 as a code (no blanks, upper case); empty for any other row.
+  QString codeOf(int row) const;
+  ChartModule* chartModule();
+  void printChart(QWidget* chart);
+  void crossOf(const QString& code, QWidget* chart);
+
   CALC& calc_;
   RatesCommands& rates_;
   QWidget* window_;
+  ChartModule* charts_ = nullptr;                 // loaded on the first chart
+  std::map<QString, QPointer<QWidget>> windows_;  // the open chart window of each currency
 };
 
 }  // namespace varnotel

@@ -241,8 +241,18 @@ void Calculator::drawReadouts() {
     view.drawReadoutText(calc_.table[static_cast<std::size_t>(view.row())].readoutText);
 }
 
+int Calculator::rowAt(const QPoint& position) const {
+  const QWidget* under = childAt(position);
+  for (const CurrencyRowView& view : rows_) {
+    if (under != nullptr && (under == view.readout() || under == view.name() || under == view.flag()))
+      return view.row();
+  }
+  return -1;
+}
+
 void Calculator::selectRow(int row) {
   calc_.activeRow = static_cast<std::int16_t>(row);
+  if (history_ != nullptr) history_->activeRowChanged();
   const int selectedHeight = scaleUnitsToPixels(kSelectedReadoutUnits, kClientSize.height());
   const int otherHeight = scaleUnitsToPixels(kReadoutUnits, kClientSize.height());
   for (CurrencyRowView& view : rows_) {
@@ -331,7 +341,9 @@ void Calculator::closeEvent(QCloseEvent* event) {
 
 void Calculator::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  fillContextMenu(menu, commands_, rates_->dateLine());
+  // The chart entry is for the row under the mouse, or the active one when the menu key opened it.
+  const int row = event->reason() == QContextMenuEvent::Keyboard ? calc_.activeRow : rowAt(event->pos());
+  fillContextMenu(menu, commands_, rates_->dateLine(), history_->chartEntry(menu, row));
   menu.exec(event->globalPos());
 }
 

@@ -92,6 +92,8 @@ class Calculator : public QWidget {
   // The rates' date line and each used row's name tool tip: where its rate comes from.
   void drawRatesOrigins();
   void toggleAutomaticUpdate(bool on);
+  // The row whose flag, name or readout is at `position`; -1 for none.
+  int rowAt(const QPoint& position) const;
   // reloadTable with the active currency as it stood before the file changed.
   void reloadTableFrom(const ActiveCurrency& before);
   void requestFocus();

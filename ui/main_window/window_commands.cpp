@@ -51,14 +51,16 @@ WindowCommands createWindowCommands(QWidget* window) {
   return c;
 }
 
-void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString& heading) {
+void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString& heading, QAction* chart) {
   if (!heading.isEmpty()) {
     menu.addAction(heading)->setEnabled(false);
     menu.addSeparator();
   }
   menu.addActions({commands.copy, commands.paste, commands.print, commands.calculator});
   menu.addSeparator();
-  menu.addActions({commands.updateRates, commands.importRates, commands.dayRates, commands.automaticUpdate});
+  menu.addActions({commands.updateRates, commands.importRates, commands.dayRates});
+  if (chart != nullptr) menu.addAction(chart);
+  menu.addAction(commands.automaticUpdate);
   menu.addSeparator();
   menu.addActions({commands.help, commands.about, commands.quit});
 }

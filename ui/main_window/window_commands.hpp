@@ -28,6 +28,8 @@ WindowCommands createWindowCommands(QWidget* window);
 
 // The context menu's entries in order, with their shortcuts shown, below `heading` (the date of
 // the rates, a disabled first line) unless it is empty.
-void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString& heading);
+// `chart`, when given, follows the rates of another day (the chart of the row the menu is for).
+void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString& heading,
+                     QAction* chart = nullptr);
 
 }  // namespace varnotel
