@@ -32,7 +32,7 @@ SettingsWatcher::SettingsWatcher(const CALC& calc, QObject* parent)
       watchedFiles_{calc.settingsPath, settingsLockPath(calc.settingsPath), rateDatePath(calc.settingsPath)},
       file_(QFileInfo(QString::fromStdString(calc.settingsPath)).absoluteFilePath()),
       folder_(QFileInfo(file_).absolutePath()),
-      stamps_(stamps()) {
+      identities_(identities()) {
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMilliseconds);
   connect(&settle_, &QTimer::timeout, this, &SettingsWatcher::compare);
@@ -49,9 +49,9 @@ SettingsWatcher::SettingsWatcher(const CALC& calc, QObject* parent)
   watch();
 }
 
-SettingsWatcher::Stamps SettingsWatcher::stamps() const {
-  Stamps now;
-  for (std::size_t i = 0; i < now.size(); ++i) now[i] = fileStamp(watchedFiles_[i]);
+SettingsWatcher::Identities SettingsWatcher::identities() const {
+  Identities now;
+  for (std::size_t i = 0; i < now.size(); ++i) now[i] = fileIdentity(watchedFiles_[i]);
   return now;
 }
 
@@ -85,7 +85,7 @@ void SettingsWatcher::watch() {
 
 void SettingsWatcher::noticeChange() {
   watch();
-  stamps_ = stamps();
+  identities_ = identities();
   unfinishedChecks_ = 0;
   settle_.start();
 }
@@ -93,12 +93,12 @@ void SettingsWatcher::noticeChange() {
 // Another file of the folder changing (another program's own files) does not delay the reload.
 void SettingsWatcher::noticeFolderChange() {
   watch();
-  if (stamps() != stamps_) noticeChange();
+  if (identities() != identities_) noticeChange();
 }
 
 void SettingsWatcher::poll() {
   watch();
-  if (stamps() != stamps_) noticeChange();
+  if (identities() != identities_) noticeChange();
 }
 
 void SettingsWatcher::compare() {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/currency_table.hpp"
-#include "core/files/file_stamp.hpp"
+#include "core/files/file_identity.hpp"
 
 namespace varnotel {
 
@@ -33,9 +33,9 @@ class SettingsWatcher : public QObject {
   void changedElsewhere();
 
  private:
-  using Stamps = std::array<FileStamp, 3>;
+  using Identities = std::array<FileIdentity, 3>;
 
-  Stamps stamps() const;
+  Identities identities() const;
   void watch();
   void noticeChange();
   void noticeFolderChange();
@@ -50,7 +50,7 @@ class SettingsWatcher : public QObject {
   QFileSystemWatcher watcher_;
   QTimer settle_;
   QTimer poll_;
-  Stamps stamps_;
+  Identities identities_;
   int unfinishedChecks_ = 0;
   bool pollOnly_ = false;  // the path cannot go through Qt
 };
