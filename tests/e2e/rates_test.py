@@ -110,6 +110,8 @@ class RatesTest(unittest.TestCase):
                 xdotool("windowfocus", "--sync", dialog)
                 xdotool("type", "--delay", 20, os.path.join(FIXTURES, name))
                 xdotool("key", "Return")
+                # The result has the file dialog's title: wait for the dialog to go first.
+                wait_for(lambda: dialog not in self.program.windows("Importer des taux"), "the file dialog to close")
                 self.close_message("Importer des taux")
                 self.check_applied()
                 self.program.close()
