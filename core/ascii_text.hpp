@@ -1,10 +1,22 @@
-// Small text helpers for reading published rate documents: blanks trimmed, ASCII letters upper-cased.
+// The ASCII text helpers core, engine and rates share: digits, blanks, upper case, the byte order mark.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace varnotel {
+
+// The digits 0..9 of ASCII, whatever the locale.
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The UTF-8 byte order mark some files begin with.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The bytes without a byte order mark at their start.
+inline std::string_view withoutByteOrderMark(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  return bytes;
+}
 
 // The blanks a published field may have around it: spaces and tabs.
 inline constexpr std::string_view kFieldBlanks = " \t";

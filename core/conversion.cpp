@@ -19,7 +19,7 @@ void refreshConversions(CALC& calc) {
   const std::string_view sep = calc.decimalSeparator;
   CurrencyRow& euro = calc.table[0];
   const int active = calc.activeRow;
-  if (active < 0 || active >= kRowCount) return;  // no such row: nothing to convert from
+  if (!isRowIndex(active)) return;  // no such row: nothing to convert from
 
   // Into Euro, at 2 decimals, from the active row's text as the keypad left it.
   if (active != 0) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +12,13 @@
 namespace varnotel {
 
 inline constexpr std::int16_t kRowCount = 20;  // row 0 is the Euro, rows 1..19 are the user's
+inline constexpr std::size_t kFirstUserRow = 1;
+inline constexpr std::size_t kRows = kRowCount;                    // kRowCount as an index bound
+inline constexpr std::size_t kMaxRecords = kRows - kFirstUserRow;  // the user's rows
 inline constexpr std::int16_t kUnusedFlag = -1;
+
+// True for a row of the table, the Euro's included: 0..19.
+constexpr bool isRowIndex(int row) { return row >= 0 && row < kRowCount; }
 
 struct CurrencyRow {
   std::int16_t flagIndex = 0;  // palette index 0..41; kUnusedFlag marks an unused row
@@ -19,6 +26,8 @@ struct CurrencyRow {
   std::int16_t decimals = 0;
   Value rate;  // units per Euro: a number after a load, the typed text after the dialog
   std::string readoutText = kZeroAmount;
+
+  bool used() const { return flagIndex != kUnusedFlag; }
 };
 
 // What the main window shows for rows 1..19; only the settings load writes it.
@@ -42,8 +51,10 @@ struct CALC {
   std::string settingsPath;
   std::string decimalSeparator = ".";  // the user's, taken once from the platform
 
+  // True for a row of the user's (1..19) that holds a currency.
   bool isUsed(int row) const {
-    return row >= 1 && row < kRowCount && table[static_cast<std::size_t>(row)].flagIndex != kUnusedFlag;
+    return row >= static_cast<int>(kFirstUserRow) && isRowIndex(row) &&
+           table[static_cast<std::size_t>(row)].used();
   }
 };
 

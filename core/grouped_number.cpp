@@ -2,13 +2,14 @@
 
 #include <cstddef>
 
+#include "core/ascii_text.hpp"
+
 namespace varnotel {
 
 namespace {
 
 // The characters the leading-number scan skips wherever they stand.
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSeparator(char c) { return c == ',' || c == '.'; }
 
 // Where the leading number's digits and separators begin (after blanks and a sign) and end.

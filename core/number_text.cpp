@@ -9,6 +9,8 @@
 #include <system_error>
 #include <variant>
 
+#include "core/ascii_text.hpp"
+
 namespace varnotel {
 
 namespace {
@@ -29,7 +31,6 @@ constexpr std::int64_t kUnderflowExponent = -330;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The optional exponent at p: "E" or "e", an optional sign and digits, blanks skipped.
 // Without a digit there is no exponent and the scan ends before the "E".

@@ -6,8 +6,6 @@ namespace varnotel {
 
 namespace {
 
-bool namesRow(int row) { return row >= 0 && row < kRowCount; }
-
 bool holdsCurrency(const CALC& calc, int row, const ActiveCurrency& currency) {
   const CurrencyRow& held = calc.table[static_cast<std::size_t>(row)];
   return calc.isUsed(row) && held.flagIndex == currency.flagIndex &&
@@ -15,7 +13,7 @@ bool holdsCurrency(const CALC& calc, int row, const ActiveCurrency& currency) {
 }
 
 bool holdsSameCurrency(const CALC& calc, const ActiveCurrency& before) {
-  if (before.row != calc.activeRow || !namesRow(before.row)) return false;
+  if (before.row != calc.activeRow || !isRowIndex(before.row)) return false;
   return before.row == 0 || holdsCurrency(calc, before.row, before);
 }
 
@@ -48,7 +46,7 @@ ActiveCurrency activeCurrency(const CALC& calc) {
 ReloadOutcome refreshAfterReload(CALC& calc, const ActiveCurrency& before) {
   ReloadOutcome outcome = ReloadOutcome::Kept;
   if (!holdsSameCurrency(calc, before)) {
-    const int moved = namesRow(calc.activeRow) ? soleOtherRow(calc, before) : -1;
+    const int moved = isRowIndex(calc.activeRow) ? soleOtherRow(calc, before) : -1;
     if (moved != -1) {
       calc.table[static_cast<std::size_t>(moved)].readoutText =
           calc.table[static_cast<std::size_t>(calc.activeRow)].readoutText;

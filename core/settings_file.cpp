@@ -20,9 +20,6 @@ namespace varnotel {
 
 namespace {
 
-constexpr std::size_t kFirstUserRow = 1;
-constexpr auto kRows = static_cast<std::size_t>(kRowCount);
-constexpr std::size_t kMaxRecords = kRows - kFirstUserRow;
 constexpr const char* kLineEnd = "\r\n";
 
 // Lines of a file's bytes that may end in CR LF, LF or CR. The bytes are at most

@@ -13,13 +13,7 @@ namespace varnotel {
 
 namespace {
 
-constexpr std::size_t kFirstUserRow = 1;
-constexpr auto kRows = static_cast<std::size_t>(kRowCount);
-constexpr std::size_t kMaxRecords = kRows - kFirstUserRow;
-
-bool isUsedRow(const CurrencyRow& row, std::int16_t index) {
-  return index >= 1 && row.flagIndex != kUnusedFlag;
-}
+bool isUsedRow(const CurrencyRow& row, std::int16_t index) { return index >= 1 && row.used(); }
 
 // A used row of the file and whether an edit has claimed it.
 struct Record {
@@ -56,12 +50,11 @@ Record* findRecord(std::vector<Record>& records, const CurrencyRow& row, std::in
 // gone is another program's change).
 Record* editedRecord(std::vector<Record>& records, const RecordEdit& edit, std::string_view separator) {
   if (Record* record = findRecord(records, *edit.before, edit.row, separator)) return record;
-  if (edit.after && edit.after->flagIndex != kUnusedFlag)
-    return findRecord(records, *edit.after, edit.row, separator);
+  if (edit.after && edit.after->used()) return findRecord(records, *edit.after, edit.row, separator);
   return nullptr;
 }
 
-bool keepsRecord(const std::optional<CurrencyRow>& row) { return row && row->flagIndex != kUnusedFlag; }
+bool keepsRecord(const std::optional<CurrencyRow>& row) { return row && row->used(); }
 
 }  // namespace
 
@@ -103,7 +96,7 @@ EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits, 
   const RecordEdit* restEdit = nullptr;
   std::vector<CurrencyRow> added;
   for (const RecordEdit& edit : edits) {
-    if (edit.before && edit.before->flagIndex != kUnusedFlag) {
+    if (edit.before && edit.before->used()) {
       Record* record = editedRecord(records, edit, separator);
       if (record == nullptr && rest != nullptr && restEdit == nullptr && edit.confirmed &&
           edit.row == rest->row && rest->recordBytes > 0 && file.isUsed(rest->row) &&
@@ -169,8 +162,7 @@ EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits, 
 EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edits,
                             const std::function<void()>& beforeCheck) {
   const FileLock lock(settingsLockPath(calc.settingsPath), kSettingsLockPatience);
-  if (!lock.held())
-    return {EditsOutcome::WriteFailed, WriteResult{false, lock.error(), lock.error().message()}};
+  if (!lock.held()) return {EditsOutcome::WriteFailed, WriteResult{lock.error()}};
   for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
     // Taken before the read, so that a save landing between the two is seen as a change too.
     const FileIdentity read = fileIdentity(calc.settingsPath);
@@ -186,8 +178,8 @@ EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edi
       return fileIdentity(calc.settingsPath) == read;
     });
     if (written.error == SaveRefusal::changedMeanwhile) continue;
-    const EditsOutcome result = written.ok ? EditsOutcome::Saved : EditsOutcome::WriteFailed;
-    return {result, std::move(written)};
+    const EditsOutcome result = written.ok() ? EditsOutcome::Saved : EditsOutcome::WriteFailed;
+    return {result, written};
   }
   return {EditsOutcome::KeptChanging, {}};
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/ascii_text.hpp"
 #include "core/conversion.hpp"
 #include "core/number_text.hpp"
 
@@ -20,8 +21,6 @@ void setText(std::string& text, std::string_view value) {
   text.clear();
   text.append(value);
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isOperator(char op) { return op == '/' || op == '+' || op == 'X' || op == '-' || op == '='; }
 
@@ -68,7 +67,7 @@ KeypadEngine::KeypadEngine(CALC& calc, KeypadHooks hooks) : calc_(calc), hooks_(
 
 std::string& KeypadEngine::activeText() {
   const int row = calc_.activeRow;
-  if (row < 0 || row >= kRowCount) return detached_;
+  if (!isRowIndex(row)) return detached_;
   return calc_.table[static_cast<std::size_t>(row)].readoutText;
 }
 

@@ -16,7 +16,6 @@ namespace varnotel {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kDateHeader = "Date";
 constexpr std::string_view kNotAvailable = "N/A";
 constexpr std::size_t kMaxCodes = kRateDocumentMaxRates;
@@ -40,8 +39,6 @@ void splitFields(std::string_view line, std::size_t limit, std::vector<std::stri
     line.remove_prefix(comma + 1);
   }
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isCode(std::string_view code) {
   return code.size() == 3 &&
@@ -69,7 +66,7 @@ class Reader {
   Reader(int today, std::size_t maxDays) : today_(today), maxDays_(maxDays) {}
 
   HistoryRead read(std::string_view bytes) {
-    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
+    bytes = withoutByteOrderMark(bytes);
     if (!readHeader(nextLine(bytes))) return std::move(result_);
     while (!bytes.empty()) {
       const std::string_view line = nextLine(bytes);

@@ -26,14 +26,14 @@ HistorySave mergeIntoHistoryFile(std::string_view settingsPath, const RateHistor
   HistorySave save;
   const FileLock lock(settingsLockPath(settingsPath), kSettingsLockPatience);
   if (!lock.held()) {
-    save.write = {false, lock.error(), lock.error().message()};
+    save.write = WriteResult{lock.error()};
     return save;
   }
   const std::string path = historyPath(settingsPath);
   RateHistory kept = readHistoryFile(path, today).history;
   kept.merge(days);
   save.write = replaceFileContent(path, historyCsvText(kept));
-  if (save.write.ok) save.kept = std::move(kept);
+  if (save.write.ok()) save.kept = std::move(kept);
   return save;
 }
 

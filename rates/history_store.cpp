@@ -17,7 +17,7 @@ const RateHistory& HistoryStore::history(int today) {
 
 WriteResult HistoryStore::learn(const RateHistory& days, int today) {
   const HistorySave saved = mergeIntoHistoryFile(settingsPath_, days, today);
-  if (loaded_) history_.merge(saved.write.ok ? saved.kept : days);
+  if (loaded_) history_.merge(saved.write.ok() ? saved.kept : days);
   return saved.write;
 }
 

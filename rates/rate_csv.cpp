@@ -10,7 +10,6 @@ namespace varnotel {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kDateHeader = "Date";
 constexpr std::string_view kNotAvailable = "N/A";
 
@@ -44,7 +43,7 @@ bool splitFields(std::string_view line, std::vector<std::string_view>& fields) {
 }  // namespace
 
 RateReadResult readRateCsv(std::string_view bytes) {
-  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
+  bytes = withoutByteOrderMark(bytes);
   std::vector<std::string_view> header;
   std::vector<std::string_view> values;
   if (!splitFields(nextLine(bytes), header)) return readError(RateReadError::TooLarge);

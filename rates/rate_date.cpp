@@ -14,8 +14,6 @@ constexpr std::array<std::string_view, 12> kMonthNames = {
     "july",    "august",   "september", "october", "november", "december",
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The number written by `text` when it is 1..4 digits and nothing else; -1 otherwise.
 int smallNumber(std::string_view text) {
   if (text.empty() || text.size() > 4) return -1;

@@ -98,7 +98,7 @@ RateOrigin originOf(const RateOrigins& origins, const CurrencyRow& row) {
 std::optional<std::string> commonRatesDate(const CurrencyTable& table, const RateOrigins& origins) {
   std::map<std::string, int> counts;
   for (std::size_t r = 1; r < table.size(); ++r) {
-    if (table[r].flagIndex == kUnusedFlag) continue;
+    if (!table[r].used()) continue;
     const RateOrigin origin = originOf(origins, table[r]);
     if (origin.kind == OriginKind::Ecb || origin.kind == OriginKind::EcbAbsent) ++counts[origin.date];
   }

@@ -10,8 +10,6 @@ namespace varnotel {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Digits from `at`; returns how many.
 std::size_t skipDigits(std::string_view text, std::size_t& at) {
   const std::size_t start = at;

@@ -61,7 +61,7 @@ RateChanges applyRates(CurrencyTable& table, const RateDocument& document, const
   RateChanges changes;
   for (std::size_t r = 1; r < table.size(); ++r) {
     CurrencyRow& row = table[r];
-    if (row.flagIndex == kUnusedFlag) continue;
+    if (!row.used()) continue;
     const int number = static_cast<int>(r);
     const RateOrigin held = originOf(origins, row);
     RowRate next = rowRate(row, document);
@@ -95,7 +95,7 @@ std::optional<std::string> newerHeldDate(const CurrencyTable& table, const RateD
   std::optional<std::string> newest;
   for (std::size_t r = 1; r < table.size(); ++r) {
     const CurrencyRow& row = table[r];
-    if (row.flagIndex == kUnusedFlag || rowRate(row, document).outcome == Outcome::Kept) continue;
+    if (!row.used() || rowRate(row, document).outcome == Outcome::Kept) continue;
     const RateOrigin held = originOf(origins, row);
     if (held.kind == OriginKind::Typed || held.date <= document.date) continue;
     if (!newest || held.date > *newest) newest = held.date;

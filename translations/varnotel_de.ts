@@ -441,10 +441,6 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»</source>
-        <translation>Die Währungen konnten nicht in „%1“ gespeichert werden</translation>
-    </message>
-    <message>
         <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>Die Währungen konnten nicht in „%1“ gespeichert werden: %2</translation>
     </message>

@@ -441,10 +441,6 @@ A text on the command line is put as it stands before that name:
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»</source>
-        <translation>Could not save the currencies in “%1”</translation>
-    </message>
-    <message>
         <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>Could not save the currencies in “%1”: %2</translation>
     </message>

@@ -441,10 +441,6 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»</source>
-        <translation>No se han podido guardar las divisas en «%1»</translation>
-    </message>
-    <message>
         <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>No se han podido guardar las divisas en «%1»: %2</translation>
     </message>

@@ -441,10 +441,6 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
         <translation>&amp;Elimina</translation>
     </message>
     <message>
-        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»</source>
-        <translation>Impossibile salvare le valute in «%1»</translation>
-    </message>
-    <message>
         <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>Impossibile salvare le valute in «%1»: %2</translation>
     </message>

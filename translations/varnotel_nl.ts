@@ -441,10 +441,6 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
         <translation>&amp;Verwijderen</translation>
     </message>
     <message>
-        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»</source>
-        <translation>Kan de valuta&apos;s niet opslaan in ‘%1’</translation>
-    </message>
-    <message>
         <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>Kan de valuta&apos;s niet opslaan in ‘%1’: %2</translation>
     </message>

@@ -441,10 +441,6 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»</source>
-        <translation>Não foi possível guardar as moedas em «%1»</translation>
-    </message>
-    <message>
         <source>Impossible d’enregistrer les devises dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>Não foi possível guardar as moedas em «%1»: %2</translation>
     </message>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/platform/command_line_arguments.hpp"
+#include "ui/version.hpp"
 
 namespace varnotel {
 
@@ -39,11 +40,6 @@ QString usageText() {
       "  --version  affiche la version et quitte\n");
 }
 
-QString versionText() {
-  return QStringLiteral("varnotel %1.%2.%3\n")
-      .arg(VARNOTEL_VERSION_MAJOR)
-      .arg(VARNOTEL_VERSION_MINOR)
-      .arg(VARNOTEL_VERSION_PATCH);
-}
+QString versionText() { return QStringLiteral("varnotel %1\n").arg(QLatin1String(kVersion)); }
 
 }  // namespace varnotel

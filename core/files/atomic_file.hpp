@@ -9,10 +9,12 @@
 
 namespace varnotel {
 
+// A write's outcome: its error code, empty on success.
 struct WriteResult {
-  bool ok = true;
-  std::error_code error;  // why the write failed (empty on success), for the caller to word
-  std::string reason;     // the system's own message for it
+  std::error_code error;  // why the write failed, for the caller to word
+
+  bool ok() const { return !error; }
+  std::string reason() const { return error.message(); }  // the system's own message for it
 };
 
 // A refusal of the save itself, which no system call reports.

@@ -23,7 +23,7 @@ namespace varnotel {
 namespace {
 
 WriteResult failure(int error, const std::error_category& category) {
-  return WriteResult{false, std::error_code(error, category), category.message(error)};
+  return WriteResult{std::error_code(error, category)};
 }
 
 WriteResult lastError() { return failure(errno, std::generic_category()); }
@@ -87,7 +87,7 @@ WriteResult refusalFor(const Target& target) {
   if (!target.exists || S_ISREG(target.status.st_mode)) return {};
   if (S_ISDIR(target.status.st_mode)) return failure(EISDIR, std::generic_category());
   const std::error_code code = make_error_code(SaveRefusal::notRegularFile);
-  return WriteResult{false, code, code.message()};
+  return WriteResult{code};
 }
 
 // The entry of that name in the folder as it stands now, a link not followed.
@@ -179,10 +179,10 @@ bool fillTemporary(int fd, const Target& target, std::string_view content) {
 WriteResult fillAndRename(int directory, int fd, const std::string& temporary, const Target& target,
                           std::string_view content, const std::function<bool()>& stillCurrent) {
   if (!fillTemporary(fd, target, content)) return lastError();
-  if (WriteResult refused = refusalFor(entryNow(directory, target.name)); !refused.ok) return refused;
+  if (WriteResult refused = refusalFor(entryNow(directory, target.name)); !refused.ok()) return refused;
   if (!stillCurrent()) {
     const std::error_code code = SaveRefusal::changedMeanwhile;
-    return WriteResult{false, code, code.message()};
+    return WriteResult{code};
   }
   if (renameat(directory, temporary.c_str(), directory, target.name.c_str()) != 0) return lastError();
   return {};
@@ -194,7 +194,7 @@ WriteResult replaceFileContent(const std::string& path, std::string_view content
                                const std::function<bool()>& stillCurrent) {
   Target target;
   if (!locate(path, target)) return lastError();
-  if (WriteResult refused = refusalFor(target); !refused.ok) return refused;
+  if (WriteResult refused = refusalFor(target); !refused.ok()) return refused;
   const FileDescriptor directory(openDirectory(target.directory));
   if (directory.get() < 0) return lastError();
   // The rename would replace a file the user may not write; opening it for writing decides.
@@ -208,7 +208,7 @@ WriteResult replaceFileContent(const std::string& path, std::string_view content
   const int fd = createTemporary(directory.get(), stem, temporary);
   if (fd < 0) return lastError();
   WriteResult result = fillAndRename(directory.get(), fd, temporary, target, content, stillCurrent);
-  if (!result.ok) {
+  if (!result.ok()) {
     unlinkat(directory.get(), temporary.c_str(), 0);
     return result;
   }

@@ -13,7 +13,7 @@ namespace varnotel {
 namespace {
 
 WriteResult failure(int error, const std::error_category& category) {
-  return WriteResult{false, std::error_code(error, category), category.message(error)};
+  return WriteResult{std::error_code(error, category)};
 }
 
 WriteResult lastError() { return failure(static_cast<int>(GetLastError()), std::system_category()); }
@@ -74,7 +74,7 @@ WriteResult replaceFileContent(const std::string& path, std::string_view content
   if (!stillCurrent()) {
     DeleteFileW(temporary);
     const std::error_code code = SaveRefusal::changedMeanwhile;
-    return WriteResult{false, code, code.message()};
+    return WriteResult{code};
   }
   if (!MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const WriteResult result = lastError();

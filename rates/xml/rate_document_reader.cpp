@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ascii_text.hpp"
 #include "rates/day_rules.hpp"
 #include "rates/history_csv.hpp"
 #include "rates/rate_csv.hpp"
@@ -14,10 +15,9 @@ namespace varnotel {
 
 namespace {
 
-constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
-
 bool startsAsXml(QByteArrayView bytes) {
-  if (bytes.startsWith(kByteOrderMark)) bytes = bytes.sliced(kByteOrderMark.size());
+  if (bytes.startsWith(QByteArrayView(kByteOrderMark.data(), kByteOrderMark.size())))
+    bytes = bytes.sliced(static_cast<qsizetype>(kByteOrderMark.size()));
   for (const char c : bytes) {
     if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return c == '<';
   }

@@ -48,7 +48,7 @@ TEST(SaveCrash, KilledSaveLeavesOldOrNewContent) {
   const std::string fullBytes = settingsFileContent(full);
   const std::string smallBytes = settingsFileContent(small);
   ASSERT_GT(fullBytes.size(), 4 * smallBytes.size());
-  ASSERT_TRUE(saveSettings(full).ok);
+  ASSERT_TRUE(saveSettings(full).ok());
   ASSERT_EQ(test_files::contentOf(path), fullBytes);
 
   const unsigned seed = std::random_device{}();
@@ -60,7 +60,7 @@ TEST(SaveCrash, KilledSaveLeavesOldOrNewContent) {
     ASSERT_NE(child, -1);
     if (child == 0) {
       for (;;) {
-        if (!saveSettings(small).ok || !saveSettings(full).ok) _exit(2);
+        if (!saveSettings(small).ok() || !saveSettings(full).ok()) _exit(2);
       }
     }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
@@ -74,7 +74,7 @@ TEST(SaveCrash, KilledSaveLeavesOldOrNewContent) {
         << "after kill " << kill << " (seed " << seed << ") the file holds " << now.size() << " bytes";
   }
   // The killed saves' temporaries go with the next save.
-  ASSERT_TRUE(saveSettings(small).ok);
+  ASSERT_TRUE(saveSettings(small).ok());
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
   EXPECT_EQ(left, std::vector<std::string>{kSettingsFileName});

@@ -216,7 +216,7 @@ TEST_F(SettingsFile, LoadThenSaveWritesTheCanonicalFile) {
     SCOPED_TRACE(c.name);
     CALC calc = loaded(fixture(c.input), c.separator);
     const WriteResult result = saveSettings(calc);
-    ASSERT_TRUE(result.ok) << result.reason;
+    ASSERT_TRUE(result.ok()) << result.reason();
     EXPECT_EQ(contentOf(calc.settingsPath), fixture(c.expected));
   }
 }
@@ -232,7 +232,7 @@ TEST_F(SettingsFile, SaveWritesTheExampleFileInEitherLocale) {
     calc_.table[2] = {8, "ESP", 0, std::string("166.386"), "0."};
     for (std::size_t r = 3; r < kRowCount; ++r) calc_.table[r].flagIndex = kUnusedFlag;
     const WriteResult result = saveSettings(calc_);
-    ASSERT_TRUE(result.ok) << result.reason;
+    ASSERT_TRUE(result.ok()) << result.reason();
     EXPECT_EQ(contentOf(dir_ / "varnotel.cnf"), fixture(expected));
   }
 }
@@ -275,7 +275,7 @@ TEST_F(SettingsFile, SaveWritesEachFieldInItsLineForm) {
 TEST_F(SettingsFile, DeletedRowClosesUpAndTheResetRowKeepsTheLastName) {
   CALC calc = loaded(records(5));
   calc.table[3].flagIndex = kUnusedFlag;
-  ASSERT_TRUE(saveSettings(calc).ok);
+  ASSERT_TRUE(saveSettings(calc).ok());
   loadSettings(calc);
   expectRows(calc, {filledRecord(1), filledRecord(2), filledRecord(4), filledRecord(5)}, 5);
   EXPECT_EQ(calc.table[5].currencyName, "C5");
@@ -285,7 +285,7 @@ TEST_F(SettingsFile, DeletedRowClosesUpAndTheResetRowKeepsTheLastName) {
 TEST_F(SettingsFile, RowSetUpAfterAGapMovesUpAndItsTypedRateReadsBack) {
   CALC calc = loaded(records(4));
   calc.table[7] = {7, "C7", 2, std::string("abc"), "0."};
-  ASSERT_TRUE(saveSettings(calc).ok);
+  ASSERT_TRUE(saveSettings(calc).ok());
   EXPECT_EQ(contentOf(calc.settingsPath), records(4) + " 7 \r\nC7\r\n 2 \r\nabc\r\n");
   loadSettings(calc);
   std::vector<Filled> rows = filledRecords(4);
@@ -315,7 +315,7 @@ TEST_F(SettingsFile, ARateReadsBackExactlyWhenTheLoadGoesPastIt) {
     SCOPED_TRACE(c.name);
     CALC calc = loaded(records(2));
     calc.table[1].rate = c.rate;
-    ASSERT_TRUE(saveSettings(calc).ok);
+    ASSERT_TRUE(saveSettings(calc).ok());
     loadSettings(calc);
     EXPECT_EQ(calc.table[2].flagIndex != kUnusedFlag, c.readsBack) << "what the load does";
     EXPECT_EQ(rateReadsBack(c.rate, calc.decimalSeparator), c.readsBack);
@@ -330,23 +330,23 @@ TEST_F(SettingsFile, SaveFailureLeavesTheOldFileAndSaysWhy) {
   CALC missing = calc_;
   missing.settingsPath = settingsPathFrom(test_files::utf8Of(dir_) + "/missing/");
   const WriteResult intoMissing = saveSettings(missing);
-  EXPECT_FALSE(intoMissing.ok);
-  EXPECT_EQ(intoMissing.error, std::errc::no_such_file_or_directory) << intoMissing.reason;
-  EXPECT_EQ(intoMissing.reason, intoMissing.error.message());
+  EXPECT_FALSE(intoMissing.ok());
+  EXPECT_EQ(intoMissing.error, std::errc::no_such_file_or_directory) << intoMissing.reason();
+  EXPECT_EQ(intoMissing.reason(), intoMissing.error.message());
 
 #ifdef _WIN32
   // On Windows a read-only file is not replaced; a read-only folder still takes new files.
   fs::permissions(calc_.settingsPath, fs::perms::all, fs::perm_options::remove);
   const WriteResult intoReadOnly = saveSettings(calc_);
   fs::permissions(calc_.settingsPath, fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_FALSE(intoReadOnly.ok);
-  EXPECT_EQ(intoReadOnly.error, std::errc::permission_denied) << intoReadOnly.reason;
+  EXPECT_FALSE(intoReadOnly.ok());
+  EXPECT_EQ(intoReadOnly.error, std::errc::permission_denied) << intoReadOnly.reason();
 #else
   ASSERT_TRUE(test_files::makeReadOnly(dir_, true));
   const WriteResult intoReadOnly = saveSettings(calc_);
-  EXPECT_FALSE(intoReadOnly.ok);
+  EXPECT_FALSE(intoReadOnly.ok());
   // Root meets the immutable flag rather than the permission bits.
-  EXPECT_EQ(intoReadOnly.reason, geteuid() == 0 ? "Operation not permitted" : "Permission denied");
+  EXPECT_EQ(intoReadOnly.reason(), geteuid() == 0 ? "Operation not permitted" : "Permission denied");
 #endif
   EXPECT_EQ(contentOf(calc_.settingsPath), fixture("two_rows_point.cnf"));
 }
@@ -360,7 +360,7 @@ TEST_F(SettingsFile, SavesAndLoadsInAFolderNamedOutsideTheCodePage) {
   for (auto& row : calc_.table) row.flagIndex = kUnusedFlag;
   calc_.table[1] = {11, "PLN", 2, 4.3, "0."};
   const WriteResult result = saveSettings(calc_);
-  ASSERT_TRUE(result.ok) << result.reason;
+  ASSERT_TRUE(result.ok()) << result.reason();
 
   EXPECT_EQ(contentOf(folder / "varnotel.cnf"), " 11 \r\nPLN\r\n 2 \r\n 4.3 \r\n");
   std::vector<fs::path> entries(fs::directory_iterator(dir_), fs::directory_iterator{});

@@ -282,7 +282,7 @@ TEST_F(SettingsMerge, ALockFailureSavesNothingAndSaysWhy) {
   fs::create_directory(folder_ / kSettingsLockName);  // nothing can take its place
   const EditsResult result = saveRecordEdits(loaded, recordEdits(loaded, edited));
   EXPECT_EQ(result.outcome, EditsOutcome::WriteFailed);
-  EXPECT_FALSE(result.write.ok);
+  EXPECT_FALSE(result.write.ok());
   EXPECT_TRUE(result.write.error);
   EXPECT_EQ(contentOf(path_), kFRF);
 }

@@ -58,7 +58,7 @@ TEST(OptionsFile, AFileThatDoesNotReadIsOffAndTheNextWriteIsSound) {
     const std::string settings = (folder / kSettingsFileName).string();
     test_files::writeFile(folder / kOptionsFileName, c.content);
     EXPECT_FALSE(readOptions(settings).automaticUpdate);
-    ASSERT_TRUE(writeOptions(settings, {true}).ok);
+    ASSERT_TRUE(writeOptions(settings, {true}).ok());
     EXPECT_EQ(test_files::contentOf(folder / kOptionsFileName), "[Rates]\r\nAutomaticUpdate=true\r\n");
     EXPECT_TRUE(readOptions(settings).automaticUpdate);
   }
@@ -71,7 +71,7 @@ TEST(OptionsFile, ANamedPipeIsOff) {
   const std::string settings = (folder / kSettingsFileName).string();
   ASSERT_EQ(mkfifo((folder / kOptionsFileName).c_str(), 0600), 0);
   EXPECT_FALSE(readOptions(settings).automaticUpdate);
-  EXPECT_FALSE(writeOptions(settings, {true}).ok);
+  EXPECT_FALSE(writeOptions(settings, {true}).ok());
 }
 #endif
 

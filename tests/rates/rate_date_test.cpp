@@ -70,7 +70,7 @@ class RateDateFileOnDisk : public ::testing::Test {
 };
 
 TEST_F(RateDateFileOnDisk, WritesTheDateAndReadsItBack) {
-  ASSERT_TRUE(writeRateDate(path_, "2024-06-28").ok);
+  ASSERT_TRUE(writeRateDate(path_, "2024-06-28").ok());
   EXPECT_EQ(contentOf(path_), "2024-06-28\r\n");
   EXPECT_EQ(readRateDate(path_), "2024-06-28");
 }
@@ -112,7 +112,7 @@ TEST_F(RateDateFileOnDisk, AFolderOrAPipeInItsPlaceReadsAsNoDate) {
 }
 
 TEST_F(RateDateFileOnDisk, AFailedWriteKeepsTheOldDate) {
-  ASSERT_TRUE(writeRateDate(path_, "2024-06-27").ok);
+  ASSERT_TRUE(writeRateDate(path_, "2024-06-27").ok());
 #ifdef _WIN32
   // A Windows folder's read-only flag does not stop new files; the file's own does.
   fs::permissions(path_, fs::perms::all, fs::perm_options::remove);
@@ -123,7 +123,7 @@ TEST_F(RateDateFileOnDisk, AFailedWriteKeepsTheOldDate) {
   const WriteResult result = writeRateDate(path_, "2024-06-28");
   test_files::makeReadOnly(dir_, false);
 #endif
-  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.ok());
   EXPECT_EQ(readRateDate(path_), "2024-06-27");
 }
 

@@ -181,7 +181,7 @@ TEST(HistoryFile, MergesUnderTheLockAndKeepsEveryDay) {
   auto merging = [&](int first) {
     for (int i = first; i < 40; i += 2) {
       const RateHistory one({"USD"}, {{day("2024-01-01") + i, {1.0 + i / 100.0}}});
-      EXPECT_TRUE(mergeIntoHistoryFile(settings, one, kToday).write.ok);
+      EXPECT_TRUE(mergeIntoHistoryFile(settings, one, kToday).write.ok());
     }
   };
   std::thread a(merging, 0);

@@ -31,10 +31,10 @@ TEST(RateOrigins, TrueAfterEveryKindOfChange) {
       test_table::of({{40, "GBP", 0.8406}, {30, "RUB", 90.0}, {8, "USD", 1.1}, {11, "FRF", 6.55957}});
 
   RateChanges update = applyRates(table, kDay, readRateOrigins(settings));
-  ASSERT_TRUE(writeRateOrigins(settings, update.origins).ok);
+  ASSERT_TRUE(writeRateOrigins(settings, update.origins).ok());
   const RateDocument partial = {"2026-07-07", {{"USD", "1.15"}, {"GBP", "0.87"}}};
   RateChanges import = applyRates(table, partial, readRateOrigins(settings));
-  ASSERT_TRUE(writeRateOrigins(settings, import.origins).ok);
+  ASSERT_TRUE(writeRateOrigins(settings, import.origins).ok());
   table[3].rate = 1.2;                  // typed in the dialog
   table[2].currencyName = "rub ";       // another program rewrote the name, same rate
   table[1].rate = std::string("0,87");  // the typed text of the same rate, before the reload
@@ -74,7 +74,7 @@ TEST(RateOrigins, TheDateMostRowsHave) {
 TEST(RateOrigins, AFolderWithOnlyADateFile) {
   const std::filesystem::path folder = test_files::newFolder("origins");
   const std::string settings = (folder / kSettingsFileName).string();
-  ASSERT_TRUE(writeRateDate(rateDatePath(settings), "2024-06-28").ok);
+  ASSERT_TRUE(writeRateDate(rateDatePath(settings), "2024-06-28").ok());
   const RateOrigins read = readRateOrigins(settings);
   const CurrencyTable table = test_table::of({{40, "GBP", 0.84638}, {11, "FRF", 6.55957}, {7, "Gold", 1.0}});
   EXPECT_EQ(originOf(read, table[1]), (RateOrigin{OriginKind::Ecb, "2024-06-28"}));
@@ -109,7 +109,7 @@ TEST(RateOrigins, AFileThatDoesNotReadIsNothingKnown) {
     EXPECT_EQ(originOf(readRateOrigins(settings), table[1]), RateOrigin{});
     RateOrigins sound;
     sound.entries = {{"GBP", 0.8702, {OriginKind::Ecb, "2026-07-06"}}};
-    ASSERT_TRUE(writeRateOrigins(settings, sound).ok);
+    ASSERT_TRUE(writeRateOrigins(settings, sound).ok());
     EXPECT_EQ(test_files::contentOf(folder / kRateOriginsFileName), good);
     EXPECT_EQ(originOf(readRateOrigins(settings), table[1]), (RateOrigin{OriginKind::Ecb, "2026-07-06"}));
   }

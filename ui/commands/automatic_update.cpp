@@ -48,7 +48,7 @@ void AutomaticUpdate::start() {
 
 WriteResult AutomaticUpdate::setEnabled(bool on) {
   WriteResult written = writeOptions(calc_.settingsPath, {on});
-  if (written.ok) {
+  if (written.ok()) {
     enabled_ = on;
     failures_ = 0;
     timer_.stop();

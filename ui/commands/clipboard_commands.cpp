@@ -9,14 +9,9 @@
 #include "core/number_text.hpp"
 
 namespace varnotel {
-namespace {
 
-// activeRow is always a row index; a value outside the table would be a fault elsewhere,
-// and the commands then do nothing rather than read past the table.
-bool isRowIndex(std::int16_t row) { return row >= 0 && row < kRowCount; }
-
-}  // namespace
-
+// activeRow is always a row index; a value outside the table would be a fault elsewhere, and the
+// commands then do nothing rather than read past the table.
 void copyAmount(const CALC& calc) {
   if (!isRowIndex(calc.activeRow)) return;
   const std::string& text = calc.table[static_cast<std::size_t>(calc.activeRow)].readoutText;

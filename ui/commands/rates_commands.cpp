@@ -186,8 +186,9 @@ void RatesCommands::apply(const QByteArray& document, const QString& title, bool
   const WriteResult learned = history_.learn(read.days, today);
   QString notes;
   if (read.skipped > 0) notes += QLatin1Char('\n') + skippedDaysText(read.skipped);
-  if (!learned.ok) notes += QLatin1Char('\n') + historyNotSavedText(historyPath(calc_.settingsPath), learned);
-  take(*read.days.day(read.days.newest()), title, {notes, !learned.ok, quiet});
+  if (!learned.ok())
+    notes += QLatin1Char('\n') + historyNotSavedText(historyPath(calc_.settingsPath), learned);
+  take(*read.days.day(read.days.newest()), title, {notes, !learned.ok(), quiet});
 }
 
 void RatesCommands::applyDay(const RateDocument& day) { take(day, dayRatesTitle(), {}, true); }
@@ -255,13 +256,13 @@ bool RatesCommands::store(const RateDocument& day, const QString& title, const N
   const WriteResult origined = writeRateOrigins(calc_.settingsPath, mergedOrigins(changes.origins, origins));
   reload_();
   QString text = appliedText(day.date, appliedRows(changed.table, changes));
-  if (!dated.ok) text += QLatin1Char('\n') + dateNotSavedText(datePath, dated);
-  if (!origined.ok) {
+  if (!dated.ok()) text += QLatin1Char('\n') + dateNotSavedText(datePath, dated);
+  if (!origined.ok()) {
     text += QLatin1Char('\n') +
             dateNotSavedText(besideSettingsFile(calc_.settingsPath, kRateOriginsFileName), origined);
   }
   if (title == updateTitle()) emit updateSucceeded();
-  report(title, text + notes.text, !dated.ok || !origined.ok || notes.failed, notes.quiet);
+  report(title, text + notes.text, !dated.ok() || !origined.ok() || notes.failed, notes.quiet);
   return true;
 }
 

@@ -168,7 +168,7 @@ void Configuration::activate() {
   showText(taux_, QString::fromStdString(valueText(row.rate, calc_.decimalSeparator)), kRateLength);
   showText(nom_, QString::fromStdString(row.currencyName), kNameLength);
   Nbdecimal_->showDecimals(row.decimals);
-  chooseFlag(row.flagIndex == kUnusedFlag ? kDefaultFlag : row.flagIndex);
+  chooseFlag(row.used() ? row.flagIndex : kDefaultFlag);
 }
 
 void Configuration::chooseFlag(std::int16_t index) {
@@ -232,8 +232,7 @@ void Configuration::remove() {
 // A rate beyond the range of a number would stop the next load at this row and lose every
 // row after it, so OK refuses it; the dialog stays open as typed. Delete writes no rate.
 bool Configuration::refuseUnreadableRate(const CurrencyRow& row) {
-  if (calc_.configRow < 1 || row.flagIndex == kUnusedFlag || rateReadsBack(row.rate, calc_.decimalSeparator))
-    return false;
+  if (calc_.configRow < 1 || !row.used() || rateReadsBack(row.rate, calc_.decimalSeparator)) return false;
   showMessage(this, QMessageBox::Warning, QStringLiteral("Varnotel"),
               QCoreApplication::translate(
                   "Configuration",

@@ -39,14 +39,11 @@ QString failedSaveReason(const WriteResult& result) {
   if (result.error == std::error_code(EDQUOT, std::generic_category()))
     return QCoreApplication::translate("Configuration", "quota de disque dépassé");
 #endif
-  return QString::fromStdString(result.reason);
+  return QString::fromStdString(result.reason());
 }
 
 QString failedSaveText(const std::string& path, const WriteResult& result) {
   const QString file = QString::fromStdString(path);
-  if (result.ok)
-    return QCoreApplication::translate("Configuration", "Impossible d’enregistrer les devises dans « %1 »")
-        .arg(file);
   return QCoreApplication::translate("Configuration", "Impossible d’enregistrer les devises dans « %1 » : %2")
       .arg(file, failedSaveReason(result));
 }

@@ -33,6 +33,7 @@
 #include "ui/main_window/rates_date_line.hpp"
 #include "ui/platform/system_calculator.hpp"
 #include "ui/platform/window_frame_hints.hpp"
+#include "ui/version.hpp"
 #include "ui/widgets/artwork.hpp"
 #include "ui/widgets/message_box.hpp"
 #include "ui/widgets/twips.hpp"
@@ -48,12 +49,7 @@ constexpr QSize kClientSize = twipsSize(5580, 7470);
 constexpr double kSelectedReadoutUnits = 33.5958;
 constexpr double kReadoutUnits = 28.22047;
 
-QString versionText() {
-  return QStringLiteral("v. %1.%2.%3")
-      .arg(VARNOTEL_VERSION_MAJOR)
-      .arg(VARNOTEL_VERSION_MINOR)
-      .arg(VARNOTEL_VERSION_PATCH);
-}
+QString versionText() { return QStringLiteral("v. %1").arg(QLatin1String(kVersion)); }
 
 QLabel* makeTextLabel(QWidget* window, const char* name, QRect geometry, const QFont& font,
                       const QColor& colour) {
@@ -103,9 +99,9 @@ Calculator::Calculator(CALC& calc, QWidget* parent)
   createButtons();
   connectRows();
   connectKeypad();
-  connectToolButtons();
   commands_ = createWindowCommands(this);
   connectCommands();
+  connectToolButtons();
   pressAccessKeysAtOnce(this);
   // Escape held to close a dialog, a message box or a menu must not go on to act in the window
   // below (clear the calculation here, cancel the dialog under a menu).
@@ -188,12 +184,13 @@ void Calculator::connectKeypad() {
           [this] { runKey([&] { engine_.clearEntry(); }); });
 }
 
+// Each tool button triggers its command, so that a command is wired once, in connectCommands.
 void Calculator::connectToolButtons() {
-  connect(tools_.copier, &QPushButton::clicked, this, &Calculator::copyAmount);
-  connect(tools_.coller, &QPushButton::clicked, this, &Calculator::pasteAmount);
-  connect(tools_.imprimer, &QPushButton::clicked, this, &Calculator::printAmounts);
-  connect(tools_.calculatrice, &QPushButton::clicked, this, &Calculator::bringUpCalculator);
-  connect(tools_.arret, &QPushButton::clicked, this, &Calculator::quitProgram);
+  connect(tools_.copier, &QPushButton::clicked, commands_.copy, &QAction::trigger);
+  connect(tools_.coller, &QPushButton::clicked, commands_.paste, &QAction::trigger);
+  connect(tools_.imprimer, &QPushButton::clicked, commands_.print, &QAction::trigger);
+  connect(tools_.calculatrice, &QPushButton::clicked, commands_.calculator, &QAction::trigger);
+  connect(tools_.arret, &QPushButton::clicked, commands_.quit, &QAction::trigger);
 }
 
 void Calculator::connectCommands() {
@@ -305,7 +302,7 @@ void Calculator::drawRatesOrigins() {
 
 void Calculator::toggleAutomaticUpdate(bool on) {
   const WriteResult written = automatic_->setEnabled(on);
-  if (!written.ok) {
+  if (!written.ok()) {
     showMessage(this, QMessageBox::Warning,
                 QCoreApplication::translate("Calculator", "Mettre à jour automatiquement"),
                 failedSaveText(besideSettingsFile(calc_.settingsPath, kOptionsFileName), written));

@@ -53,8 +53,6 @@ class Calculator : public QWidget {
   // the active currency keeps its amount, or the Euro row becomes the active one.
   void reloadTable();
 
-  KeypadEngine& engine() { return engine_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

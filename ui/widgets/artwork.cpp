@@ -2,7 +2,7 @@
 
 #include <QPixmapCache>
 #include <QResource>
-#include <string_view>
+#include <cstddef>
 
 #include "core/flag_palette.hpp"
 #include "resources/picture_sizes.hpp"
@@ -13,39 +13,7 @@ namespace varnotel {
 namespace {
 
 // The file stem under resources/art.
-const char* artworkStem(Artwork which) {
-  switch (which) {
-    case Artwork::ProgramIcon:
-      return "program_icon";
-    case Artwork::ProgramIconSmall:
-      return "program_icon_small";
-    case Artwork::EuroFlag:
-      return "eu_flag";
-    case Artwork::EuroSign:
-      return "euro_sign";
-    case Artwork::EuroSignDialog:
-      return "euro_sign_dialog";
-    case Artwork::Copy:
-      return "copy";
-    case Artwork::Paste:
-      return "paste";
-    case Artwork::Print:
-      return "print";
-    case Artwork::Quit:
-      return "quit";
-    case Artwork::Calculator:
-      return "calculator";
-    case Artwork::MessageInformation:
-      return "message_information";
-    case Artwork::MessageWarning:
-      return "message_warning";
-    case Artwork::MessageQuestion:
-      return "message_question";
-    case Artwork::MakerLogo:
-      return "maker_logo";
-  }
-  return "";
-}
+const char* artworkStem(Artwork which) { return picture_sizes::kArt[static_cast<std::size_t>(which)].stem; }
 
 QSize pixelSize(QSize logicalSize, qreal devicePixelRatio) {
   return {qRound(logicalSize.width() * devicePixelRatio), qRound(logicalSize.height() * devicePixelRatio)};
@@ -85,11 +53,8 @@ QImage bakedImage(const QString& stem, QSize pixels) {
 }  // namespace
 
 QSize artworkSize(Artwork which) {
-  const std::string_view stem = artworkStem(which);
-  for (const picture_sizes::Art& art : picture_sizes::kArt) {
-    if (stem == art.stem) return {art.width, art.height};
-  }
-  return {};
+  const picture_sizes::Art& art = picture_sizes::kArt[static_cast<std::size_t>(which)];
+  return {art.width, art.height};
 }
 
 QString artworkResourcePath(Artwork which) {

@@ -10,23 +10,6 @@
 
 namespace varnotel {
 
-enum class Artwork {
-  ProgramIcon,         // a euro sign drawn several times over in red, green, blue and yellow
-  ProgramIconSmall,    // the same on the pixel grid, for 16 x 16 px
-  EuroFlag,            // the European Union flag of row 0 (27 x 19 px)
-  EuroSign,            // a black euro sign on cream (16 x 21 px), row 0's name column
-  EuroSignDialog,      // the same euro sign on the dialog's light yellow (255, 255, 128)
-  Copy,                // two overlapping pages
-  Paste,               // a clipboard with a page
-  Print,               // a printer
-  Quit,                // a red cross
-  Calculator,          // a pocket calculator
-  MessageInformation,  // a white "i" on a blue disc, the message boxes' information sign
-  MessageWarning,      // a black "!" in a yellow triangle
-  MessageQuestion,     // a white "?" on a blue disc
-  MakerLogo,           // a row of red and yellow diamonds (145 x 50 px)
-};
-
 // The natural size of a piece of artwork, in device-independent pixels.
 QSize artworkSize(Artwork which);
 

@@ -89,7 +89,7 @@ TEST_F(AtomicFile, ReplacesTheContentAndKeepsThePermissionBits) {
 #endif
 
   const WriteResult result = replaceFileContent(file.string(), "new\r\n");
-  EXPECT_TRUE(result.ok) << result.reason;
+  EXPECT_TRUE(result.ok()) << result.reason();
   EXPECT_EQ(contentOf(file), "new\r\n");
 #ifndef _WIN32
   EXPECT_EQ(permissionsOf(file), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -105,7 +105,7 @@ TEST_F(AtomicFile, CreatesAMissingFileWithTheUsualPermissions) {
   const mode_t mask = umask(022);
   const WriteResult result = replaceFileContent(file.string(), std::string("a\0b", 3));
   umask(mask);
-  EXPECT_TRUE(result.ok) << result.reason;
+  EXPECT_TRUE(result.ok()) << result.reason();
   EXPECT_EQ(contentOf(file), std::string("a\0b", 3));
   EXPECT_EQ(permissionsOf(file),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
@@ -118,7 +118,7 @@ TEST_F(AtomicFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
   fs::create_symlink(real, link);
 
   const WriteResult result = replaceFileContent(link.string(), "new");
-  EXPECT_TRUE(result.ok) << result.reason;
+  EXPECT_TRUE(result.ok()) << result.reason();
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(contentOf(real), "new");
 }
@@ -160,15 +160,15 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
     const std::string old = fs::exists(path) ? contentOf(path) : "";
 
     const WriteResult result = replaceFileContent(path.string(), "new content\r\n");
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.ok());
     std::errc expected = c.error;
 #ifndef _WIN32
     // Root meets the immutable flag, which refuses with "operation not permitted".
     if (c.readOnly && geteuid() == 0) expected = std::errc::operation_not_permitted;
 #endif
     // Compared as a condition: Windows reports its own error codes, which stand for these.
-    EXPECT_EQ(result.error, expected) << result.error.value() << " " << result.reason;
-    EXPECT_EQ(result.reason, result.error.message());
+    EXPECT_EQ(result.error, expected) << result.error.value() << " " << result.reason();
+    EXPECT_EQ(result.reason(), result.error.message());
     EXPECT_EQ(entries(), before);
     if (fs::exists(path)) EXPECT_EQ(contentOf(path), old);
     test_files::makeReadOnly(dir_, false);
@@ -184,8 +184,8 @@ TEST_F(AtomicFile, AReadOnlyFileIsNotReplaced) {
   fs::permissions(file, fs::perms::all, fs::perm_options::remove);  // sets the read-only attribute
   const WriteResult result = replaceFileContent(file.string(), "new");
   fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);  // lets the folder go
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.error, std::errc::permission_denied) << result.error.value() << " " << result.reason;
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.error, std::errc::permission_denied) << result.error.value() << " " << result.reason();
   EXPECT_EQ(contentOf(file), "old");
   EXPECT_EQ(entries(), std::vector<std::string>{"varnotel.cnf"});
 }
@@ -236,7 +236,7 @@ TEST_F(AtomicFile, ALinkStaysAndTheFileItLeadsToGetsTheContent) {
     }
 
     const WriteResult result = replaceFileContent((dir_ / "varnotel.cnf").string(), "new");
-    EXPECT_TRUE(result.ok) << result.reason;
+    EXPECT_TRUE(result.ok()) << result.reason();
     EXPECT_EQ(contentOf(dir_ / c.file), "new");
     EXPECT_EQ(tree(), expected);
   }
@@ -293,9 +293,9 @@ TEST_F(AtomicFile, RefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
       const std::vector<std::string> before = tree();
 
       const WriteResult result = replaceFileContent((dir_ / "varnotel.cnf").string(), "new content\r\n");
-      EXPECT_FALSE(result.ok);
-      EXPECT_EQ(result.error, c.error) << result.reason;
-      EXPECT_EQ(result.reason, result.error.message());
+      EXPECT_FALSE(result.ok());
+      EXPECT_EQ(result.error, c.error) << result.reason();
+      EXPECT_EQ(result.reason(), result.error.message());
       EXPECT_EQ(tree(), before);
     }
   }
@@ -337,7 +337,7 @@ TEST_F(AtomicFile, SavesUnderTheLongestNameAndPath) {
       ASSERT_EQ(contentOf(file), exists ? "old" : "");
 
       const WriteResult result = replaceFileContent(file.string(), "new");
-      EXPECT_TRUE(result.ok) << result.reason;
+      EXPECT_TRUE(result.ok()) << result.reason();
       EXPECT_EQ(contentOf(file), "new");
       EXPECT_EQ(entriesOf(file.parent_path()), std::vector<std::string>{file.filename().string()});
     }
@@ -390,7 +390,7 @@ TEST_F(AtomicFile, RemovesTheTemporariesOfSavesWhoseProcessIsGone) {
 
   for (const std::string file : {"varnotel.cnf", longName.c_str()}) {
     const WriteResult result = replaceFileContent((dir_ / file).string(), "new");
-    EXPECT_TRUE(result.ok) << result.reason;
+    EXPECT_TRUE(result.ok()) << result.reason();
   }
   for (const Case& c : cases) {
     EXPECT_EQ(fs::exists(fs::symlink_status(dir_ / c.name)), !c.removed) << c.name;
@@ -409,7 +409,7 @@ TEST_F(AtomicFile, RefusesAFileTheUserMayNotWrite) {
     writeFile(own, "old");
     fs::permissions(own, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const WriteResult result = replaceFileContent(own.string(), "new");
-    EXPECT_TRUE(result.ok) << result.reason;
+    EXPECT_TRUE(result.ok()) << result.reason();
     EXPECT_EQ(contentOf(own), "new");
 
     // A file of root's that the owner may write but "nobody" may not.
@@ -445,7 +445,7 @@ TEST_F(AtomicFile, RefusesAFileTheUserMayNotWrite) {
     const std::string old = contentOf(c.file);
     const auto entriesBefore = entriesOf(c.file.parent_path());
     const WriteResult result = replaceFileContent(c.file.string(), "new");
-    EXPECT_EQ(result.ok, c.saved) << result.reason;
+    EXPECT_EQ(result.ok(), c.saved) << result.reason();
     EXPECT_EQ(contentOf(c.file), c.saved ? "new" : old);
     if (!c.saved) EXPECT_EQ(result.error, std::make_error_code(std::errc::permission_denied));
     EXPECT_EQ(entriesOf(c.file.parent_path()), entriesBefore);
@@ -467,8 +467,8 @@ TEST_F(AtomicFile, AWriteCutShortLeavesTheOldFile) {
   setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previousHandler);
 
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.reason, "File too large");
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.reason(), "File too large");
   EXPECT_EQ(contentOf(file), " 11 \r\nFRF\r\n 2 \r\n 6.55957 \r\n");
   EXPECT_EQ(entries(), std::vector<std::string>{"varnotel.cnf"});
 }

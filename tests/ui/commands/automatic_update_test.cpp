@@ -129,7 +129,7 @@ class AutomaticUpdateTest : public RatesWindowTest {
     QDialog dialog(window_.get());
     dialog.open();
     QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
-    QVERIFY(automatic().setEnabled(true).ok);
+    QVERIFY(automatic().setEnabled(true).ok());
     QVERIFY(near(automatic().plannedWait(), AutomaticUpdate::kModalPause));
     QTest::qWait(300);
     QCOMPARE(requests(), QStringList());

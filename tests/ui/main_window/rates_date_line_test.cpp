@@ -96,7 +96,7 @@ class RatesDateLineTest : public RatesWindowTest {
     // A table whose only row no document gives a rate: nothing to date.
     writeBytes(dateFile(), "2024-06-28\r\n");
     RateOrigins typed;
-    QVERIFY(writeRateOrigins(calc_.settingsPath, typed).ok);
+    QVERIFY(writeRateOrigins(calc_.settingsPath, typed).ok());
     window_->reloadTable();
     QCOMPARE(line().text(), QString());
     // A date file that does not read.
