@@ -11,9 +11,10 @@ set(VARNOTEL_APP_ID io.github.varnotel.Varnotel)
 set(varnotel_packaging_out ${PROJECT_BINARY_DIR}/packaging)
 
 install(TARGETS varnotel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The modules loaded on first use (printing, the network, drawing pictures from SVG), private to
-# the program, which looks for them relative to its own folder: /usr/lib/varnotel/modules in the package.
-install(TARGETS varnotel_print varnotel_network varnotel_svg varnotel_archive varnotel_chart LIBRARY DESTINATION ${VARNOTEL_MODULE_INSTALL_DIR})
+# The modules loaded on first use (every one varnotel_add_module declared), private to the program,
+# which looks for them relative to its own folder: /usr/lib/varnotel/modules in the package.
+get_property(varnotel_modules GLOBAL PROPERTY VARNOTEL_MODULES)
+install(TARGETS ${varnotel_modules} LIBRARY DESTINATION ${VARNOTEL_MODULE_INSTALL_DIR})
 
 # The launcher finds the sample table relative to itself, so the installed tree can move.
 file(RELATIVE_PATH VARNOTEL_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR})

@@ -32,27 +32,16 @@ stage() {
   summary+=("$(printf '%-6s  %s (%d s)' "$result" "$name" $((SECONDS - start)))")
 }
 
-release_tests() {
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "$jobs"
-  ctest --preset release -j "$jobs"
+# Configures, builds and tests one CMake preset.
+preset_tests() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+  ctest --preset "$1" -j "$jobs"
 }
 
-windows_tests() {
-  cmake --preset windows >/dev/null
-  cmake --build --preset windows -j "$jobs"
-  ctest --preset windows -j "$jobs"
-}
-
-sanitizer_tests() {
-  cmake --preset asan >/dev/null
-  cmake --build --preset asan -j "$jobs"
-  ctest --preset asan -j "$jobs"
-}
-
-stage "release build: every test" release_tests
-stage "Windows build (mingw-w64): core, engine, calculator code, tests under Wine" windows_tests
-stage "sanitizer build (ASan, UBSan): core and engine tests" sanitizer_tests
+stage "release build: every test" preset_tests release
+stage "Windows build (mingw-w64): core, engine, calculator code, tests under Wine" preset_tests windows
+stage "sanitizer build (ASan, UBSan): core and engine tests" preset_tests asan
 stage "fuzzing (libFuzzer, ASan + UBSan), under two minutes" scripts/fuzz.sh
 stage "static checks (clang-format, clang-tidy, cppcheck)" scripts/lint.sh
 stage "Debian package" scripts/package-test.sh
