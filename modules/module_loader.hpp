@@ -1,4 +1,4 @@
-// Opens the program's optional modules (printing, the network) the first time a command needs them.
+// Opens the program's modules (modules/<name>/) the first time a command needs them.
 #pragma once
 
 #include <QObject>
