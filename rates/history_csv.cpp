@@ -10,23 +10,14 @@
 #include "core/ascii_text.hpp"
 #include "rates/day_number.hpp"
 #include "rates/day_rules.hpp"
+#include "rates/rate_csv.hpp"
 #include "rates/rate_date.hpp"
 
 namespace varnotel {
 
 namespace {
 
-constexpr std::string_view kDateHeader = "Date";
-constexpr std::string_view kNotAvailable = "N/A";
 constexpr std::size_t kMaxCodes = kRateDocumentMaxRates;
-
-std::string_view nextLine(std::string_view& rest) {
-  const std::size_t end = rest.find('\n');
-  std::string_view line = rest.substr(0, end);
-  rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
 
 // The fields of a line without their blanks, the final empty one kept; at most `limit` + 1 of
 // them, so that a line longer than its header is seen to be longer without being read whole.
@@ -67,9 +58,9 @@ class Reader {
 
   HistoryRead read(std::string_view bytes) {
     bytes = withoutByteOrderMark(bytes);
-    if (!readHeader(nextLine(bytes))) return std::move(result_);
+    if (!readHeader(nextCsvLine(bytes))) return std::move(result_);
     while (!bytes.empty()) {
-      const std::string_view line = nextLine(bytes);
+      const std::string_view line = nextCsvLine(bytes);
       if (withoutBlanks(line).empty()) continue;
       readLine(line);
       if (days_.size() > maxDays_) return refused(RateReadError::TooLarge, {});
@@ -91,7 +82,7 @@ class Reader {
   bool readHeader(std::string_view line) {
     splitFields(line, kMaxCodes + 2, fields_);
     if (fields_.size() > kMaxCodes + 2) return refused(RateReadError::TooLarge, {}), false;
-    if (fields_.front() != kDateHeader)
+    if (fields_.front() != kCsvDateHeader)
       return refused(RateReadError::NotARateDocument, "no Date header"), false;
     fieldCount_ = fields_.size();
     trailingField_ = fields_.size() > 1 && fields_.back().empty();
@@ -117,7 +108,7 @@ class Reader {
     HistoryDay read{*day, std::vector<double>(codes_.size(), NAN)};
     for (std::size_t i = 0; i < codes_.size(); ++i) {
       const std::string_view field = fields_[i + 1];
-      if (field.empty() || field == kNotAvailable) continue;
+      if (field.empty() || field == kCsvNotAvailable) continue;
       const double rate = fieldRate(field);
       if (!plausibleRate(rate)) {
         const RateReadError error = std::isnan(rate) ? RateReadError::BadRate : RateReadError::RateOutOfRange;
@@ -159,7 +150,7 @@ class Reader {
 
 void appendRate(std::string& out, double rate) {
   if (std::isnan(rate)) {
-    out += kNotAvailable;
+    out += kCsvNotAvailable;
     return;
   }
   std::array<char, 32> buffer{};
@@ -174,7 +165,7 @@ HistoryRead readHistoryCsv(std::string_view bytes, int today, std::size_t maxDay
 }
 
 std::string historyCsvText(const RateHistory& history) {
-  std::string out(kDateHeader);
+  std::string out(kCsvDateHeader);
   for (const std::string& code : history.codes()) out += "," + code;
   out += ",\n";
   const std::vector<HistoryDay>& days = history.days();

@@ -10,21 +10,9 @@ namespace varnotel {
 
 namespace {
 
-constexpr std::string_view kDateHeader = "Date";
-constexpr std::string_view kNotAvailable = "N/A";
-
 // A header may name the date and at most this many currencies, plus the trailing empty field;
 // a longer line is refused before its fields are collected.
 constexpr std::size_t kMaxFields = kRateDocumentMaxRates + 2;
-
-// The next line of `rest` without its LF or CR LF, taken off `rest`.
-std::string_view nextLine(std::string_view& rest) {
-  const std::size_t end = rest.find('\n');
-  std::string_view line = rest.substr(0, end);
-  rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
 
 // The fields of a line without their surrounding blanks, a final empty one (the trailing
 // separator) included. False when the line has more than kMaxFields fields.
@@ -42,14 +30,22 @@ bool splitFields(std::string_view line, std::vector<std::string_view>& fields) {
 
 }  // namespace
 
+std::string_view nextCsvLine(std::string_view& rest) {
+  const std::size_t end = rest.find('\n');
+  std::string_view line = rest.substr(0, end);
+  rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 RateReadResult readRateCsv(std::string_view bytes) {
   bytes = withoutByteOrderMark(bytes);
   std::vector<std::string_view> header;
   std::vector<std::string_view> values;
-  if (!splitFields(nextLine(bytes), header)) return readError(RateReadError::TooLarge);
-  if (header.front() != kDateHeader) return readError(RateReadError::NotARateDocument, "no Date header");
+  if (!splitFields(nextCsvLine(bytes), header)) return readError(RateReadError::TooLarge);
+  if (header.front() != kCsvDateHeader) return readError(RateReadError::NotARateDocument, "no Date header");
   if (bytes.empty()) return readError(RateReadError::NoRates);
-  if (!splitFields(nextLine(bytes), values)) return readError(RateReadError::TooLarge);
+  if (!splitFields(nextCsvLine(bytes), values)) return readError(RateReadError::TooLarge);
   // As many fields as the header, its trailing empty one included where it has one: a body cut
   // inside its last value (0.9634 arriving as 0.9) lacks that field and is refused.
   if (values.size() != header.size())
@@ -64,7 +60,7 @@ RateReadResult readRateCsv(std::string_view bytes) {
   RateDocument document;
   document.date = std::string(values.front());
   for (std::size_t i = 1; i < header.size(); ++i) {
-    if (values[i] == kNotAvailable) continue;
+    if (values[i] == kCsvNotAvailable) continue;
     document.rates.push_back({std::string(header[i]), std::string(values[i])});
   }
   return checkedDocument(std::move(document));
