@@ -75,7 +75,7 @@ void BM_MergeNinetyDaysIntoTheKeptFile(benchmark::State& state) {
     std::filesystem::remove(varnotel::historyPath(settings));
     state.ResumeTiming();
     const varnotel::RateDays days = varnotel::readRateDays(document, kToday);
-    if (!varnotel::mergeIntoHistoryFile(settings, days.days, kToday).write.ok)
+    if (!varnotel::mergeIntoHistoryFile(settings, days.days, kToday).write.ok())
       state.SkipWithError("not written");
   }
   std::filesystem::remove_all(folder);

@@ -6,8 +6,6 @@ namespace varnotel {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // A field without its blanks and the double quotes a spreadsheet may put around it.
 std::string_view fieldText(std::string_view field) {
   field = withoutBlanks(field);
@@ -56,7 +54,7 @@ std::string ecbLine(std::string_view line, bool header) {
 }  // namespace
 
 std::optional<std::string> spreadsheetCsvAsEcb(std::string_view text) {
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  text = withoutByteOrderMark(text);
   const std::string_view firstLine = text.substr(0, text.find('\n'));
   const std::size_t semicolon = firstLine.find(';');
   if (semicolon == std::string_view::npos || fieldText(firstLine.substr(0, semicolon)) != "Date")

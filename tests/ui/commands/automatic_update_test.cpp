@@ -146,7 +146,7 @@ class AutomaticUpdateTest : public RatesWindowTest {
     writeBytes(dateFile(), "2024-06-28\r\n");
     writeBytes(dir_->filePath(QStringLiteral("varnotel.origins")),
                "varnotel origins 1\r\nE\t2024-06-28\t0.84638\tGBP\r\nE\t2024-06-28\t0.9634\tCHF\r\n");
-    QVERIFY(automatic().setEnabled(true).ok);
+    QVERIFY(automatic().setEnabled(true).ok());
     QTest::qWait(300);
     QCOMPARE(requests(), QStringList());
     QVERIFY(near(automatic().plannedWait(), hours{71} + minutes{5}));
