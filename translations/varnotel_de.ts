@@ -470,7 +470,7 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     </message>
     <message>
         <source>Taux : unités pour un euro</source>
-        <translation>Kurs: Einheiten für einen Euro</translation>
+        <translation>Kurs: Einheiten je Euro</translation>
     </message>
     <message>
         <source>Nom de la devise, 4 caractères au plus</source>

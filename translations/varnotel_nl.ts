@@ -682,11 +682,11 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     </message>
     <message>
         <source>en retard d’un jour ouvré</source>
-        <translation>één werkdag achter</translation>
+        <translation>één werkdag achterstand</translation>
     </message>
     <message>
         <source>en retard de %1 jours ouvrés</source>
-        <translation>%1 werkdagen achter</translation>
+        <translation>%1 werkdagen achterstand</translation>
     </message>
 </context>
 <context>
@@ -763,7 +763,7 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     <name>varnotel::RatesDateLine</name>
     <message>
         <source>Mise à jour…</source>
-        <translation>Bijwerken…</translation>
+        <translation>Wordt bijgewerkt…</translation>
     </message>
     <message>
         <source>BCE %1</source>
