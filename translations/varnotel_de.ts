@@ -725,7 +725,7 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     </message>
     <message>
         <source>Plus bas %1 (%2) · plus haut %3 (%4) · dernier %5 (%6)</source>
-        <translation>Tiefst %1 (%2) · höchst %3 (%4) · zuletzt %5 (%6)</translation>
+        <translation>Tief %1 (%2) · Hoch %3 (%4) · zuletzt %5 (%6)</translation>
     </message>
     <message>
         <source>%1&#xa0;: pas de taux</source>

@@ -717,7 +717,7 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
     </message>
     <message>
         <source>&amp;Contre la devise active</source>
-        <translation>&amp;Frente a la moneda activa</translation>
+        <translation>&amp;Frente a la divisa activa</translation>
     </message>
     <message>
         <source>Aucun taux publié sur cette période.</source>

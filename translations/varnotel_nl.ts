@@ -326,7 +326,7 @@ De nieuwere koersen door deze oudere vervangen?</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation>Help</translation>
+        <translation>Hulp</translation>
     </message>
     <message>
         <source>Historique de %1</source>
@@ -454,7 +454,7 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     </message>
     <message>
         <source>Un autre programme a entre-temps rempli les 19 lignes de devises&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
-        <translation>Een ander programma heeft intussen alle 19 valutaregels gevuld: er is niets opgeslagen. De valuta&apos;s worden opnieuw uit het bestand gelezen.</translation>
+        <translation>Een ander programma heeft intussen alle 19 valutarijen gevuld: er is niets opgeslagen. De valuta&apos;s worden opnieuw uit het bestand gelezen.</translation>
     </message>
     <message>
         <source>Un autre programme a entre-temps modifié ou supprimé cette devise&#xa0;: rien n’a été enregistré. Les devises sont relues depuis le fichier.</source>
@@ -652,11 +652,11 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     </message>
     <message>
         <source>Aide de Varnotel</source>
-        <translation>Varnotel-help</translation>
+        <translation>Hulp voor Varnotel</translation>
     </message>
     <message>
         <source>L’aide n’a pas pu être trouvée&#xa0;: le programme a été installé sans sa page d’aide.</source>
-        <translation>De help is niet gevonden: het programma is geïnstalleerd zonder zijn helppagina.</translation>
+        <translation>De hulp is niet gevonden: het programma is zonder zijn hulppagina geïnstalleerd.</translation>
     </message>
 </context>
 <context>
@@ -725,7 +725,7 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     </message>
     <message>
         <source>Plus bas %1 (%2) · plus haut %3 (%4) · dernier %5 (%6)</source>
-        <translation>Laagst %1 (%2) · hoogst %3 (%4) · laatst %5 (%6)</translation>
+        <translation>Laagste %1 (%2) · hoogste %3 (%4) · laatste %5 (%6)</translation>
     </message>
     <message>
         <source>%1&#xa0;: pas de taux</source>

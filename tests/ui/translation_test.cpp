@@ -20,6 +20,7 @@
 #include <map>
 
 #include "core/currency_table.hpp"
+#include "modules/chart/chart_window.hpp"
 #include "modules/module_loader.hpp"
 #include "modules/network/network_module.hpp"
 #include "modules/print/print_module.hpp"
@@ -305,7 +306,7 @@ class TranslationTest : public QObject {
                                           "Koersen importeren…",
                                           "Koersen van een andere dag…",
                                           "Automatisch bijwerken",
-                                          "Help",
+                                          "Hulp",
                                           "Over Varnotel",
                                           "Afsluiten"}
                            << QStringList{"&OK", "&Verwijderen"}
@@ -400,6 +401,17 @@ class TranslationTest : public QObject {
     QVERIFY(!days.findChild<QLabel*>(QStringLiteral("dayNote"))->text().isEmpty());
     QCOMPARE(overflowing(days, LabelFit::Width).join(u'\n'), QString());
     QCOMPARE(sharedAccessKeys(days).join(u'\n'), QString());
+
+    // The chart of a currency's rates, against another currency as well, fits its first size.
+    const std::vector<SeriesPoint> points = {{dayNumber(2026, 4, 10), 1.1}, {dayNumber(2026, 4, 13), 1.2}};
+    ChartWindow chart(ChartRequest{{QStringLiteral("USD"), points}, ",", {}}, nullptr);
+    chart.setCross({QStringLiteral("GBP"), points});
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QVERIFY2(chart.minimumSizeHint().width() <= chart.width(),
+             qPrintable(QString::number(chart.minimumSizeHint().width())));
+    QCOMPARE(overflowing(chart, LabelFit::Width).join(u'\n'), QString());
+    QCOMPARE(sharedAccessKeys(chart).join(u'\n'), QString());
 
     FrmVELDAN about(nullptr);
     about.show();
