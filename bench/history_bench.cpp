@@ -25,7 +25,9 @@ const varnotel::RateHistory& shipped() {
 // The newest 64 days of the shipped history as the ECB's 90-day XML.
 QByteArray ninetyDays() {
   const varnotel::RateHistory& h = shipped();
-  QByteArray out = "<?xml version=\"1.0\"?><gesmes:Envelope><Cube>";
+  QByteArray out =
+      "<?xml version=\"1.0\"?><gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+      "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\"><Cube>";
   for (std::size_t i = h.size() - 64; i < h.size(); ++i) {
     const varnotel::RateDocument d = *h.day(h.days()[i].day);
     out += "<Cube time='" + QByteArray::fromStdString(d.date) + "'>";
@@ -59,7 +61,11 @@ BENCHMARK(BM_DayLookup)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadNinetyDayXml(benchmark::State& state) {
   const QByteArray document = ninetyDays();
-  for (auto _ : state) benchmark::DoNotOptimize(varnotel::readRateDays(document, kToday));
+  for (auto _ : state) {
+    const varnotel::RateDays days = varnotel::readRateDays(document, kToday);
+    if (days.days.size() != 64) state.SkipWithError("the 90-day document did not read");
+    benchmark::DoNotOptimize(days);
+  }
 }
 BENCHMARK(BM_ReadNinetyDayXml)->Unit(benchmark::kMillisecond);
 
@@ -75,6 +81,7 @@ void BM_MergeNinetyDaysIntoTheKeptFile(benchmark::State& state) {
     std::filesystem::remove(varnotel::historyPath(settings));
     state.ResumeTiming();
     const varnotel::RateDays days = varnotel::readRateDays(document, kToday);
+    if (days.days.size() != 64) state.SkipWithError("the 90-day document did not read");
     if (!varnotel::mergeIntoHistoryFile(settings, days.days, kToday).write.ok())
       state.SkipWithError("not written");
   }

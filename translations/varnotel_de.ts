@@ -785,5 +785,17 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
         <source>F5 ou clic&#xa0;: mettre à jour</source>
         <translation>F5 oder Klick: aktualisieren</translation>
     </message>
+    <message>
+        <source>jour choisi</source>
+        <translation>gewählter Tag</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, un jour choisi dans l’historique.</source>
+        <translation>EZB-Kurse vom %1, ein aus dem Kursverlauf gewählter Tag.</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>
+        <translation>F5 oder Klick: zurück zu den heutigen Kursen</translation>
+    </message>
 </context>
 </TS>

@@ -785,5 +785,17 @@ A text on the command line is put as it stands before that name:
         <source>F5 ou clic&#xa0;: mettre à jour</source>
         <translation>F5 or click: update</translation>
     </message>
+    <message>
+        <source>jour choisi</source>
+        <translation>day chosen</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, un jour choisi dans l’historique.</source>
+        <translation>ECB rates of %1, a day chosen from the history.</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>
+        <translation>F5 or click: back to today’s rates</translation>
+    </message>
 </context>
 </TS>

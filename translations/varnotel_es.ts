@@ -785,5 +785,17 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
         <source>F5 ou clic&#xa0;: mettre à jour</source>
         <translation>F5 o clic: actualizar</translation>
     </message>
+    <message>
+        <source>jour choisi</source>
+        <translation>día elegido</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, un jour choisi dans l’historique.</source>
+        <translation>Tipos del BCE del %1, un día elegido del historial.</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>
+        <translation>F5 o clic: volver a los tipos de hoy</translation>
+    </message>
 </context>
 </TS>

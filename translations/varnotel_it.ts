@@ -785,5 +785,17 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
         <source>F5 ou clic&#xa0;: mettre à jour</source>
         <translation>F5 o clic: aggiorna</translation>
     </message>
+    <message>
+        <source>jour choisi</source>
+        <translation>giorno scelto</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, un jour choisi dans l’historique.</source>
+        <translation>Tassi BCE del %1, un giorno scelto dallo storico.</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>
+        <translation>F5 o clic: torna ai tassi di oggi</translation>
+    </message>
 </context>
 </TS>

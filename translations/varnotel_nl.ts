@@ -785,5 +785,17 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
         <source>F5 ou clic&#xa0;: mettre à jour</source>
         <translation>F5 of klik: bijwerken</translation>
     </message>
+    <message>
+        <source>jour choisi</source>
+        <translation>gekozen dag</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, un jour choisi dans l’historique.</source>
+        <translation>ECB-koersen van %1, een dag gekozen uit de koersgeschiedenis.</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>
+        <translation>F5 of klik: terug naar de koersen van vandaag</translation>
+    </message>
 </context>
 </TS>

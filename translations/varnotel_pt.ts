@@ -785,5 +785,17 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
         <source>F5 ou clic&#xa0;: mettre à jour</source>
         <translation>F5 ou clique: atualizar</translation>
     </message>
+    <message>
+        <source>jour choisi</source>
+        <translation>dia escolhido</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, un jour choisi dans l’historique.</source>
+        <translation>Taxas do BCE de %1, um dia escolhido do histórico.</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>
+        <translation>F5 ou clique: voltar às taxas de hoje</translation>
+    </message>
 </context>
 </TS>

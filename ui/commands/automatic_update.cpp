@@ -65,7 +65,8 @@ void AutomaticUpdate::check() {
     plan(kModalPause);
     return;
   }
-  if (!fileRatesStale()) {
+  // A past day chosen from the history stays until the user updates (F5) or starts again.
+  if (!fileRatesStale() || rates_.showingPastDay()) {
     failures_ = 0;
     planNextPublication();
     return;

@@ -197,7 +197,7 @@ void RatesCommands::take(const RateDocument& day, const QString& title, const No
   const RateOrigins origins = readRateOrigins(calc_.settingsPath);
   const std::optional<std::string> newer = newerHeldDate(calc_.table, day, origins);
   if (!newer) {
-    if (store(day, title, notes)) pastDay_ = pastDay;
+    storeDay(day, title, notes, pastDay);
     return;
   }
   // Unasked, older rates never replace newer ones.
@@ -205,8 +205,16 @@ void RatesCommands::take(const RateDocument& day, const QString& title, const No
   // The question waits until the user stops typing, so that keys meant for the window do not
   // answer it.
   whenTypingPauses([this, day, title, notes, pastDay, held = *newer] {
-    if (askOlder(day.date, held) && store(day, title, notes)) pastDay_ = pastDay;
+    if (askOlder(day.date, held)) storeDay(day, title, notes, pastDay);
   });
+}
+
+void RatesCommands::storeDay(const RateDocument& day, const QString& title, const Notes& notes,
+                             bool pastDay) {
+  // Set before the reload that store ends with, so that the window draws the day as it is.
+  const bool before = pastDay_;
+  pastDay_ = pastDay;
+  if (!store(day, title, notes)) pastDay_ = before;
 }
 
 void RatesCommands::whenTypingPauses(std::function<void()> then) {

@@ -87,6 +87,8 @@ class RatesCommands : public QObject {
   void apply(const QByteArray& document, const QString& title, bool quiet);
   // Applies the day, after asking when it is older than the rates the rows hold.
   void take(const RateDocument& day, const QString& title, const Notes& notes, bool pastDay = false);
+  // store, the rates being those of a past day when `pastDay`.
+  void storeDay(const RateDocument& day, const QString& title, const Notes& notes, bool pastDay);
   // Applies the day to a copy of the table, saves, writes the date and origin files, reloads;
   // `notes` end the result. True when it saved rates.
   bool store(const RateDocument& day, const QString& title, const Notes& notes);

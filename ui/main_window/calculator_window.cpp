@@ -297,7 +297,10 @@ void Calculator::drawRatesOrigins() {
     QLabel* name = rows_[r].name();
     name->setToolTip(calc_.isUsed(row) ? originText(originOf(origins, calc_.table[r])) : QString());
   }
-  if (panel_.ratesDate != nullptr) panel_.ratesDate->refresh();
+  if (panel_.ratesDate != nullptr) {
+    panel_.ratesDate->setPastDay(rates_ != nullptr && rates_->showingPastDay());
+    panel_.ratesDate->refresh();
+  }
 }
 
 void Calculator::toggleAutomaticUpdate(bool on) {

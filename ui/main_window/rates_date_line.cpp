@@ -80,6 +80,15 @@ void RatesDateLine::refresh() {
     draw(updating_ ? tr("Mise à jour…") : QString(), tip, false);
     return;
   }
+  const QString shown = shortDate(*day);
+  if (pastDay_) {
+    stale_ = false;
+    draw(updating_ ? tr("Mise à jour…") : tr("BCE %1").arg(shown) + QLatin1Char('\n') + tr("jour choisi"),
+         tr("Taux BCE du %1, un jour choisi dans l’historique.").arg(shown) + QLatin1Char('\n') +
+             tr("F5 ou clic : revenir aux taux du jour"),
+         false);
+    return;
+  }
   const sys_seconds now = clock_();
   const RatesAge age = ratesAge(*day, now);
   stale_ = age.stale;
@@ -89,7 +98,6 @@ void RatesDateLine::refresh() {
     staleTimer_.start(
         std::clamp(wait, std::chrono::milliseconds{1000}, std::chrono::milliseconds{86'400'000}));
   }
-  const QString shown = shortDate(*day);
   QString text = updating_ ? tr("Mise à jour…") : tr("BCE %1").arg(shown);
   if (stale_ && !updating_) text += QLatin1Char('\n') + tr("⚠ périmés");
   QString tip = tr("Taux BCE du %1, %2.").arg(shown, ageText(age.missedDays));

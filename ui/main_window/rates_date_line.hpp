@@ -37,6 +37,9 @@ class RatesDateLine : public ClickableLabel {
   // While an update runs the line says so; a failure's reason stays in the tool tip until the
   // next success.
   void setUpdating(bool updating);
+  // The rates in use are those of a past day chosen from the history: the line says so and does
+  // not call them stale.
+  void setPastDay(bool pastDay) { pastDay_ = pastDay; }
   void setFailure(const QString& reason);
 
   static QColor textColour() { return {255, 255, 192}; }
@@ -52,6 +55,7 @@ class RatesDateLine : public ClickableLabel {
   std::optional<std::string> date_;
   bool stale_ = false;
   bool updating_ = false;
+  bool pastDay_ = false;
   QString failure_;
 };
 

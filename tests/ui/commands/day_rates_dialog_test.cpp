@@ -84,6 +84,12 @@ class DayRatesDialogTest : public RatesWindowTest {
     QCOMPARE(readBytes(settings()), kUpdated);
     QCOMPARE(readBytes(dateFile()), QByteArray("2024-06-28\r\n"));
     QVERIFY(rates().showingPastDay());
+    // The date line shows that day, as a day chosen, not as stale rates.
+    auto* line = window_->findChild<QLabel*>(QStringLiteral("rates_date"));
+    QVERIFY(line != nullptr);
+    QVERIFY2(line->text().startsWith(QStringLiteral("BCE ")) &&
+                 line->text().endsWith(QStringLiteral("\njour choisi")),
+             qPrintable(line->text()));
   }
 };
 
