@@ -144,12 +144,12 @@ RATE_FIXTURES = os.path.join(os.environ.get("VARNOTEL_TEST_DATA")
 
 
 class RateServer:
-    """tests/support/rate_server.py serving RATE_FIXTURES on 127.0.0.1, its requests collected as
-    they come."""
+    """tests/support/rate_server.py serving `folder` (RATE_FIXTURES unless given) on 127.0.0.1, its
+    requests collected as they come."""
 
-    def __init__(self):
+    def __init__(self, folder=RATE_FIXTURES):
         server = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support", "rate_server.py")
-        self.process = subprocess.Popen([sys.executable, server, RATE_FIXTURES], stdout=subprocess.PIPE, text=True)
+        self.process = subprocess.Popen([sys.executable, server, folder], stdout=subprocess.PIPE, text=True)
         self.port = int(self.process.stdout.readline())
         self.lines = []
         self.reader = threading.Thread(target=self.read, daemon=True)
