@@ -31,6 +31,7 @@
 #include "ui/commands/rates_address.hpp"
 #include "ui/commands/shipped_history.hpp"
 #include "ui/configuration/save_failure.hpp"
+#include "ui/widgets/file_name_icons.hpp"
 #include "ui/widgets/message_box.hpp"
 
 namespace varnotel {
@@ -39,12 +40,27 @@ namespace {
 // One more byte than a document may have, so that a longer one is seen to be longer.
 constexpr std::size_t kReadBytes = kRateDocumentLimit + 1;
 
+// A list of addresses longer than this is no drop of one file (a path is at most a few KB).
+constexpr qsizetype kDroppedListLimit = qsizetype{64} * 1024;
+// A path longer than this is shown as an ellipsis and its file name.
+constexpr qsizetype kShownPathLength = 260;
+constexpr qsizetype kShownNameLength = 120;
+
 // The local file of a drag that carries exactly one, or nothing.
 std::optional<QString> draggedFile(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return std::nullopt;
+  if (data->data(QStringLiteral("text/uri-list")).size() > kDroppedListLimit) return std::nullopt;
   const QList<QUrl> urls = data->urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
   return urls.front().toLocalFile();
+}
+
+// A path as a message shows it: whole when short, else an ellipsis and the file name (itself cut).
+QString shownPath(const QString& path) {
+  if (path.size() <= kShownPathLength) return path;
+  QString name = QFileInfo(path).fileName();
+  if (name.size() > kShownNameLength) name = name.left(kShownNameLength) + QChar(0x2026);
+  return QString(QChar(0x2026)) + QDir::separator() + name;
 }
 
 // The name of a row, as the table holds it without surrounding blanks.
@@ -132,9 +148,16 @@ void RatesCommands::fetched(const FetchResult& result, const QUrl& url, bool qui
 }
 
 void RatesCommands::importFromDialog() {
-  const QString path = QFileDialog::getOpenFileName(
+  // Qt's own dialog (a native one would not take the icon provider), which tells types from names.
+  FileNameIcons icons;
+  QFileDialog dialog(
       window_, importTitle(), importFolder(),
       QCoreApplication::translate("Calculator", "Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)"));
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontUseCustomDirectoryIcons);
+  dialog.setIconProvider(&icons);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().front();
   if (path.isEmpty()) return;
   lastFolder_ = QFileInfo(path).absolutePath();
   importFile(path);
@@ -152,7 +175,7 @@ void RatesCommands::importFile(const QString& path) {
   // could block or never end.
   const std::optional<std::string> bytes = readRegularFile(path.toStdString(), kReadBytes);
   if (!bytes) {
-    tell(importTitle(), unreadableFileText(QDir::toNativeSeparators(path)), true);
+    tell(importTitle(), unreadableFileText(shownPath(QDir::toNativeSeparators(path))), true);
     return;
   }
   if (!looksLikeZip(*bytes)) {

@@ -257,6 +257,9 @@ class RatesImportTest : public RatesWindowTest {
     QTest::newRow("a web address") << QList<QUrl>{
         QUrl(QStringLiteral("http://127.0.0.1/eurofxref-daily.xml"))};
     QTest::newRow("text, no file") << QList<QUrl>{};
+    // A list of 1 MB naming one file: no drop of a rate file, taken at once without a word.
+    QTest::newRow("a list of 1 MB") << QList<QUrl>{
+        QUrl::fromLocalFile(QStringLiteral("/tmp/") + QString(1 << 20, QLatin1Char('a')))};
   }
 
   void onlyOneLocalFileIsTaken() {
@@ -269,6 +272,18 @@ class RatesImportTest : public RatesWindowTest {
     QTest::qWait(50);
     QCOMPARE(messages_->texts, QStringList());
     QCOMPARE(readBytes(settings()), kTable);
+  }
+
+  // A long path is told by its file name after an ellipsis, not laid out whole.
+  void aLongPathIsShownByItsFileName() {
+    start(kTable);
+    const QString path =
+        QStringLiteral("/nonexistent/") + QString(20000, QLatin1Char('d')) + QStringLiteral("/taux.csv");
+    rates().importFile(path);
+    QTRY_COMPARE(messages_->texts.size(), 1);
+    QVERIFY2(messages_->texts.front().contains(QString::fromUtf8("\u2026/taux.csv")),
+             qPrintable(messages_->texts.front()));
+    QVERIFY(messages_->texts.front().size() < 400);
   }
 };
 
