@@ -791,7 +791,7 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
     </message>
     <message>
         <source>Taux BCE du %1, un jour choisi dans l’historique.</source>
-        <translation>Tipos del BCE del %1, un día elegido del historial.</translation>
+        <translation>Tipos de cambio del BCE del %1, un día elegido del historial.</translation>
     </message>
     <message>
         <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>

@@ -357,7 +357,9 @@ class TranslationTest : public QObject {
     for (const QString& text :
          {QCoreApplication::translate("varnotel::RatesDateLine", "Mise à jour…"),
           QCoreApplication::translate("varnotel::RatesDateLine", "BCE %1").arg(date) + u'\n' +
-              QCoreApplication::translate("varnotel::RatesDateLine", "⚠ périmés")}) {
+              QCoreApplication::translate("varnotel::RatesDateLine", "⚠ périmés"),
+          QCoreApplication::translate("varnotel::RatesDateLine", "BCE %1").arg(date) + u'\n' +
+              QCoreApplication::translate("varnotel::RatesDateLine", "jour choisi")}) {
       dateLine->setText(text);
       dateLine->setVisible(true);
       QCOMPARE(overflowing(window).join(u'\n'), QString());
