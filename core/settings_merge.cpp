@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 
 #include "core/files/file_identity.hpp"
 #include "core/files/file_lock.hpp"
+#include "core/files/utf8_path.hpp"
 #include "core/number_text.hpp"
 #include "core/settings_file.hpp"
 
@@ -162,7 +164,14 @@ EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits, 
 EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edits,
                             const std::function<void()>& beforeCheck) {
   const FileLock lock(settingsLockPath(calc.settingsPath), kSettingsLockPatience);
-  if (!lock.held()) return {EditsOutcome::WriteFailed, WriteResult{lock.error()}};
+  if (!lock.held()) {
+    // The lock file is named when something stands in its place (a folder, a link); a missing or
+    // read-only folder is the settings file's.
+    const std::string lockPath = settingsLockPath(calc.settingsPath);
+    std::error_code ignored;
+    const bool taken = std::filesystem::exists(std::filesystem::symlink_status(utf8Path(lockPath), ignored));
+    return {EditsOutcome::WriteFailed, WriteResult{lock.error()}, 0, taken ? lockPath : std::string()};
+  }
   for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
     // Taken before the read, so that a save landing between the two is seen as a change too.
     const FileIdentity read = fileIdentity(calc.settingsPath);
@@ -172,16 +181,16 @@ EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edi
     EditsOutcome outcome = applyRecordEdits(file, edits, rest ? &*rest : nullptr, &restText);
     // A rest that the read limit cut cannot be kept whole.
     if (outcome == EditsOutcome::Saved && rest && !rest->complete) outcome = EditsOutcome::Unreadable;
-    if (outcome != EditsOutcome::Saved) return {outcome, {}, rest ? rest->failedLine : 0};
+    if (outcome != EditsOutcome::Saved) return {outcome, {}, rest ? rest->failedLine : 0, {}};
     WriteResult written = replaceFileContent(calc.settingsPath, settingsFileContent(file) + restText, [&] {
       if (beforeCheck) beforeCheck();
       return fileIdentity(calc.settingsPath) == read;
     });
     if (written.error == SaveRefusal::changedMeanwhile) continue;
     const EditsOutcome result = written.ok() ? EditsOutcome::Saved : EditsOutcome::WriteFailed;
-    return {result, written};
+    return {result, written, 0, {}};
   }
-  return {EditsOutcome::KeptChanging, {}};
+  return {EditsOutcome::KeptChanging, {}, 0, {}};
 }
 
 }  // namespace varnotel

@@ -46,6 +46,7 @@ struct EditsResult {
   EditsOutcome outcome = EditsOutcome::Saved;
   WriteResult write;
   std::size_t line = 0;  // for Unreadable: the line at which the file stops being readable
+  std::string lockPath;  // for WriteFailed: the lock file when it is the lock that failed
 };
 
 // The edit that turns `loaded` (a row as read from the file, or an unused row) into `edited`;

@@ -284,6 +284,7 @@ TEST_F(SettingsMerge, ALockFailureSavesNothingAndSaysWhy) {
   EXPECT_EQ(result.outcome, EditsOutcome::WriteFailed);
   EXPECT_FALSE(result.write.ok());
   EXPECT_TRUE(result.write.error);
+  EXPECT_EQ(result.lockPath, (folder_ / kSettingsLockName).string()) << "the reason names the lock file";
   EXPECT_EQ(contentOf(path_), kFRF);
 }
 

@@ -266,7 +266,8 @@ bool RatesCommands::store(const RateDocument& day, const QString& title, const N
   // stands, so what another program saved meanwhile is kept.
   const EditsResult saved = saveRecordEdits(calc_, recordEdits(calc_, changed));
   if (saved.outcome == EditsOutcome::WriteFailed) {
-    report(title, failedSaveText(calc_.settingsPath, saved.write), true, notes.quiet);
+    report(title, failedSaveText(saved.lockPath.empty() ? calc_.settingsPath : saved.lockPath, saved.write),
+           true, notes.quiet);
     return false;
   }
   if (saved.outcome == EditsOutcome::Unreadable) {

@@ -205,7 +205,7 @@ bool Configuration::ok() {
   }
   if (saved.outcome == EditsOutcome::WriteFailed) {
     // The file kept its content and the dialog stays open as typed, to try again.
-    reportFailedSave(saved.write);
+    reportFailedSave(saved.write, saved.lockPath);
     return false;
   }
   if (saved.outcome == EditsOutcome::Unreadable || saved.outcome == EditsOutcome::KeptChanging) {
@@ -255,9 +255,9 @@ void Configuration::reportChangedElsewhere(bool tableFull) {
   showMessage(this, QMessageBox::Warning, QStringLiteral("Varnotel"), text);
 }
 
-void Configuration::reportFailedSave(const WriteResult& result) {
+void Configuration::reportFailedSave(const WriteResult& result, const std::string& lockPath) {
   showMessage(this, QMessageBox::Warning, QStringLiteral("Varnotel"),
-              failedSaveText(calc_.settingsPath, result));
+              failedSaveText(lockPath.empty() ? calc_.settingsPath : lockPath, result));
 }
 
 void Configuration::paintEvent(QPaintEvent* event) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/currency_table.hpp"
 #include "core/files/atomic_file.hpp"
@@ -38,7 +39,8 @@ class Configuration : public QDialog {
   bool ok();
   void remove();
   bool refuseUnreadableRate(const CurrencyRow& row);
-  void reportFailedSave(const WriteResult& result);
+  // `lockPath` names the lock file when it is the lock that failed (the settings file otherwise).
+  void reportFailedSave(const WriteResult& result, const std::string& lockPath = {});
   void reportChangedElsewhere(bool tableFull);
 
   CALC& calc_;
