@@ -109,7 +109,12 @@ void RatesDateLine::refresh() {
 
 void RatesDateLine::draw(const QString& text, const QString& tip, bool warn) {
   setText(text);
-  setToolTip(tip);
+  // The tip may hold a failed update's reason, which quotes an address or a document: it is
+  // escaped and marked as rich text, so that no part of it is ever read as markup.
+  setToolTip(tip.isEmpty() ? QString()
+                           : QStringLiteral("<qt>") +
+                                 tip.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                                 QStringLiteral("</qt>"));
   setAccessibleName(tip.isEmpty() ? text : text + QStringLiteral(". ") + tip);
   setPaletteColour(this, QPalette::WindowText, warn ? warningColour() : textColour());
   // An empty line is left out, for a screen reader too.

@@ -4,6 +4,7 @@
 #include "ui/main_window/rates_date_line.hpp"
 
 #include <QFile>
+#include <QTextDocumentFragment>
 #include <cmath>
 
 #include "rates/rate_origins.hpp"
@@ -45,6 +46,10 @@ class RatesDateLineTest : public RatesWindowTest {
   RatesDateLine& line() { return *window_->findChild<RatesDateLine*>(QStringLiteral("rates_date")); }
   QString nameTip(int row) {
     return window_->findChild<QLabel*>(QStringLiteral("monnaie_%1").arg(row))->toolTip();
+  }
+  // The tool tip as a person reads it (it is escaped rich text).
+  QString tip() {
+    return QTextDocumentFragment::fromHtml(line().toolTip()).toRawText().replace(QChar::LineSeparator, u'\n');
   }
   QColor colour() { return line().palette().color(QPalette::WindowText); }
 
@@ -110,16 +115,15 @@ class RatesDateLineTest : public RatesWindowTest {
     startUpdated(utc(2024, 7, 1, 13));  // Friday's rates on Monday morning
     QCOMPARE(line().text(), QStringLiteral("BCE 28/06/2024"));
     QCOMPARE(colour(), RatesDateLine::textColour());
-    QCOMPARE(line().toolTip(),
+    QCOMPARE(tip(),
              QString::fromUtf8("Taux BCE du 28/06/2024, \u00E0 jour.\nF5 ou clic\u00A0: mettre \u00E0 jour"));
     QVERIFY(line().accessibleName().contains(line().text()));
-    QVERIFY(line().accessibleName().contains(line().toolTip()));
+    QVERIFY(line().accessibleName().contains(tip()));
 
     line().setClock([] { return utc(2024, 7, 2, 15); });  // Monday's and Tuesday's are out
     QCOMPARE(line().text(), QString::fromUtf8("BCE 28/06/2024\n\u26A0 p\u00E9rim\u00E9s"));
     QCOMPARE(colour(), RatesDateLine::warningColour());
-    QVERIFY2(line().toolTip().contains(QString::fromUtf8("en retard de 2 jours ouvr\u00E9s")),
-             qPrintable(line().toolTip()));
+    QVERIFY2(tip().contains(QString::fromUtf8("en retard de 2 jours ouvr\u00E9s")), qPrintable(tip()));
   }
 
   // Each used row's name says where its rate comes from; a typed rate is told as such.
@@ -146,12 +150,21 @@ class RatesDateLineTest : public RatesWindowTest {
     QCOMPARE(line().text(), QString::fromUtf8("Mise \u00E0 jour\u2026"));
     QTRY_COMPARE_WITH_TIMEOUT(messages_->texts.size(), 1, 10000);
     QCOMPARE(line().text(), QString::fromUtf8("BCE 28/06/2024\n\u26A0 p\u00E9rim\u00E9s"));
-    QVERIFY2(line().toolTip().contains(QStringLiteral("l\u2019erreur 404")), qPrintable(line().toolTip()));
+    QVERIFY2(tip().contains(QStringLiteral("l\u2019erreur 404")), qPrintable(tip()));
 
     qputenv("VARNOTEL_RATES_URL", server_->url("eurofxref-daily.xml").toUtf8());
     QTest::mouseClick(&line(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(messages_->texts.size(), 2, 10000);
-    QVERIFY(!line().toolTip().contains(QStringLiteral("404")));
+    QVERIFY(!tip().contains(QStringLiteral("404")));
+  }
+
+  // A reason quoting a document or an address is shown as it is written, never as a link.
+  void aReasonIsPlainText() {
+    startUpdated(utc(2024, 7, 1, 13));
+    const QString reason = QStringLiteral("(USD <a href='http://ev.il/'>ici</a>) <h1>x</h1>");
+    line().setFailure(reason);
+    QVERIFY2(tip().contains(reason), qPrintable(tip()));
+    QVERIFY(!line().toolTip().contains(QStringLiteral("<a ")));
   }
 };
 
