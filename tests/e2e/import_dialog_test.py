@@ -6,6 +6,7 @@ quits at once.
 Usage: import_dialog_test.py <path of the built varnotel>
 """
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -37,11 +38,15 @@ class ImportDialogTest(unittest.TestCase):
         xdotool("windowfocus", "--sync", dialog)
         xdotool("type", "--delay", 20, "/proc/")
         xdotool("key", "Return")
-        # The first Escape may only close the name box's completion list.
-        xdotool("key", "Escape")
-        if poll(lambda: not program.windows(TITLE), timeout=1.0) is None:
+        # Escape closes the name box's completion list first, if it is open, then the dialog; a
+        # window that no longer reads its events answers neither.
+        for _ in range(20):
+            if not program.windows(TITLE):
+                break
+            subprocess.run(["xdotool", "windowfocus", str(dialog)], capture_output=True)  # gone meanwhile: no matter
             xdotool("key", "Escape")
-        program.wait_for_window(lambda found: True, "the file dialog to close", gone=True, name=TITLE)
+            poll(lambda: not program.windows(TITLE), timeout=1.0)
+        self.assertEqual(program.windows(TITLE), [], "the file dialog did not answer Escape")
         xdotool("windowfocus", "--sync", program.window)
         xdotool("key", "ctrl+q")
         self.assertEqual(program.process.wait(timeout=5), 0)
