@@ -299,7 +299,7 @@ void Calculator::drawRatesOrigins() {
   }
   if (panel_.ratesDate != nullptr) {
     panel_.ratesDate->setPastDay(rates_ != nullptr && rates_->showingPastDay());
-    panel_.ratesDate->refresh();
+    panel_.ratesDate->setCommonDate(commonRatesDate(calc_.table, origins));
   }
 }
 

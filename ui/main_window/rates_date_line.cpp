@@ -50,26 +50,35 @@ RatesDateLine::RatesDateLine(const CALC& calc, const QFont& font, QWidget* paren
   setFont(font);
   setCursor(Qt::PointingHandCursor);
   staleTimer_.setSingleShot(true);
-  connect(&staleTimer_, &QTimer::timeout, this, &RatesDateLine::refresh);
+  connect(&staleTimer_, &QTimer::timeout, this, &RatesDateLine::redraw);
 }
 
 void RatesDateLine::setClock(Clock clock) {
   clock_ = std::move(clock);
-  refresh();
+  redraw();
 }
 
 void RatesDateLine::setUpdating(bool updating) {
   updating_ = updating;
-  refresh();
+  redraw();
 }
 
 void RatesDateLine::setFailure(const QString& reason) {
   failure_ = reason;
-  refresh();
+  redraw();
 }
 
 void RatesDateLine::refresh() {
-  date_ = commonRatesDate(calc_.table, readRateOrigins(calc_.settingsPath));
+  setCommonDate(commonRatesDate(calc_.table, readRateOrigins(calc_.settingsPath)));
+}
+
+void RatesDateLine::setCommonDate(std::optional<std::string> date) {
+  common_ = std::move(date);
+  redraw();
+}
+
+void RatesDateLine::redraw() {
+  date_ = common_;
   const std::optional<sys_days> day = date_ ? rateDay(*date_) : std::nullopt;
   staleTimer_.stop();
   if (!day) {

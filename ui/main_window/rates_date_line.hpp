@@ -30,6 +30,8 @@ class RatesDateLine : public ClickableLabel {
 
   // Draws the line again from the table, the origin file beside it and the clock.
   void refresh();
+  // The same, with the date most rows have already taken from the origin file.
+  void setCommonDate(std::optional<std::string> date);
   // The date the line shows ("YYYY-MM-DD"), when it shows one.
   const std::optional<std::string>& ratesDate() const { return date_; }
   bool stale() const { return stale_; }
@@ -47,12 +49,15 @@ class RatesDateLine : public ClickableLabel {
   static QColor warningColour() { return {255, 176, 0}; }
 
  private:
+  // Draws the line from the date it holds, the clock, and the update's state.
+  void redraw();
   void draw(const QString& text, const QString& tip, bool warn);
 
   const CALC& calc_;
   Clock clock_;
-  QTimer staleTimer_;  // redraws the line when the rates it shows go stale
-  std::optional<std::string> date_;
+  QTimer staleTimer_;                  // redraws the line when the rates it shows go stale
+  std::optional<std::string> common_;  // the date most rows have, as the origin file tells it
+  std::optional<std::string> date_;    // the one shown: common_ when it reads as a date
   bool stale_ = false;
   bool updating_ = false;
   bool pastDay_ = false;
