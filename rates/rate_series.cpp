@@ -47,6 +47,13 @@ std::vector<SeriesPoint> euroSeries(const RateHistory& history, std::string_view
   return points;
 }
 
+bool hasEuroSeries(const RateHistory& history, std::string_view code) {
+  if (history.holdsCurrency(code)) return true;
+  const std::optional<FixedRate> fixed = fixedRate(code);
+  return fixed && std::any_of(history.days().begin(), history.days().end(),
+                              [&](const HistoryDay& day) { return day.day >= fixed->from; });
+}
+
 std::vector<SeriesPoint> crossSeries(const RateHistory& history, std::string_view code,
                                      std::string_view against) {
   std::vector<SeriesPoint> points = euroSeries(history, code);

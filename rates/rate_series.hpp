@@ -16,6 +16,8 @@ namespace varnotel {
 // legacy currency has the rates published before its joining day and its fixed rate on every
 // day from then on. Empty when no day gives the currency a rate.
 std::vector<SeriesPoint> euroSeries(const RateHistory& history, std::string_view code);
+// Whether euroSeries(history, code) holds any rate, told without building it.
+bool hasEuroSeries(const RateHistory& history, std::string_view code);
 
 // Units of `code` per unit of `against` on every day held, from the two euro rates; NaN where
 // either has none. Empty when either series is.

@@ -43,6 +43,7 @@ TEST(RateSeries, EuroRatesLegacyCutOverAndGaps) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(ratesOf(euroSeries(h, c.code)), c.rates);
+    EXPECT_EQ(hasEuroSeries(h, c.code), !c.rates.empty());
   }
   EXPECT_EQ(euroSeries(h, "USD").front().day, day("2025-12-30"));
 }

@@ -55,7 +55,7 @@ QAction* HistoryCommands::chartEntry(QMenu& menu, int row) {
   auto* entry = new QAction(QCoreApplication::translate("Calculator", "Historique de %1…").arg(code), &menu);
   entry->setObjectName(QStringLiteral("chartCommand"));
   const RateHistory& history = rates_.history().history(currentDay());
-  entry->setEnabled(!euroSeries(history, code.toStdString()).empty());
+  entry->setEnabled(hasEuroSeries(history, code.toStdString()));
   connect(entry, &QAction::triggered, this, [this, row] { showChart(row); });
   return entry;
 }
