@@ -1,6 +1,9 @@
 #include "rates/spreadsheet_csv.hpp"
 
+#include <algorithm>
+
 #include "core/ascii_text.hpp"
+#include "rates/rate_csv.hpp"
 
 namespace varnotel {
 
@@ -15,10 +18,7 @@ std::string_view fieldText(std::string_view field) {
 }
 
 bool isDigits(std::string_view text) {
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return !text.empty();
+  return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
 }
 
 // "28/06/2024" as "2024-06-28"; any other text as it stands.
@@ -57,16 +57,12 @@ std::optional<std::string> spreadsheetCsvAsEcb(std::string_view text) {
   text = withoutByteOrderMark(text);
   const std::string_view firstLine = text.substr(0, text.find('\n'));
   const std::size_t semicolon = firstLine.find(';');
-  if (semicolon == std::string_view::npos || fieldText(firstLine.substr(0, semicolon)) != "Date")
+  if (semicolon == std::string_view::npos || fieldText(firstLine.substr(0, semicolon)) != kCsvDateHeader)
     return std::nullopt;
   std::string out;
   bool header = true;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    out += ecbLine(line, header);
+    out += ecbLine(nextCsvLine(text), header);
     out += '\n';
     header = false;
   }
