@@ -43,9 +43,8 @@ void HistoryCommands::chooseDay() {
 }
 
 QString HistoryCommands::codeOf(int row) const {
-  if (row < 1 || row >= static_cast<int>(calc_.table.size())) return {};
+  if (!calc_.isUsed(row)) return {};
   const CurrencyRow& held = calc_.table[static_cast<std::size_t>(row)];
-  if (held.flagIndex == kUnusedFlag) return {};
   return QString::fromStdString(asciiUpper(withoutBlanks(held.currencyName)));
 }
 

@@ -37,7 +37,7 @@ SettingsWatcher::SettingsWatcher(const CALC& calc, QObject* parent)
   settle_.setInterval(kSettleMilliseconds);
   connect(&settle_, &QTimer::timeout, this, &SettingsWatcher::compare);
   poll_.setInterval(kPollMilliseconds);
-  connect(&poll_, &QTimer::timeout, this, &SettingsWatcher::poll);
+  connect(&poll_, &QTimer::timeout, this, &SettingsWatcher::noticeFolderChange);
   // Qt holds paths as UTF-16 text: a path whose bytes are not UTF-8 would come back as another path.
   if (QString::fromStdString(calc.settingsPath).toStdString() != calc.settingsPath) {
     pollOnly_ = true;
@@ -92,11 +92,6 @@ void SettingsWatcher::noticeChange() {
 
 // Another file of the folder changing (another program's own files) does not delay the reload.
 void SettingsWatcher::noticeFolderChange() {
-  watch();
-  if (identities() != identities_) noticeChange();
-}
-
-void SettingsWatcher::poll() {
   watch();
   if (identities() != identities_) noticeChange();
 }

@@ -38,8 +38,8 @@ class SettingsWatcher : public QObject {
   Identities identities() const;
   void watch();
   void noticeChange();
+  // The folder changed, or the poll's time came: watch again, and look at the files' identities.
   void noticeFolderChange();
-  void poll();
   void compare();
 
   const CALC& calc_;
