@@ -320,7 +320,7 @@ bool endsWithWholeRecord(std::string_view bytes) {
     if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     if (bytes[i] == '\r' || bytes[i] == '\n') ++lines;
   }
-  return lines % 4 == 0;
+  return lines % kRecordLines == 0;
 }
 
 bool rateReadsBack(const Value& rate, std::string_view separator) {

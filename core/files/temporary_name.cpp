@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "core/ascii_text.hpp"
+
 namespace varnotel {
 
 namespace {
@@ -25,7 +27,7 @@ std::uint64_t hashOf(std::string_view text) {
 // The number of 1 to 10 decimal digits at the start of `text`, and what follows it.
 std::optional<std::int64_t> leadingNumber(std::string_view& text) {
   std::size_t digits = 0;
-  while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+  while (digits < text.size() && isDigit(text[digits])) ++digits;
   if (digits == 0 || digits > kMaxDigits) return std::nullopt;
   std::int64_t number = 0;
   std::from_chars(text.data(), text.data() + digits, number);
