@@ -44,6 +44,9 @@ expected=(bin/varnotel bin/varnotel-launch share/varnotel/varnotel.cnf share/var
   lib/varnotel/modules/varnotel_print.so
   lib/varnotel/modules/varnotel_network.so
   lib/varnotel/modules/varnotel_svg.so
+  lib/varnotel/modules/varnotel_archive.so
+  lib/varnotel/modules/varnotel_chart.so
+  share/varnotel/eurofxref-hist.csv
   share/man/man1/varnotel.1.gz share/man/man1/varnotel-launch.1.gz
   share/man/{fr,de,it,es,nl,pt}/man1/varnotel.1.gz share/man/{fr,de,it,es,nl,pt}/man1/varnotel-launch.1.gz
   share/doc/varnotel/copyright share/doc/varnotel/changelog.gz

@@ -14,6 +14,7 @@
 #include "core/currency_table.hpp"
 #include "core/flag_palette.hpp"
 #include "core/settings_file.hpp"
+#include "rates/rate_origins.hpp"
 #include "ui/main_window/background.hpp"
 #include "ui/main_window/calculator_window.hpp"
 #include "ui/main_window/rates_date_line.hpp"
@@ -147,7 +148,7 @@ void BM_RatesDateLineRefresh(benchmark::State& state) {
   if (table.open(QIODevice::Append))
     table.write(" 40 \r\nUSD\r\n 2 \r\n 1.0705 \r\n 25 \r\nGBP\r\n 2 \r\n 0.84638 \r\n");
   table.close();
-  QFile origins(folder.dir.filePath(QStringLiteral("varnotel.origins")));
+  QFile origins(folder.dir.filePath(QString::fromUtf8(kRateOriginsFileName)));
   if (origins.open(QIODevice::WriteOnly))
     origins.write("varnotel origins 1\r\nE\t2024-06-28\t1.0705\tUSD\r\nE\t2024-06-28\t0.84638\tGBP\r\n");
   origins.close();

@@ -74,10 +74,14 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  // Every event of the program passes here: the others leave before the cast.
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::FocusOut) return false;
   auto* window = qobject_cast<QWindow*>(watched);
   if (window == nullptr) return false;
-  if (type == QEvent::FocusOut) windowLostKeyboard(window);
-  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  if (type == QEvent::FocusOut) {
+    windowLostKeyboard(window);
+    return false;
+  }
   const auto& key = *static_cast<QKeyEvent*>(event);
   QObject* receiver = receivingWindow(window);
   if (type == QEvent::KeyRelease) {
