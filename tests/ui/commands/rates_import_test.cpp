@@ -144,6 +144,7 @@ class RatesImportTest : public RatesWindowTest {
   void theHistoryZipFillsTheHistory() {
     start(kTable);
     rates().importFile(QStringLiteral(VARNOTEL_SHIPPED_ZIP));
+    QTRY_COMPARE(messages_->texts.size(), 1);
     QCOMPARE(messages_->icons.front(), QMessageBox::Information);
     QVERIFY2(
         messages_->texts.front().startsWith(QString::fromUtf8("Taux BCE du 13/04/2026 enregistr\u00E9s.")),
@@ -161,6 +162,7 @@ class RatesImportTest : public RatesWindowTest {
     const QString file = dir_->filePath(QStringLiteral("eurofxref-hist.zip"));
     writeBytes(file, zip.first(zip.size() / 2));
     rates().importFile(file);
+    QTRY_COMPARE(messages_->texts.size(), 1);
     QCOMPARE(messages_->texts.front(),
              QString::fromUtf8("Ce fichier zip est endommag\u00E9 ou incomplet.") + kUnchanged);
     QCOMPARE(readBytes(settings()), kTable);
