@@ -214,7 +214,14 @@ class Program:
         def found():
             if self.process.poll() is not None:
                 raise AssertionError(f"the program ended while waiting for {what}")
-            windows = [w for w in self.windows(name) if matches(geometry(w))]
+            windows = []
+            for w in self.windows(name):
+                try:
+                    shape = geometry(w)
+                except subprocess.CalledProcessError:
+                    continue  # gone between the listing and the look at it
+                if matches(shape):
+                    windows.append(w)
             if gone:
                 return not windows
             return windows[0] if windows else None
