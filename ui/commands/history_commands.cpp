@@ -11,10 +11,10 @@
 #include "modules/module_loader.hpp"
 #include "modules/print/print_module.hpp"
 #include "rates/rate_series.hpp"
-#include "ui/commands/day_rates_dialog.hpp"
 #include "ui/commands/rate_messages.hpp"
 #include "ui/commands/rates_commands.hpp"
 #include "ui/commands/shipped_history.hpp"
+#include "ui/day_rates/day_rates_dialog.hpp"
 #include "ui/widgets/message_box.hpp"
 
 namespace varnotel {

@@ -28,9 +28,9 @@
 #include "rates/rate_update.hpp"
 #include "rates/xml/rate_document_reader.hpp"
 #include "ui/commands/rate_messages.hpp"
-#include "ui/commands/rates_address.hpp"
 #include "ui/commands/shipped_history.hpp"
 #include "ui/configuration/save_failure.hpp"
+#include "ui/services/rates_address.hpp"
 #include "ui/widgets/file_name_icons.hpp"
 #include "ui/widgets/message_box.hpp"
 

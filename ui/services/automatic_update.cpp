@@ -1,4 +1,4 @@
-#include "ui/commands/automatic_update.hpp"
+#include "ui/services/automatic_update.hpp"
 
 #include <QApplication>
 #include <QRandomGenerator>

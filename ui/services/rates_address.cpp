@@ -1,4 +1,4 @@
-#include "ui/commands/rates_address.hpp"
+#include "ui/services/rates_address.hpp"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "ui/commands/day_rates_dialog.hpp"
+#include "ui/day_rates/day_rates_dialog.hpp"
 
 #include <QCalendarWidget>
 #include <QDate>

@@ -1,6 +1,6 @@
 // The rates of another day on a real window: the calendar greys the days the history holds no
 // rates for, and a chosen day is applied as an import applies a document.
-#include "ui/commands/day_rates_dialog.hpp"
+#include "ui/day_rates/day_rates_dialog.hpp"
 
 #include <QCalendarWidget>
 #include <QDialog>

@@ -1,6 +1,6 @@
 // The automatic update on the real window against the local rate server, with the clock, the
 // random delay and the metered check fixed: when it fetches, what it plans next, what it keeps.
-#include "ui/commands/automatic_update.hpp"
+#include "ui/services/automatic_update.hpp"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "ui/commands/settings_watcher.hpp"
+#include "ui/services/settings_watcher.hpp"
 
 #include <QFileInfo>
 #include <optional>
