@@ -13,6 +13,7 @@
 #include "core/number_text.hpp"
 #include "fuzz/fuzz_check.hpp"
 #include "rates/legacy_currencies.hpp"
+#include "rates/pegged_currencies.hpp"
 #include "rates/rate_date.hpp"
 #include "rates/rate_document.hpp"
 #include "rates/rate_text.hpp"
@@ -63,14 +64,15 @@ inline CurrencyTable tableNamed(std::string_view names) {
 
 // Applying a valid document: every used row is in exactly one of the lists, in order; an
 // updated row holds the positive finite rate of its code's first entry and saves as a text that
-// reads back as that rate, a fixed row a legacy currency's rate, a kept row its own rate; nothing
-// else of the table changes, and every used row has an origin.
+// reads back as that rate, a fixed row a legacy currency's rate, a pegged row its parity, a kept
+// row its own rate; nothing else of the table changes, and every used row has an origin.
 inline void checkApplied(const CurrencyTable& before, const RateDocument& document) {
   CurrencyTable after = before;
   const RateChanges applied = applyRates(after, document);
   const std::vector<int> updatedRows = applied.updatedRows();
   std::vector<int> listed;
-  for (const std::vector<int>* list : {&updatedRows, &applied.fixed, &applied.stopped, &applied.missing})
+  for (const std::vector<int>* list :
+       {&updatedRows, &applied.fixed, &applied.pegged, &applied.stopped, &applied.missing})
     listed.insert(listed.end(), list->begin(), list->end());
   std::sort(listed.begin(), listed.end());
   require(std::adjacent_find(listed.begin(), listed.end()) == listed.end(), "a row is in one list only");
@@ -94,6 +96,12 @@ inline void checkApplied(const CurrencyTable& before, const RateDocument& docume
       const LegacyCurrency* legacy = legacyCurrency(row.currencyName);
       require(legacy != nullptr && readPublishedRate(legacy->rate) == std::get<double>(row.rate),
               "a fixed row holds its legacy rate", row.currencyName);
+      continue;
+    }
+    if (std::find(applied.pegged.begin(), applied.pegged.end(), number) != applied.pegged.end()) {
+      const PeggedCurrency* pegged = peggedCurrency(row.currencyName);
+      require(pegged != nullptr && readPublishedRate(pegged->rate) == std::get<double>(row.rate),
+              "a pegged row holds its parity", row.currencyName);
       continue;
     }
     if (!updated) {

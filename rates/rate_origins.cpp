@@ -37,6 +37,7 @@ char kindLetter(OriginKind kind) {
     case OriginKind::Fixed:
       return 'F';
     case OriginKind::Typed:
+    case OriginKind::Pegged:
       break;
   }
   return 'T';
@@ -86,10 +87,18 @@ RateOrigin originOf(const RateOrigins& origins, const CurrencyRow& row) {
       return {OriginKind::Fixed, rateDayText(std::chrono::sys_days{legacy->joined})};
     }
   }
+  if (const PeggedCurrency* pegged = peggedCurrency(key)) {
+    const std::optional<double> parity = readPublishedRate(pegged->rate);
+    if (parity && sameRate(*parity, rate)) {
+      return {OriginKind::Pegged, rateDayText(std::chrono::sys_days{pegged->since}), pegged};
+    }
+  }
   for (const OriginEntry& entry : origins.entries) {
     if (entry.name == key && sameRate(entry.rate, rate)) return entry.origin;
   }
-  if (origins.undividedDate && isCodeLike(key) && legacyCurrency(key) == nullptr) {
+  // The ECB publishes neither a legacy nor a pegged currency.
+  if (origins.undividedDate && isCodeLike(key) && legacyCurrency(key) == nullptr &&
+      peggedCurrency(key) == nullptr) {
     return {OriginKind::Ecb, *origins.undividedDate};
   }
   return {};
@@ -117,7 +126,7 @@ std::string originsText(const RateOrigins& origins) {
   std::string text(kHeader);
   text += "\r\n";
   for (const OriginEntry& entry : origins.entries) {
-    if (entry.origin.kind == OriginKind::Typed) continue;
+    if (entry.origin.kind == OriginKind::Typed || entry.origin.kind == OriginKind::Pegged) continue;
     text += kindLetter(entry.origin.kind);
     text += '\t' + entry.origin.date + '\t' + numberText(entry.rate, ".") + '\t' + entry.name + "\r\n";
   }

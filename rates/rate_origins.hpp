@@ -10,6 +10,7 @@
 
 #include "core/currency_table.hpp"
 #include "core/files/atomic_file.hpp"
+#include "rates/pegged_currencies.hpp"
 
 namespace varnotel {
 
@@ -18,11 +19,13 @@ enum class OriginKind {
   Ecb,        // the ECB's rate of `date`
   EcbAbsent,  // the ECB's rate of `date`, which later documents lack (a currency it stopped)
   Fixed,      // a legacy currency's irrevocable rate, since `date` (the day it joined the euro)
+  Pegged,     // a pegged currency's parity with the euro, since `date` (the day it took effect)
 };
 
 struct RateOrigin {
   OriginKind kind = OriginKind::Typed;
-  std::string date;  // "YYYY-MM-DD"; empty for Typed
+  std::string date;                     // "YYYY-MM-DD"; empty for Typed
+  const PeggedCurrency* peg = nullptr;  // for Pegged: the currency whose parity it is
 
   bool operator==(const RateOrigin&) const = default;
 };
@@ -49,16 +52,19 @@ inline constexpr std::size_t kRateOriginsReadLimit = std::size_t{64} * 1024;
 // The key a row's name is known by: without blanks around it, ASCII letters in upper case.
 std::string originKey(std::string_view currencyName);
 
-// Where row `row`'s rate comes from: a legacy currency at its fixed rate is Fixed; otherwise the
-// entry of the same name and rate (a rate changed since, by the dialog or another program, is
-// Typed); without an origin file, a three-letter name took the date file's date.
+// Where row `row`'s rate comes from: a legacy currency at its fixed rate is Fixed, a pegged one
+// at its parity Pegged, whatever the file says; otherwise the entry of the same name and rate (a rate changed
+// since, by the dialog or another program, is Typed); without an origin file, a three-letter name took the
+// date file's date.
 RateOrigin originOf(const RateOrigins& origins, const CurrencyRow& row);
 
 // The date of rates most used rows hold (the newest of equally common ones): ECB rates count,
 // fixed and typed ones do not. Nothing when no row holds an ECB rate.
 std::optional<std::string> commonRatesDate(const CurrencyTable& table, const RateOrigins& origins);
 
-// The file's text, and the origins a text holds (nothing for a text that is not such a file).
+// The file's text, and the origins a text holds (nothing for a text that is not such a file). A
+// pegged rate is known by its name and rate, so the text leaves it out like a typed one: an
+// earlier version, which knows no parity, still reads the file whole.
 std::string originsText(const RateOrigins& origins);
 std::optional<RateOrigins> parseOrigins(std::string_view text);
 

@@ -7,6 +7,7 @@
 
 #include "core/number_text.hpp"
 #include "rates/legacy_currencies.hpp"
+#include "rates/pegged_currencies.hpp"
 #include "rates/rate_date.hpp"
 #include "rates/rate_text.hpp"
 
@@ -14,7 +15,7 @@ namespace varnotel {
 
 namespace {
 
-enum class Outcome { Published, Fixed, Kept };
+enum class Outcome { Published, Fixed, Pegged, Kept };
 
 struct RowRate {
   Outcome outcome = Outcome::Kept;
@@ -37,6 +38,13 @@ RowRate rowRate(const CurrencyRow& row, const RateDocument& document) {
     const std::string joined = rateDayText(std::chrono::sys_days{legacy->joined});
     if (document.date >= joined) {
       return {Outcome::Fixed, readPublishedRate(legacy->rate).value_or(0), {OriginKind::Fixed, joined}};
+    }
+  }
+  if (const PeggedCurrency* pegged = peggedCurrency(key)) {
+    const std::string since = rateDayText(std::chrono::sys_days{pegged->since});
+    if (document.date >= since) {
+      return {
+          Outcome::Pegged, readPublishedRate(pegged->rate).value_or(0), {OriginKind::Pegged, since, pegged}};
     }
   }
   if (const std::optional<double> rate = publishedRate(key, document)) {
@@ -73,6 +81,11 @@ RateChanges applyRates(CurrencyTable& table, const RateDocument& document, const
       case Outcome::Fixed:
         changes.fixed.push_back(number);
         if (held.kind != OriginKind::Fixed) changes.fixedChanged = true;
+        row.rate = next.rate;
+        break;
+      case Outcome::Pegged:
+        changes.pegged.push_back(number);
+        if (held.kind != OriginKind::Pegged) changes.fixedChanged = true;
         row.rate = next.rate;
         break;
       case Outcome::Kept:

@@ -1,5 +1,6 @@
 // Applying a rate document to the table: which used rows take a published rate, which a legacy
-// currency's fixed rate, which keep theirs, and where each row's rate comes from afterwards.
+// currency's fixed rate or a pegged currency's parity, which keep theirs, and where each row's rate comes
+// from afterwards.
 #pragma once
 
 #include <optional>
@@ -25,12 +26,13 @@ struct RateChange {
 struct RateChanges {
   std::vector<RateChange> updated;  // the name is a code of the document: the row takes its rate
   std::vector<int> fixed;           // a legacy currency on or after its joining day: its fixed rate
+  std::vector<int> pegged;          // a pegged currency from its parity's first day: the parity
   std::vector<int> stopped;         // an earlier document's rate that this later one lacks: kept
   std::vector<int> missing;         // every other used row (a name the document lacks): kept
   RateOrigins origins;              // the origin of every used row's rate after the change
-  bool fixedChanged = false;        // a fixed row did not hold its fixed rate before
+  bool fixedChanged = false;        // a fixed or pegged row did not hold its rate before
 
-  // True when the document gives no row a rate it did not hold already at its fixed rate:
+  // True when the document gives no row a rate it did not hold already at its fixed rate or parity:
   // nothing is to be written.
   bool empty() const { return updated.empty() && !fixedChanged; }
   std::vector<int> updatedRows() const;
@@ -38,7 +40,8 @@ struct RateChanges {
 
 // Applies `document` to the used rows of `table`, whose rates came from `origins`:
 // - a legacy currency's row (any case, blanks around) takes its fixed rate when the document is
-//   dated on or after its joining day; before that day it is like any other currency;
+//   dated on or after its joining day; before that day it is like any other currency; a pegged
+//   currency's row likewise takes its parity from the day the parity took effect;
 // - a row whose name, without surrounding blanks and in upper case, is a code of the document
 //   takes the document's rate as readPublishedRate reads it (the first one when a code appears
 //   twice; an unreadable rate text leaves the row as if the code were missing);

@@ -344,6 +344,42 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <source>L’impression a échoué&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’a pas pu imprimer le graphique.</source>
         <translation>Drucken fehlgeschlagen: Der Drucker „%1“ konnte das Diagramm nicht drucken.</translation>
     </message>
+    <message>
+        <source>Parités fixes avec l’euro&#xa0;: %1.</source>
+        <translation>Feste Paritäten zum Euro: %1.</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et l’UMOA</source>
+        <translation>das Abkommen über die währungspolitische Zusammenarbeit zwischen Frankreich und der UMOA</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et la CEMAC</source>
+        <translation>das Abkommen über die währungspolitische Zusammenarbeit zwischen Frankreich und der CEMAC</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et les Comores</source>
+        <translation>das Abkommen über die währungspolitische Zusammenarbeit zwischen Frankreich und den Komoren</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
+        <translation>das Abkommen über die Zusammenarbeit in Wechselkursfragen zwischen Portugal und Kap Verde</translation>
+    </message>
+    <message>
+        <source>l’État français</source>
+        <translation>den französischen Staat</translation>
+    </message>
+    <message>
+        <source>la loi sur la Banque centrale de Bosnie-Herzégovine</source>
+        <translation>das Gesetz über die Zentralbank von Bosnien und Herzegowina</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
+        <translation>das Abkommen über wirtschaftliche Zusammenarbeit zwischen Portugal und São Tomé und Príncipe</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par %1</source>
+        <translation>Feste Parität zum Euro, festgelegt durch %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

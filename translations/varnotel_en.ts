@@ -344,6 +344,42 @@ Replace the newer rates by these older ones?</translation>
         <source>L’impression a échoué&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’a pas pu imprimer le graphique.</source>
         <translation>Printing failed: the printer “%1” could not print the chart.</translation>
     </message>
+    <message>
+        <source>Parités fixes avec l’euro&#xa0;: %1.</source>
+        <translation>Fixed parities with the euro: %1.</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et l’UMOA</source>
+        <translation>the monetary cooperation agreement between France and the WAMU</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et la CEMAC</source>
+        <translation>the monetary cooperation agreement between France and the CEMAC</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et les Comores</source>
+        <translation>the monetary cooperation agreement between France and the Comoros</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
+        <translation>the exchange rate cooperation agreement between Portugal and Cape Verde</translation>
+    </message>
+    <message>
+        <source>l’État français</source>
+        <translation>the French State</translation>
+    </message>
+    <message>
+        <source>la loi sur la Banque centrale de Bosnie-Herzégovine</source>
+        <translation>the Law on the Central Bank of Bosnia and Herzegovina</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
+        <translation>the economic cooperation agreement between Portugal and São Tomé and Príncipe</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par %1</source>
+        <translation>Fixed parity with the euro, set by %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

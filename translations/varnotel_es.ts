@@ -344,6 +344,42 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <source>L’impression a échoué&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’a pas pu imprimer le graphique.</source>
         <translation>La impresión ha fallado: la impresora «%1» no ha podido imprimir el gráfico.</translation>
     </message>
+    <message>
+        <source>Parités fixes avec l’euro&#xa0;: %1.</source>
+        <translation>Paridades fijas con el euro: %1.</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et l’UMOA</source>
+        <translation>el acuerdo de cooperación monetaria entre Francia y la UMOA</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et la CEMAC</source>
+        <translation>el acuerdo de cooperación monetaria entre Francia y la CEMAC</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et les Comores</source>
+        <translation>el acuerdo de cooperación monetaria entre Francia y las Comoras</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
+        <translation>el acuerdo de cooperación cambiaria entre Portugal y Cabo Verde</translation>
+    </message>
+    <message>
+        <source>l’État français</source>
+        <translation>el Estado francés</translation>
+    </message>
+    <message>
+        <source>la loi sur la Banque centrale de Bosnie-Herzégovine</source>
+        <translation>la ley del Banco Central de Bosnia y Herzegovina</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
+        <translation>el acuerdo de cooperación económica entre Portugal y Santo Tomé y Príncipe</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par %1</source>
+        <translation>Paridad fija con el euro, establecida por %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

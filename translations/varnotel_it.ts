@@ -344,6 +344,42 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <source>L’impression a échoué&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’a pas pu imprimer le graphique.</source>
         <translation>Stampa non riuscita: la stampante «%1» non ha potuto stampare il grafico.</translation>
     </message>
+    <message>
+        <source>Parités fixes avec l’euro&#xa0;: %1.</source>
+        <translation>Parità fisse con l’euro: %1.</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et l’UMOA</source>
+        <translation>l’accordo di cooperazione monetaria tra la Francia e l’UMOA</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et la CEMAC</source>
+        <translation>l’accordo di cooperazione monetaria tra la Francia e la CEMAC</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et les Comores</source>
+        <translation>l’accordo di cooperazione monetaria tra la Francia e le Comore</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
+        <translation>l’accordo di cooperazione valutaria tra il Portogallo e Capo Verde</translation>
+    </message>
+    <message>
+        <source>l’État français</source>
+        <translation>lo Stato francese</translation>
+    </message>
+    <message>
+        <source>la loi sur la Banque centrale de Bosnie-Herzégovine</source>
+        <translation>la legge sulla Banca centrale della Bosnia ed Erzegovina</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
+        <translation>l’accordo di cooperazione economica tra il Portogallo e São Tomé e Príncipe</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par %1</source>
+        <translation>Parità fissa con l’euro, stabilita da %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -344,6 +344,42 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <source>L’impression a échoué&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’a pas pu imprimer le graphique.</source>
         <translation>Afdrukken mislukt: de printer ‘%1’ kon de grafiek niet afdrukken.</translation>
     </message>
+    <message>
+        <source>Parités fixes avec l’euro&#xa0;: %1.</source>
+        <translation>Vaste pariteiten met de euro: %1.</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et l’UMOA</source>
+        <translation>het akkoord over monetaire samenwerking tussen Frankrijk en de UMOA</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et la CEMAC</source>
+        <translation>het akkoord over monetaire samenwerking tussen Frankrijk en de CEMAC</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et les Comores</source>
+        <translation>het akkoord over monetaire samenwerking tussen Frankrijk en de Comoren</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
+        <translation>het akkoord over wisselkoerssamenwerking tussen Portugal en Kaapverdië</translation>
+    </message>
+    <message>
+        <source>l’État français</source>
+        <translation>de Franse staat</translation>
+    </message>
+    <message>
+        <source>la loi sur la Banque centrale de Bosnie-Herzégovine</source>
+        <translation>de wet op de Centrale Bank van Bosnië en Herzegovina</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
+        <translation>het akkoord over economische samenwerking tussen Portugal en Sao Tomé en Principe</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par %1</source>
+        <translation>Vaste pariteit met de euro, vastgesteld door %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -344,6 +344,42 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <source>L’impression a échoué&#xa0;: l’imprimante «&#xa0;%1&#xa0;» n’a pas pu imprimer le graphique.</source>
         <translation>A impressão falhou: a impressora «%1» não conseguiu imprimir o gráfico.</translation>
     </message>
+    <message>
+        <source>Parités fixes avec l’euro&#xa0;: %1.</source>
+        <translation>Paridades fixas com o euro: %1.</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et l’UMOA</source>
+        <translation>o acordo de cooperação monetária entre a França e a UMOA</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et la CEMAC</source>
+        <translation>o acordo de cooperação monetária entre a França e a CEMAC</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération monétaire entre la France et les Comores</source>
+        <translation>o acordo de cooperação monetária entre a França e as Comores</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
+        <translation>o Acordo de Cooperação Cambial entre Portugal e Cabo Verde</translation>
+    </message>
+    <message>
+        <source>l’État français</source>
+        <translation>o Estado francês</translation>
+    </message>
+    <message>
+        <source>la loi sur la Banque centrale de Bosnie-Herzégovine</source>
+        <translation>a lei do Banco Central da Bósnia e Herzegovina</translation>
+    </message>
+    <message>
+        <source>l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
+        <translation>o Acordo de Cooperação Económica entre Portugal e São Tomé e Príncipe</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par %1</source>
+        <translation>Paridade fixa com o euro, fixada por %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -27,8 +27,8 @@ const RateDocument kDay = {"2026-07-06", {{"USD", "1.1415"}, {"GBP", "0.8702"}, 
 TEST(RateOrigins, TrueAfterEveryKindOfChange) {
   const std::filesystem::path folder = test_files::newFolder("origins");
   const std::string settings = (folder / kSettingsFileName).string();
-  CurrencyTable table =
-      test_table::of({{40, "GBP", 0.8406}, {30, "RUB", 90.0}, {8, "USD", 1.1}, {11, "FRF", 6.55957}});
+  CurrencyTable table = test_table::of(
+      {{40, "GBP", 0.8406}, {30, "RUB", 90.0}, {8, "USD", 1.1}, {11, "FRF", 6.55957}, {37, "XOF", 600.0}});
 
   RateChanges update = applyRates(table, kDay, readRateOrigins(settings));
   ASSERT_TRUE(writeRateOrigins(settings, update.origins).ok());
@@ -48,10 +48,16 @@ TEST(RateOrigins, TrueAfterEveryKindOfChange) {
       {2, {OriginKind::EcbAbsent, "2026-07-06"}},
       {3, {}},
       {4, {OriginKind::Fixed, "1999-01-01"}},
+      {5, {OriginKind::Pegged, "1999-01-01", peggedCurrency("XOF")}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(originOf(read, table[static_cast<std::size_t>(c.row)]), c.origin) << c.row;
   EXPECT_EQ(commonRatesDate(table, read), "2026-07-07");
+  // A parity is known by its name and rate: the file keeps no line an earlier version would
+  // refuse, and a rate typed over it is typed.
+  EXPECT_EQ(test_files::contentOf(folder / kRateOriginsFileName).find("XOF"), std::string::npos);
+  table[5].rate = 650.0;
+  EXPECT_EQ(originOf(read, table[5]), RateOrigin{});
 }
 
 TEST(RateOrigins, TheDateMostRowsHave) {
@@ -70,16 +76,18 @@ TEST(RateOrigins, TheDateMostRowsHave) {
 }
 
 // A folder an earlier version wrote: only the date file. Its date stands for every row named by
-// a currency code; the legacy currencies are fixed.
+// a currency code; the legacy currencies are fixed, the pegged ones not the ECB's.
 TEST(RateOrigins, AFolderWithOnlyADateFile) {
   const std::filesystem::path folder = test_files::newFolder("origins");
   const std::string settings = (folder / kSettingsFileName).string();
   ASSERT_TRUE(writeRateDate(rateDatePath(settings), "2024-06-28").ok());
   const RateOrigins read = readRateOrigins(settings);
-  const CurrencyTable table = test_table::of({{40, "GBP", 0.84638}, {11, "FRF", 6.55957}, {7, "Gold", 1.0}});
+  const CurrencyTable table =
+      test_table::of({{40, "GBP", 0.84638}, {11, "FRF", 6.55957}, {7, "Gold", 1.0}, {37, "XAF", 650.0}});
   EXPECT_EQ(originOf(read, table[1]), (RateOrigin{OriginKind::Ecb, "2024-06-28"}));
   EXPECT_EQ(originOf(read, table[2]), (RateOrigin{OriginKind::Fixed, "1999-01-01"}));
   EXPECT_EQ(originOf(read, table[3]), RateOrigin{});
+  EXPECT_EQ(originOf(read, table[4]), RateOrigin{});  // the ECB publishes no pegged currency
   EXPECT_EQ(commonRatesDate(table, read), "2024-06-28");
 }
 

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/number_text.hpp"
 #include "core/settings_file.hpp"
 #include "rates/legacy_currencies.hpp"
+#include "rates/pegged_currencies.hpp"
+#include "rates/rate_text.hpp"
 #include "tests/support/test_table.hpp"
 
 namespace varnotel {
@@ -105,6 +108,43 @@ TEST(ApplyRates, LegacyCurrenciesTakeTheirFixedRateFromTheirJoiningDay) {
   EXPECT_EQ(legacyCurrencies().size(), 21U);
   EXPECT_EQ(legacyCurrency(" itl\t")->rate, "1936.27");
   EXPECT_EQ(legacyCurrency("USD"), nullptr);
+}
+
+// The pegged currencies take their parity from the day it took effect, like the legacy ones,
+// and are listed apart from them.
+TEST(ApplyRates, PeggedCurrenciesTakeTheirParity) {
+  CurrencyTable table = test_table::of(
+      {{37, " xof", 650.0}, {37, "XPF", 119.0}, {37, "STN", 24.5}, {37, "BAM", 1.95583}, {37, "CVE", 110.0}});
+  const RateChanges applied = applyRates(table, {"2024-06-28", {{"USD", "1.07"}, {"CVE", "109"}}});
+  EXPECT_EQ(applied.pegged, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_TRUE(applied.fixed.empty());
+  EXPECT_TRUE(applied.updated.empty());
+  EXPECT_TRUE(applied.fixedChanged);
+  const Value parities[] = {655.957, 119.331742243437, 24.5, 1.95583, 110.265};
+  for (std::size_t r = 1; r <= 5; ++r) EXPECT_EQ(table[r].rate, parities[r - 1]) << r;
+  EXPECT_EQ(originOf(applied.origins, table[1]).kind, OriginKind::Pegged);
+  EXPECT_EQ(originOf(applied.origins, table[3]),
+            (RateOrigin{OriginKind::Pegged, "2018-01-01", peggedCurrency("STN")}));
+
+  // Rows already at their parity: nothing to write. Before the redenominated dobra it is a
+  // currency like any other.
+  EXPECT_TRUE(applyRates(table, {"2024-07-01", {{"USD", "1.08"}}}).empty());
+  CurrencyTable before2018 = test_table::of({{37, "STN", 24.0}});
+  const RateChanges old = applyRates(before2018, {"2017-12-29", {{"STN", "24.3"}}});
+  EXPECT_TRUE(old.pegged.empty());
+  EXPECT_EQ(before2018[1].rate, Value(24.3));
+}
+
+// Each parity as its issuer states it: the CFP franc's is 1,000 francs for 8.38 euros.
+TEST(PeggedCurrencies, ParitiesReadBackAsStated) {
+  EXPECT_EQ(peggedCurrencies().size(), 7U);
+  EXPECT_EQ(readPublishedRate(peggedCurrency("XPF")->rate), std::stod(numberText(1000 / 8.38, ".")));
+  EXPECT_EQ(readPublishedRate(peggedCurrency("KMF")->rate), 655.957 * 75 / 100);
+  for (const PeggedCurrency& pegged : peggedCurrencies()) {
+    EXPECT_EQ(legacyCurrency(pegged.code), nullptr) << pegged.code;
+    EXPECT_TRUE(readPublishedRate(pegged.rate)) << pegged.code;
+  }
+  EXPECT_EQ(peggedCurrency("EUR"), nullptr);
 }
 
 // Where each row's rate comes from after the document, from where it came from before.

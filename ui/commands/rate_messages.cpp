@@ -217,6 +217,11 @@ QString appliedText(const std::string& isoDate, const AppliedRows& rows) {
             QCoreApplication::translate("Calculator", "Taux fixes de conversion en euro : %1.")
                 .arg(rows.fixed.join(comma));
   }
+  if (!rows.pegged.isEmpty()) {
+    text += (rows.fixed.isEmpty() ? nl + nl : nl) +
+            QCoreApplication::translate("Calculator", "Parités fixes avec l’euro : %1.")
+                .arg(rows.pegged.join(comma));
+  }
   if (!rows.missing.isEmpty()) {
     text += nl + QCoreApplication::translate("Calculator", "Devises qui gardent leur taux : %1.")
                      .arg(rows.missing.join(comma));
@@ -243,6 +248,36 @@ QString dateNotSavedText(const std::string& path, const WriteResult& result) {
       .arg(QString::fromStdString(path), failedSaveReason(result));
 }
 
+namespace {
+
+// What a parity rests on, as the end of the sentence that tells a pegged rate's origin.
+QString pegBasisText(PegBasis basis) {
+  switch (basis) {
+    case PegBasis::FranceWestAfrica:
+      return QCoreApplication::translate("Calculator",
+                                         "l’accord de coopération monétaire entre la France et l’UMOA");
+    case PegBasis::FranceCentralAfrica:
+      return QCoreApplication::translate("Calculator",
+                                         "l’accord de coopération monétaire entre la France et la CEMAC");
+    case PegBasis::FranceComoros:
+      return QCoreApplication::translate("Calculator",
+                                         "l’accord de coopération monétaire entre la France et les Comores");
+    case PegBasis::PortugalCapeVerde:
+      return QCoreApplication::translate(
+          "Calculator", "l’accord de coopération de change entre le Portugal et le Cap-Vert");
+    case PegBasis::FrenchState:
+      return QCoreApplication::translate("Calculator", "l’État français");
+    case PegBasis::BosniaCentralBankLaw:
+      return QCoreApplication::translate("Calculator", "la loi sur la Banque centrale de Bosnie-Herzégovine");
+    case PegBasis::PortugalSaoTome:
+      return QCoreApplication::translate(
+          "Calculator", "l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe");
+  }
+  return {};
+}
+
+}  // namespace
+
 QString originText(const RateOrigin& origin) {
   switch (origin.kind) {
     case OriginKind::Ecb:
@@ -254,6 +289,10 @@ QString originText(const RateOrigin& origin) {
     case OriginKind::Fixed:
       return QCoreApplication::translate("Calculator", "Taux fixe de conversion en euro depuis le %1")
           .arg(shownDate(origin.date));
+    case OriginKind::Pegged:
+      if (origin.peg == nullptr) break;
+      return QCoreApplication::translate("Calculator", "Parité fixe avec l’euro, fixée par %1")
+          .arg(pegBasisText(origin.peg->basis));
     case OriginKind::Typed:
       break;
   }

@@ -46,6 +46,7 @@ struct AppliedRows {
   QStringList changed;  // "GBP 0,8406 → 0,8702": a new rate, the old one before it
   QStringList same;     // the document's rate was the one held
   QStringList fixed;    // legacy currencies at their fixed rate
+  QStringList pegged;   // pegged currencies at their parity
   QStringList missing;  // names the document lacks
   QStringList stopped;  // an earlier document's rate that this one lacks
 };

@@ -312,6 +312,7 @@ AppliedRows RatesCommands::appliedRows(const CurrencyTable& table, const RateCha
     }
   }
   for (const int row : changes.fixed) rows.fixed << rowName(table, row);
+  for (const int row : changes.pegged) rows.pegged << rowName(table, row);
   for (const int row : changes.missing) rows.missing << rowName(table, row);
   for (const int row : changes.stopped) rows.stopped << rowName(table, row);
   return rows;

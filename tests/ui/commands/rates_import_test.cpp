@@ -276,6 +276,21 @@ class RatesImportTest : public RatesWindowTest {
     QCOMPARE(readBytes(settings()), kTable);
   }
 
+  // A pegged currency takes its parity like a legacy one, and its origin says what sets it.
+  void aPeggedCurrencyTakesItsParity() {
+    start(records({" 25 ", "GBP", " 2 ", " 0.8 ", " 37 ", "XOF", " 0 ", " 600 "}));
+    rates().importFile(QString::fromLatin1(kDaily));
+    QCOMPARE(messages_->texts.front(), QString::fromUtf8("Taux BCE du 28/06/2024 enregistr\u00E9s.\n"
+                                                         "Taux chang\u00E9s\u00A0:\n"
+                                                         "GBP 0.8 \u2192 0.84638\n\n"
+                                                         "Parit\u00E9s fixes avec l\u2019euro\u00A0: XOF."));
+    QCOMPARE(readBytes(settings()),
+             records({" 25 ", "GBP", " 2 ", " 0.84638 ", " 37 ", "XOF", " 0 ", " 655.957 "}));
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("monnaie_2"))->toolTip(),
+             QString::fromUtf8("Parit\u00E9 fixe avec l\u2019euro, fix\u00E9e par l\u2019accord de "
+                               "coop\u00E9ration mon\u00E9taire entre la France et l\u2019UMOA"));
+  }
+
   // A long path is told by its file name after an ellipsis, not laid out whole.
   void aLongPathIsShownByItsFileName() {
     start(kTable);
