@@ -21,7 +21,8 @@ const int kToday = varnotel::dayNumber(2026, 7, 7);
 
 varnotel::HistoryStore& store() {
   // No kept history beside this settings path: the shipped history alone.
-  static varnotel::HistoryStore history(VARNOTEL_SHIPPED_HISTORY, "/nonexistent/varnotel.cnf");
+  static varnotel::HistoryStore history(VARNOTEL_SHIPPED_HISTORY, "/nonexistent/varnotel.history.csv",
+                                        "/nonexistent/varnotel.lck");
   return history;
 }
 

@@ -10,6 +10,7 @@
 
 #include "rates/day_number.hpp"
 #include "rates/history_file.hpp"
+#include "rates/update/settings_folder.hpp"
 #include "rates/xml/rate_document_reader.hpp"
 
 namespace {
@@ -78,11 +79,13 @@ void BM_MergeNinetyDaysIntoTheKeptFile(benchmark::State& state) {
   const QByteArray document = ninetyDays();
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove(varnotel::historyPath(settings));
+    std::filesystem::remove(varnotel::SettingsFolder(settings).history);
     state.ResumeTiming();
     const varnotel::RateDays days = varnotel::readRateDays(document, kToday);
     if (days.days.size() != 64) state.SkipWithError("the 90-day document did not read");
-    if (!varnotel::mergeIntoHistoryFile(settings, days.days, kToday).write.ok())
+    if (!varnotel::mergeIntoHistoryFile(varnotel::SettingsFolder(settings).history,
+                                        varnotel::SettingsFolder(settings).lock, days.days, kToday)
+             .write.ok())
       state.SkipWithError("not written");
   }
   std::filesystem::remove_all(folder);

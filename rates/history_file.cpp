@@ -9,10 +9,6 @@
 
 namespace varnotel {
 
-std::string historyPath(std::string_view settingsPath) {
-  return besideSettingsFile(settingsPath, kHistoryFileName);
-}
-
 HistoryRead readHistoryFile(const std::string& path, int today) {
   const std::optional<std::string> bytes = readRegularFile(path, kHistoryFileLimit);
   if (!bytes) return {};
@@ -22,14 +18,14 @@ HistoryRead readHistoryFile(const std::string& path, int today) {
   return readHistoryCsv(text, today, kHistoryFileMaxDays);
 }
 
-HistorySave mergeIntoHistoryFile(std::string_view settingsPath, const RateHistory& days, int today) {
+HistorySave mergeIntoHistoryFile(const std::string& path, const std::string& lockPath,
+                                 const RateHistory& days, int today) {
   HistorySave save;
-  const FileLock lock(settingsLockPath(settingsPath), kSettingsLockPatience);
+  const FileLock lock(lockPath, kSettingsLockPatience);
   if (!lock.held()) {
     save.write = WriteResult{lock.error()};
     return save;
   }
-  const std::string path = historyPath(settingsPath);
   RateHistory kept = readHistoryFile(path, today).history;
   kept.merge(days);
   save.write = replaceFileContent(path, historyCsvText(kept));

@@ -18,9 +18,6 @@ inline constexpr const char* kHistoryFileName = "varnotel.history.csv";
 inline constexpr std::size_t kHistoryFileLimit = std::size_t{16} << 20;
 inline constexpr std::size_t kHistoryFileMaxDays = 20000;
 
-// The settings path with its file name replaced by kHistoryFileName.
-std::string historyPath(std::string_view settingsPath);
-
 // The days the file at `path` holds (the shipped history or the kept one), its damaged lines
 // left out and counted; an empty history when it is missing, not a regular file or unreadable.
 HistoryRead readHistoryFile(const std::string& path, int today);
@@ -30,9 +27,10 @@ struct HistorySave {
   RateHistory kept;   // on success, what the file now holds
 };
 
-// Under the settings lock: reads the kept history at historyPath(settingsPath), adds `days` (each
+// Under the settings lock at `lockPath`: reads the kept history at `path`, adds `days` (each
 // replacing a day of the same date) and replaces the file atomically, so that two programs
 // merging at once both keep their days.
-HistorySave mergeIntoHistoryFile(std::string_view settingsPath, const RateHistory& days, int today);
+HistorySave mergeIntoHistoryFile(const std::string& path, const std::string& lockPath,
+                                 const RateHistory& days, int today);
 
 }  // namespace varnotel

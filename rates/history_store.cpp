@@ -7,7 +7,7 @@ namespace varnotel {
 const RateHistory& HistoryStore::history(int today) {
   if (loaded_) return history_;
   HistoryRead shipped = readHistoryFile(shippedPath_, today);
-  const HistoryRead kept = readHistoryFile(historyPath(settingsPath_), today);
+  const HistoryRead kept = readHistoryFile(keptPath_, today);
   history_ = std::move(shipped.history);
   history_.merge(kept.history);
   skipped_ = shipped.skipped + kept.skipped;
@@ -16,7 +16,7 @@ const RateHistory& HistoryStore::history(int today) {
 }
 
 WriteResult HistoryStore::learn(const RateHistory& days, int today) {
-  const HistorySave saved = mergeIntoHistoryFile(settingsPath_, days, today);
+  const HistorySave saved = mergeIntoHistoryFile(keptPath_, lockPath_, days, today);
   if (loaded_) history_.merge(saved.write.ok() ? saved.kept : days);
   return saved.write;
 }

@@ -12,10 +12,12 @@ namespace varnotel {
 
 class HistoryStore {
  public:
-  // `shippedPath`: the history CSV installed with the program; `settingsPath`: the settings file
-  // beside which the kept history lies.
-  HistoryStore(std::string shippedPath, std::string settingsPath)
-      : shippedPath_(std::move(shippedPath)), settingsPath_(std::move(settingsPath)) {}
+  // `shippedPath`: the history CSV installed with the program; `keptPath`: the kept history beside
+  // the settings file, merged under the settings lock at `lockPath`.
+  HistoryStore(std::string shippedPath, std::string keptPath, std::string lockPath)
+      : shippedPath_(std::move(shippedPath)),
+        keptPath_(std::move(keptPath)),
+        lockPath_(std::move(lockPath)) {}
 
   // Both files read the first time (the kept days winning), then the days held in memory.
   const RateHistory& history(int today);
@@ -29,7 +31,8 @@ class HistoryStore {
 
  private:
   std::string shippedPath_;
-  std::string settingsPath_;
+  std::string keptPath_;
+  std::string lockPath_;
   RateHistory history_;
   std::size_t skipped_ = 0;
   bool loaded_ = false;

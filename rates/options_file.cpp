@@ -5,7 +5,6 @@
 
 #include "core/ascii_text.hpp"
 #include "core/files/regular_file.hpp"
-#include "core/settings_file.hpp"
 
 namespace varnotel {
 namespace {
@@ -38,9 +37,8 @@ std::optional<std::string_view> valueOf(std::string_view line, std::string_view 
   return withoutBlanks(line.substr(equals + 1));
 }
 
-std::optional<std::string> fileText(std::string_view settingsPath) {
-  std::optional<std::string> bytes =
-      readRegularFile(besideSettingsFile(settingsPath, kOptionsFileName), kOptionsReadLimit + 1);
+std::optional<std::string> fileText(const std::string& path) {
+  std::optional<std::string> bytes = readRegularFile(path, kOptionsReadLimit + 1);
   if (!bytes || bytes->size() > kOptionsReadLimit || bytes->find('\0') != std::string::npos)
     return std::nullopt;
   return bytes;
@@ -88,14 +86,13 @@ std::string optionsText(std::string_view previous, const Options& options) {
   return text;
 }
 
-Options readOptions(std::string_view settingsPath) {
-  const std::optional<std::string> text = fileText(settingsPath);
+Options readOptions(const std::string& path) {
+  const std::optional<std::string> text = fileText(path);
   return text ? parseOptions(*text) : Options{};
 }
 
-WriteResult writeOptions(std::string_view settingsPath, const Options& options) {
-  return replaceFileContent(besideSettingsFile(settingsPath, kOptionsFileName),
-                            optionsText(fileText(settingsPath).value_or(std::string()), options));
+WriteResult writeOptions(const std::string& path, const Options& options) {
+  return replaceFileContent(path, optionsText(fileText(path).value_or(std::string()), options));
 }
 
 }  // namespace varnotel

@@ -27,11 +27,11 @@ Options parseOptions(std::string_view text);
 // without its line end, which a write that did not finish left), CR LF after every line.
 std::string optionsText(std::string_view previous, const Options& options);
 
-// The options of the file beside the settings file; a missing or unreadable file, a named pipe,
-// a device or a file beyond the limit hold none.
-Options readOptions(std::string_view settingsPath);
+// The options of the file at `path`; a missing or unreadable file, a named pipe, a device or a
+// file beyond the limit hold none.
+Options readOptions(const std::string& path);
 
-// Writes the options into the file atomically, keeping what else it holds.
-WriteResult writeOptions(std::string_view settingsPath, const Options& options);
+// Writes the options into the file at `path` atomically, keeping what else it holds.
+WriteResult writeOptions(const std::string& path, const Options& options);
 
 }  // namespace varnotel

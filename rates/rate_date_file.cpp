@@ -1,14 +1,9 @@
 #include "rates/rate_date_file.hpp"
 
 #include "core/files/regular_file.hpp"
-#include "core/settings_file.hpp"
 #include "rates/rate_date.hpp"
 
 namespace varnotel {
-
-std::string rateDatePath(std::string_view settingsPath) {
-  return besideSettingsFile(settingsPath, kRateDateFileName);
-}
 
 std::optional<std::string> readRateDate(const std::string& path) {
   // One byte beyond the limit tells a file that is too long from one that just fits.

@@ -15,10 +15,6 @@ inline constexpr const char* kRateDateFileName = "varnotel.date";
 // At most this many bytes of the file are read; the file holds one date and a line end.
 inline constexpr std::size_t kRateDateReadLimit = 64;
 
-// The settings path with its final "varnotel.cnf" replaced by "varnotel.date", which is the
-// command-line text followed by "varnotel.date"; a path not ending so gets the name added.
-std::string rateDatePath(std::string_view settingsPath);
-
 // The date the file holds ("2024-06-28"); nothing when it is missing, not a regular file, or
 // holds anything but one date in that form, optionally followed by a line end.
 std::optional<std::string> readRateDate(const std::string& path);

@@ -7,7 +7,6 @@
 #include "core/ascii_text.hpp"
 #include "core/files/regular_file.hpp"
 #include "core/number_text.hpp"
-#include "core/settings_file.hpp"
 #include "rates/legacy_currencies.hpp"
 #include "rates/rate_date.hpp"
 #include "rates/rate_date_file.hpp"
@@ -157,19 +156,18 @@ std::optional<RateOrigins> parseOrigins(std::string_view text) {
   return origins;
 }
 
-RateOrigins readRateOrigins(std::string_view settingsPath) {
-  const std::string path = besideSettingsFile(settingsPath, kRateOriginsFileName);
-  const std::optional<std::string> bytes = readRegularFile(path, kRateOriginsReadLimit + 1);
+RateOrigins readRateOrigins(const std::string& originsPath, const std::string& datePath) {
+  const std::optional<std::string> bytes = readRegularFile(originsPath, kRateOriginsReadLimit + 1);
   if (bytes && bytes->size() <= kRateOriginsReadLimit) {
     if (std::optional<RateOrigins> origins = parseOrigins(*bytes)) return std::move(*origins);
   }
   RateOrigins fallback;
-  fallback.undividedDate = readRateDate(rateDatePath(settingsPath));
+  fallback.undividedDate = readRateDate(datePath);
   return fallback;
 }
 
-WriteResult writeRateOrigins(std::string_view settingsPath, const RateOrigins& origins) {
-  return replaceFileContent(besideSettingsFile(settingsPath, kRateOriginsFileName), originsText(origins));
+WriteResult writeRateOrigins(const std::string& originsPath, const RateOrigins& origins) {
+  return replaceFileContent(originsPath, originsText(origins));
 }
 
 }  // namespace varnotel

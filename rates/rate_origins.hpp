@@ -68,11 +68,11 @@ std::optional<std::string> commonRatesDate(const CurrencyTable& table, const Rat
 std::string originsText(const RateOrigins& origins);
 std::optional<RateOrigins> parseOrigins(std::string_view text);
 
-// The origins kept beside the settings file: the origin file, or without a readable one the
-// date file's date for every row (see RateOrigins::undividedDate), or nothing known.
-RateOrigins readRateOrigins(std::string_view settingsPath);
+// The origins the origin file at `originsPath` holds, or without a readable one the date of the
+// date file at `datePath` for every row (see RateOrigins::undividedDate), or nothing known.
+RateOrigins readRateOrigins(const std::string& originsPath, const std::string& datePath);
 
 // Replaces the origin file atomically; on failure the old file stays.
-WriteResult writeRateOrigins(std::string_view settingsPath, const RateOrigins& origins);
+WriteResult writeRateOrigins(const std::string& originsPath, const RateOrigins& origins);
 
 }  // namespace varnotel

@@ -33,9 +33,9 @@ const char* const kSettings =
     " 1 \r\nATS\r\n 2 \r\n 13.7603 \r\n 33 \r\nPTE\r\n 0 \r\n 200.482 \r\n 9 \r\nFIM\r\n 2 \r\n 5.94573 \r\n"
     " 19 \r\nIEP\r\n 2 \r\n 0.787564 \r\n 29 \r\nGRD\r\n 0 \r\n 340.75 \r\n";
 
-struct SettingsFolder {
+struct TemporarySettings {
   QTemporaryDir dir;
-  SettingsFolder() {
+  TemporarySettings() {
     QFile file(dir.filePath(QString::fromLatin1(kSettingsFileName)));
     if (file.open(QIODevice::WriteOnly)) file.write(kSettings);
   }
@@ -67,7 +67,7 @@ void BM_Background(benchmark::State& state) {
 BENCHMARK(BM_Background)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSettings(benchmark::State& state) {
-  SettingsFolder folder;
+  TemporarySettings folder;
   CALC calc = folder.calc();
   for (auto _ : state) loadSettings(calc);
 }
@@ -75,7 +75,7 @@ BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMicrosecond);
 
 // The window built and loaded, first with the pictures still to render, then from the cache.
 void BM_BuildWindow(benchmark::State& state) {
-  SettingsFolder folder;
+  TemporarySettings folder;
   const bool cold = state.range(0) != 0;
   for (auto _ : state) {
     if (cold) QPixmapCache::clear();
@@ -123,7 +123,7 @@ void sendKey(QWindow* window, Qt::Key key, const QString& text) {
 // "5" and "+" typed in turn: each "+" adds and converts into every row; the window is repainted
 // and flushed to the screen after each key.
 void BM_KeyToRepaintedReadouts(benchmark::State& state) {
-  SettingsFolder folder;
+  TemporarySettings folder;
   CALC calc = folder.calc();
   Calculator window(calc);
   window.show();
@@ -143,7 +143,7 @@ BENCHMARK(BM_KeyToRepaintedReadouts)->Unit(benchmark::kMicrosecond);
 // The rates' date line drawn again after a reload: the origin file read, the most common date
 // found, the ECB calendar asked, the text, colour, tool tip and accessible name set.
 void BM_RatesDateLineRefresh(benchmark::State& state) {
-  SettingsFolder folder;
+  TemporarySettings folder;
   QFile table(folder.dir.filePath(QString::fromLatin1(kSettingsFileName)));
   if (table.open(QIODevice::Append))
     table.write(" 40 \r\nUSD\r\n 2 \r\n 1.0705 \r\n 25 \r\nGBP\r\n 2 \r\n 0.84638 \r\n");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/settings_file.hpp"
+#include "rates/update/settings_folder.hpp"
 #include "tests/support/test_files.hpp"
 
 namespace varnotel {
@@ -55,12 +56,12 @@ TEST(OptionsFile, AFileThatDoesNotReadIsOffAndTheNextWriteIsSound) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path folder = test_files::newFolder("options");
-    const std::string settings = (folder / kSettingsFileName).string();
+    const std::string options = SettingsFolder((folder / kSettingsFileName).string()).options;
     test_files::writeFile(folder / kOptionsFileName, c.content);
-    EXPECT_FALSE(readOptions(settings).automaticUpdate);
-    ASSERT_TRUE(writeOptions(settings, {true}).ok());
+    EXPECT_FALSE(readOptions(options).automaticUpdate);
+    ASSERT_TRUE(writeOptions(options, {true}).ok());
     EXPECT_EQ(test_files::contentOf(folder / kOptionsFileName), "[Rates]\r\nAutomaticUpdate=true\r\n");
-    EXPECT_TRUE(readOptions(settings).automaticUpdate);
+    EXPECT_TRUE(readOptions(options).automaticUpdate);
   }
 }
 
@@ -68,10 +69,10 @@ TEST(OptionsFile, AFileThatDoesNotReadIsOffAndTheNextWriteIsSound) {
 // A named pipe is neither read (it could block) nor written through.
 TEST(OptionsFile, ANamedPipeIsOff) {
   const std::filesystem::path folder = test_files::newFolder("options");
-  const std::string settings = (folder / kSettingsFileName).string();
+  const std::string options = SettingsFolder((folder / kSettingsFileName).string()).options;
   ASSERT_EQ(mkfifo((folder / kOptionsFileName).c_str(), 0600), 0);
-  EXPECT_FALSE(readOptions(settings).automaticUpdate);
-  EXPECT_FALSE(writeOptions(settings, {true}).ok());
+  EXPECT_FALSE(readOptions(options).automaticUpdate);
+  EXPECT_FALSE(writeOptions(options, {true}).ok());
 }
 #endif
 

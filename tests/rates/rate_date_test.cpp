@@ -50,12 +50,6 @@ TEST(RateDate, PublishedFormsBecomeYearMonthDay) {
   EXPECT_EQ(displayedRateDate("someday"), "someday");
 }
 
-TEST(RateDateFile, LiesBesideTheSettingsFile) {
-  EXPECT_EQ(rateDatePath("/home/u/.config/varnotel/varnotel.cnf"), "/home/u/.config/varnotel/varnotel.date");
-  EXPECT_EQ(rateDatePath("prefix-varnotel.cnf"), "prefix-varnotel.date");
-  EXPECT_EQ(rateDatePath("/elsewhere/"), "/elsewhere/varnotel.date");
-}
-
 class RateDateFileOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {

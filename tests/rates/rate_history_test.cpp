@@ -11,6 +11,7 @@
 #include "rates/day_number.hpp"
 #include "rates/history_csv.hpp"
 #include "rates/history_file.hpp"
+#include "rates/update/settings_folder.hpp"
 #include "tests/support/test_files.hpp"
 
 namespace varnotel {
@@ -175,20 +176,22 @@ TEST(HistoryFile, MergesUnderTheLockAndKeepsEveryDay) {
   const std::filesystem::path folder = test_files::newFolder("varnotel-history");
   ASSERT_FALSE(folder.empty());
   const std::string settings = test_files::utf8Of(folder / "varnotel.cnf");
-  EXPECT_TRUE(readHistoryFile(historyPath(settings), kToday).history.empty()) << "no file yet";
+  EXPECT_TRUE(readHistoryFile(SettingsFolder(settings).history, kToday).history.empty()) << "no file yet";
 
   // Two programs, each merging its own days at the same time: no day is lost.
   auto merging = [&](int first) {
     for (int i = first; i < 40; i += 2) {
       const RateHistory one({"USD"}, {{day("2024-01-01") + i, {1.0 + i / 100.0}}});
-      EXPECT_TRUE(mergeIntoHistoryFile(settings, one, kToday).write.ok());
+      EXPECT_TRUE(
+          mergeIntoHistoryFile(SettingsFolder(settings).history, SettingsFolder(settings).lock, one, kToday)
+              .write.ok());
     }
   };
   std::thread a(merging, 0);
   std::thread b(merging, 1);
   a.join();
   b.join();
-  const HistoryRead kept = readHistoryFile(historyPath(settings), kToday);
+  const HistoryRead kept = readHistoryFile(SettingsFolder(settings).history, kToday);
   EXPECT_EQ(kept.history.size(), 40u);
   EXPECT_EQ(kept.skipped, 0u);
   EXPECT_EQ(kept.history.day(day("2024-01-01") + 7)->rates[0].text, "1.07");

@@ -12,6 +12,7 @@
 #include "core/settings_file.hpp"
 #include "rates/rate_date_file.hpp"
 #include "rates/rate_update.hpp"
+#include "rates/update/settings_folder.hpp"
 #include "tests/support/test_files.hpp"
 #include "tests/support/test_table.hpp"
 
@@ -26,20 +27,20 @@ const RateDocument kDay = {"2026-07-06", {{"USD", "1.1415"}, {"GBP", "0.8702"}, 
 // the dialog, another program's change of the file.
 TEST(RateOrigins, TrueAfterEveryKindOfChange) {
   const std::filesystem::path folder = test_files::newFolder("origins");
-  const std::string settings = (folder / kSettingsFileName).string();
+  const SettingsFolder files((folder / kSettingsFileName).string());
   CurrencyTable table = test_table::of(
       {{40, "GBP", 0.8406}, {30, "RUB", 90.0}, {8, "USD", 1.1}, {11, "FRF", 6.55957}, {37, "XOF", 600.0}});
 
-  RateChanges update = applyRates(table, kDay, readRateOrigins(settings));
-  ASSERT_TRUE(writeRateOrigins(settings, update.origins).ok());
+  RateChanges update = applyRates(table, kDay, readRateOrigins(files.origins, files.date));
+  ASSERT_TRUE(writeRateOrigins(files.origins, update.origins).ok());
   const RateDocument partial = {"2026-07-07", {{"USD", "1.15"}, {"GBP", "0.87"}}};
-  RateChanges import = applyRates(table, partial, readRateOrigins(settings));
-  ASSERT_TRUE(writeRateOrigins(settings, import.origins).ok());
+  RateChanges import = applyRates(table, partial, readRateOrigins(files.origins, files.date));
+  ASSERT_TRUE(writeRateOrigins(files.origins, import.origins).ok());
   table[3].rate = 1.2;                  // typed in the dialog
   table[2].currencyName = "rub ";       // another program rewrote the name, same rate
   table[1].rate = std::string("0,87");  // the typed text of the same rate, before the reload
 
-  const RateOrigins read = readRateOrigins(settings);
+  const RateOrigins read = readRateOrigins(files.origins, files.date);
   const struct {
     int row;
     RateOrigin origin;
@@ -79,9 +80,9 @@ TEST(RateOrigins, TheDateMostRowsHave) {
 // a currency code; the legacy currencies are fixed, the pegged ones not the ECB's.
 TEST(RateOrigins, AFolderWithOnlyADateFile) {
   const std::filesystem::path folder = test_files::newFolder("origins");
-  const std::string settings = (folder / kSettingsFileName).string();
-  ASSERT_TRUE(writeRateDate(rateDatePath(settings), "2024-06-28").ok());
-  const RateOrigins read = readRateOrigins(settings);
+  const SettingsFolder files((folder / kSettingsFileName).string());
+  ASSERT_TRUE(writeRateDate(files.date, "2024-06-28").ok());
+  const RateOrigins read = readRateOrigins(files.origins, files.date);
   const CurrencyTable table =
       test_table::of({{40, "GBP", 0.84638}, {11, "FRF", 6.55957}, {7, "Gold", 1.0}, {37, "XAF", 650.0}});
   EXPECT_EQ(originOf(read, table[1]), (RateOrigin{OriginKind::Ecb, "2024-06-28"}));
@@ -112,26 +113,27 @@ TEST(RateOrigins, AFileThatDoesNotReadIsNothingKnown) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path folder = test_files::newFolder("origins");
-    const std::string settings = (folder / kSettingsFileName).string();
+    const SettingsFolder files((folder / kSettingsFileName).string());
     test_files::writeFile(folder / kRateOriginsFileName, c.content);
-    EXPECT_EQ(originOf(readRateOrigins(settings), table[1]), RateOrigin{});
+    EXPECT_EQ(originOf(readRateOrigins(files.origins, files.date), table[1]), RateOrigin{});
     RateOrigins sound;
     sound.entries = {{"GBP", 0.8702, {OriginKind::Ecb, "2026-07-06"}}};
-    ASSERT_TRUE(writeRateOrigins(settings, sound).ok());
+    ASSERT_TRUE(writeRateOrigins(files.origins, sound).ok());
     EXPECT_EQ(test_files::contentOf(folder / kRateOriginsFileName), good);
-    EXPECT_EQ(originOf(readRateOrigins(settings), table[1]), (RateOrigin{OriginKind::Ecb, "2026-07-06"}));
+    EXPECT_EQ(originOf(readRateOrigins(files.origins, files.date), table[1]),
+              (RateOrigin{OriginKind::Ecb, "2026-07-06"}));
   }
 }
 
 #ifndef _WIN32
 TEST(RateOrigins, ANamedPipeOrADirectoryIsNotRead) {
   const std::filesystem::path folder = test_files::newFolder("origins");
-  const std::string settings = (folder / kSettingsFileName).string();
+  const SettingsFolder files((folder / kSettingsFileName).string());
   ASSERT_EQ(mkfifo((folder / kRateOriginsFileName).c_str(), 0600), 0);
-  EXPECT_TRUE(readRateOrigins(settings).entries.empty());
+  EXPECT_TRUE(readRateOrigins(files.origins, files.date).entries.empty());
   std::filesystem::remove(folder / kRateOriginsFileName);
   std::filesystem::create_directory(folder / kRateOriginsFileName);
-  EXPECT_TRUE(readRateOrigins(settings).entries.empty());
+  EXPECT_TRUE(readRateOrigins(files.origins, files.date).entries.empty());
 }
 #endif
 

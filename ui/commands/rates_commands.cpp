@@ -26,6 +26,7 @@
 #include "rates/rate_document.hpp"
 #include "rates/rate_origins.hpp"
 #include "rates/rate_update.hpp"
+#include "rates/update/settings_folder.hpp"
 #include "rates/xml/rate_document_reader.hpp"
 #include "ui/commands/rate_messages.hpp"
 #include "ui/commands/shipped_history.hpp"
@@ -86,7 +87,8 @@ RatesCommands::RatesCommands(CALC& calc, QWidget* window, std::function<void()> 
       calc_(calc),
       window_(window),
       reload_(std::move(reload)),
-      history_(shippedHistoryPath(), calc.settingsPath) {
+      folder_(calc.settingsPath),
+      history_(shippedHistoryPath(), folder_.history, folder_.lock) {
   window_->setAcceptDrops(true);
   window_->installEventFilter(this);
   // Every key typed in the window, to let a question wait until the typing stops.
@@ -209,15 +211,14 @@ void RatesCommands::apply(const QByteArray& document, const QString& title, bool
   const WriteResult learned = history_.learn(read.days, today);
   QString notes;
   if (read.skipped > 0) notes += QLatin1Char('\n') + skippedDaysText(read.skipped);
-  if (!learned.ok())
-    notes += QLatin1Char('\n') + historyNotSavedText(historyPath(calc_.settingsPath), learned);
+  if (!learned.ok()) notes += QLatin1Char('\n') + historyNotSavedText(folder_.history, learned);
   take(*read.days.day(read.days.newest()), title, {notes, !learned.ok(), quiet});
 }
 
 void RatesCommands::applyDay(const RateDocument& day) { take(day, dayRatesTitle(), {}, true); }
 
 void RatesCommands::take(const RateDocument& day, const QString& title, const Notes& notes, bool pastDay) {
-  const RateOrigins origins = readRateOrigins(calc_.settingsPath);
+  const RateOrigins origins = readRateOrigins(folder_.origins, folder_.date);
   const std::optional<std::string> newer = newerHeldDate(calc_.table, day, origins);
   if (!newer) {
     storeDay(day, title, notes, pastDay);
@@ -255,7 +256,7 @@ bool RatesCommands::askOlder(const std::string& documentDate, const std::string&
 }
 
 bool RatesCommands::store(const RateDocument& day, const QString& title, const Notes& notes) {
-  const RateOrigins origins = readRateOrigins(calc_.settingsPath);
+  const RateOrigins origins = readRateOrigins(folder_.origins, folder_.date);
   CALC changed = calc_;
   const RateChanges changes = applyRates(changed.table, day, origins);
   if (changes.empty()) {
@@ -283,15 +284,13 @@ bool RatesCommands::store(const RateDocument& day, const QString& title, const N
     report(title, changedElsewhereText(), true, notes.quiet);
     return false;
   }
-  const std::string datePath = rateDatePath(calc_.settingsPath);
-  const WriteResult dated = writeRateDate(datePath, day.date);
-  const WriteResult origined = writeRateOrigins(calc_.settingsPath, mergedOrigins(changes.origins, origins));
+  const WriteResult dated = writeRateDate(folder_.date, day.date);
+  const WriteResult origined = writeRateOrigins(folder_.origins, mergedOrigins(changes.origins, origins));
   reload_();
   QString text = appliedText(day.date, appliedRows(changed.table, changes));
-  if (!dated.ok()) text += QLatin1Char('\n') + dateNotSavedText(datePath, dated);
+  if (!dated.ok()) text += QLatin1Char('\n') + dateNotSavedText(folder_.date, dated);
   if (!origined.ok()) {
-    text += QLatin1Char('\n') +
-            dateNotSavedText(besideSettingsFile(calc_.settingsPath, kRateOriginsFileName), origined);
+    text += QLatin1Char('\n') + dateNotSavedText(folder_.origins, origined);
   }
   if (title == updateTitle()) emit updateSucceeded();
   report(title, text + notes.text, !dated.ok() || !origined.ok() || notes.failed, notes.quiet);
@@ -343,9 +342,7 @@ bool RatesCommands::typedKey(QObject* watched, QEvent* event) {
   return false;
 }
 
-QString RatesCommands::dateLine() const {
-  return varnotel::dateLine(readRateDate(rateDatePath(calc_.settingsPath)));
-}
+QString RatesCommands::dateLine() const { return varnotel::dateLine(readRateDate(folder_.date)); }
 
 bool RatesCommands::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_) return typedKey(watched, event);

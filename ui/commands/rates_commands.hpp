@@ -13,6 +13,7 @@
 #include "modules/network/network_module.hpp"
 #include "rates/history_store.hpp"
 #include "rates/rate_update.hpp"
+#include "rates/update/settings_folder.hpp"
 #include "ui/commands/rate_messages.hpp"
 
 class QByteArray;
@@ -112,6 +113,7 @@ class RatesCommands : public QObject {
   std::function<void()> reload_;
   NetworkModule* network_ = nullptr;      // loaded on the first update
   std::unique_ptr<RateFetcher> fetcher_;  // made by the network module on the first update
+  const SettingsFolder folder_;           // the files beside the settings file
   HistoryStore history_;
   bool pastDay_ = false;          // the rates in use are those of a past day (applyDay)
   QPointer<QMessageBox> result_;  // the last result shown, while it is open

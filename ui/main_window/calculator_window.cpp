@@ -16,6 +16,7 @@
 #include "engine/key_mapping.hpp"
 #include "rates/options_file.hpp"
 #include "rates/rate_origins.hpp"
+#include "rates/update/settings_folder.hpp"
 #include "ui/about/about_box.hpp"
 #include "ui/about/maker_info.hpp"
 #include "ui/commands/clipboard_commands.hpp"
@@ -291,7 +292,8 @@ void Calculator::reloadTableFrom(const ActiveCurrency& before) {
 }
 
 void Calculator::drawRatesOrigins() {
-  const RateOrigins origins = readRateOrigins(calc_.settingsPath);
+  const SettingsFolder folder(calc_.settingsPath);
+  const RateOrigins origins = readRateOrigins(folder.origins, folder.date);
   for (int row = 1; row < kRowCount; ++row) {
     const auto r = static_cast<std::size_t>(row);
     QLabel* name = rows_[r].name();
@@ -308,7 +310,7 @@ void Calculator::toggleAutomaticUpdate(bool on) {
   if (!written.ok()) {
     showMessage(this, QMessageBox::Warning,
                 QCoreApplication::translate("Calculator", "Mettre à jour automatiquement"),
-                failedSaveText(besideSettingsFile(calc_.settingsPath, kOptionsFileName), written));
+                failedSaveText(SettingsFolder(calc_.settingsPath).options, written));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "rates/ecb_calendar.hpp"
 #include "rates/rate_date.hpp"
 #include "rates/rate_origins.hpp"
+#include "rates/update/settings_folder.hpp"
 #include "ui/widgets/twips.hpp"
 #include "ui/widgets/widget_helpers.hpp"
 
@@ -69,7 +70,8 @@ void RatesDateLine::setFailure(const QString& reason) {
 }
 
 void RatesDateLine::refresh() {
-  setCommonDate(commonRatesDate(calc_.table, readRateOrigins(calc_.settingsPath)));
+  const SettingsFolder folder(calc_.settingsPath);
+  setCommonDate(commonRatesDate(calc_.table, readRateOrigins(folder.origins, folder.date)));
 }
 
 void RatesDateLine::setCommonDate(std::optional<std::string> date) {

@@ -12,6 +12,7 @@
 #include "rates/options_file.hpp"
 #include "rates/rate_date.hpp"
 #include "rates/rate_origins.hpp"
+#include "rates/update/settings_folder.hpp"
 #include "ui/commands/rates_commands.hpp"
 #include "ui/main_window/rates_date_line.hpp"
 
@@ -41,13 +42,13 @@ AutomaticUpdate::AutomaticUpdate(const CALC& calc, RatesCommands& rates, RatesDa
 }
 
 void AutomaticUpdate::start() {
-  enabled_ = readOptions(calc_.settingsPath).automaticUpdate;
+  enabled_ = readOptions(SettingsFolder(calc_.settingsPath).options).automaticUpdate;
   emit enabledChanged(enabled_);
   if (enabled_) check();
 }
 
 WriteResult AutomaticUpdate::setEnabled(bool on) {
-  WriteResult written = writeOptions(calc_.settingsPath, {on});
+  WriteResult written = writeOptions(SettingsFolder(calc_.settingsPath).options, {on});
   if (written.ok()) {
     enabled_ = on;
     failures_ = 0;
@@ -81,13 +82,14 @@ void AutomaticUpdate::check() {
 // Another program on the same folder may have updated meanwhile: its save is waited for, and the
 // table and the origin file are read again from disk (the window takes them from its watcher).
 bool AutomaticUpdate::fileRatesStale() const {
+  const SettingsFolder folder(calc_.settingsPath);
   CALC file;
   std::optional<std::string> date;
   {
-    const FileLock lock(settingsLockPath(calc_.settingsPath), kLockPatience);
-    file.settingsPath = calc_.settingsPath;
+    const FileLock lock(folder.lock, kLockPatience);
+    file.settingsPath = folder.settings;
     loadSettings(file);
-    date = commonRatesDate(file.table, readRateOrigins(calc_.settingsPath));
+    date = commonRatesDate(file.table, readRateOrigins(folder.origins, folder.date));
   }
   const std::optional<std::chrono::sys_days> day = date ? rateDay(*date) : std::nullopt;
   return day && ratesAge(*day, line_.now()).stale;

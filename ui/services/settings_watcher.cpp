@@ -5,7 +5,7 @@
 
 #include "core/files/regular_file.hpp"
 #include "core/settings_file.hpp"
-#include "rates/rate_date_file.hpp"
+#include "rates/update/settings_folder.hpp"
 
 namespace varnotel {
 
@@ -22,6 +22,10 @@ constexpr int kUnfinishedChecks = 10;
 // How often a path that Qt cannot watch is looked at.
 constexpr int kPollMilliseconds = 2000;
 
+std::array<std::string, 3> watchedFiles(const SettingsFolder& folder) {
+  return {folder.settings, folder.lock, folder.date};
+}
+
 QString parentFolder(const QString& folder) { return QFileInfo(folder).absolutePath(); }
 
 }  // namespace
@@ -29,7 +33,7 @@ QString parentFolder(const QString& folder) { return QFileInfo(folder).absoluteP
 SettingsWatcher::SettingsWatcher(const CALC& calc, QObject* parent)
     : QObject(parent),
       calc_(calc),
-      watchedFiles_{calc.settingsPath, settingsLockPath(calc.settingsPath), rateDatePath(calc.settingsPath)},
+      watchedFiles_(watchedFiles(SettingsFolder(calc.settingsPath))),
       file_(QFileInfo(QString::fromStdString(calc.settingsPath)).absoluteFilePath()),
       folder_(QFileInfo(file_).absolutePath()),
       identities_(identities()) {

@@ -11,6 +11,7 @@
 #include "rates/rate_date_file.hpp"
 #include "rates/rate_origins.hpp"
 #include "rates/rate_update.hpp"
+#include "rates/update/settings_folder.hpp"
 #include "rates/xml/rate_document_reader.hpp"
 #include "tests/support/test_files.hpp"
 
@@ -29,8 +30,9 @@ TEST(SampleTable, HoldsTheRatesOfTheShippedDocument) {
   CALC calc;
   calc.settingsPath = (resources / "sample" / kSettingsFileName).string();
   loadSettings(calc);
-  EXPECT_EQ(readRateDate(rateDatePath(calc.settingsPath)), document.date);
-  const RateOrigins origins = readRateOrigins(calc.settingsPath);
+  const SettingsFolder folder(calc.settingsPath);
+  EXPECT_EQ(readRateDate(folder.date), document.date);
+  const RateOrigins origins = readRateOrigins(folder.origins, folder.date);
   EXPECT_EQ(commonRatesDate(calc.table, origins), document.date);
   EXPECT_EQ(newerHeldDate(calc.table, document, origins), std::nullopt);
   const RateChanges changes = applyRates(calc.table, document, origins);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "rates/rate_origins.hpp"
+#include "rates/update/settings_folder.hpp"
 #include "tests/support/rate_server.hpp"
 #include "tests/support/rates_window.hpp"
 #include "ui/widgets/twips.hpp"
@@ -101,7 +102,7 @@ class RatesDateLineTest : public RatesWindowTest {
     // A table whose only row no document gives a rate: nothing to date.
     writeBytes(dateFile(), "2024-06-28\r\n");
     RateOrigins typed;
-    QVERIFY(writeRateOrigins(calc_.settingsPath, typed).ok());
+    QVERIFY(writeRateOrigins(SettingsFolder(calc_.settingsPath).origins, typed).ok());
     window_->reloadTable();
     QCOMPARE(line().text(), QString());
     // A date file that does not read.
