@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/conversion.hpp"
+#include "core/grouped_number.hpp"
 #include "core/number_text.hpp"
 
 namespace varnotel {
@@ -71,6 +72,18 @@ void ScanMegabyteOfDigits(benchmark::State& state) {
                           static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(ScanMegabyteOfDigits);
+
+// A pasted megabyte of the forms the paste skips or undoes: apostrophes and currency signs with
+// no number among them, and one number of a million digits grouped by apostrophes.
+void ReadPastedMegabyte(benchmark::State& state, const std::string& unit, const std::string& start) {
+  std::string text = start;
+  while (text.size() < 1'000'000) text += unit;
+  for (auto _ : state) benchmark::DoNotOptimize(parseNumber(readablePastedNumber(text), "."));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK_CAPTURE(ReadPastedMegabyte, ApostrophesAndSigns, std::string("\u20AC'$\u2019"), std::string());
+BENCHMARK_CAPTURE(ReadPastedMegabyte, GroupedByApostrophes, std::string("'000"), std::string("1"));
 
 }  // namespace
 }  // namespace varnotel

@@ -49,7 +49,112 @@ bool isGroupedWhole(std::string_view whole, char grouping) {
   return groups > 0 && digits == 3;
 }
 
+// The pasted forms are UTF-8; each helper gives the length of the form at `p`, 0 when none.
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";
+constexpr std::string_view kRightSingleQuote = "\xE2\x80\x99";
+constexpr std::string_view kCurrencySigns[] = {"\xE2\x82\xAC", "$", "\xC2\xA3", "\xC2\xA5"};
+
+bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool isLetter(char c) { return isCapital(c) || (c >= 'a' && c <= 'z'); }
+
+std::size_t formAt(std::string_view text, std::size_t p, std::string_view form) {
+  return text.substr(p).starts_with(form) ? form.size() : 0;
+}
+
+std::size_t blankAt(std::string_view text, std::size_t p) {
+  if (p < text.size() && isBlank(text[p])) return 1;
+  if (const std::size_t n = formAt(text, p, kNoBreakSpace)) return n;
+  return formAt(text, p, kNarrowNoBreakSpace);
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t p) {
+  while (const std::size_t n = blankAt(text, p)) p += n;
+  return p;
+}
+
+std::size_t currencyAt(std::string_view text, std::size_t p) {
+  for (const std::string_view sign : kCurrencySigns) {
+    if (const std::size_t n = formAt(text, p, sign)) return n;
+  }
+  const bool code = p + 3 <= text.size() && isCapital(text[p]) && isCapital(text[p + 1]) &&
+                    isCapital(text[p + 2]) && (p + 3 == text.size() || !isLetter(text[p + 3]));
+  return code ? 3 : 0;
+}
+
+std::size_t apostropheAt(std::string_view text, std::size_t p) {
+  if (p < text.size() && text[p] == '\'') return 1;
+  return formAt(text, p, kRightSingleQuote);
+}
+
+// A sign at `p`: its length, and "-" or "+" as the scan reads it.
+struct Sign {
+  std::size_t length = 0;
+  char ascii = '+';
+};
+
+Sign signAt(std::string_view text, std::size_t p) {
+  if (p < text.size() && (text[p] == '+' || text[p] == '-')) return {1, text[p]};
+  if (const std::size_t n = formAt(text, p, kMinusSign)) return {n, '-'};
+  return {};
+}
+
+// True when exactly three digits stand at `p`, with no fourth after them.
+bool isGroupOfThree(std::string_view text, std::size_t p) {
+  return p + 3 <= text.size() && isDigit(text[p]) && isDigit(text[p + 1]) && isDigit(text[p + 2]) &&
+         (p + 3 == text.size() || !isDigit(text[p + 3]));
+}
+
 }  // namespace
+
+std::string readablePastedNumber(std::string_view text) {
+  std::size_t p = skipBlanks(text, 0);
+  Sign sign = signAt(text, p);
+  p = skipBlanks(text, p + sign.length);
+  if (const std::size_t currency = currencyAt(text, p)) {
+    p = skipBlanks(text, p + currency);
+    if (sign.length == 0) {
+      sign = signAt(text, p);
+      p = skipBlanks(text, p + sign.length);
+    }
+  }
+
+  std::string out;
+  if (sign.length > 0) out += sign.ascii;
+  // The whole part's digits since its start or its last apostrophe; a "," or "." ends the whole
+  // part for the apostrophes.
+  std::size_t groupDigits = 0;
+  bool firstGroup = true;
+  bool wholePart = true;
+  while (p < text.size()) {
+    const char c = text[p];
+    if (isDigit(c)) {
+      out += c;
+      ++groupDigits;
+      ++p;
+    } else if (isSeparator(c)) {
+      out += c;
+      wholePart = false;
+      ++p;
+    } else if (const std::size_t blank = blankAt(text, p)) {
+      out += ' ';
+      p += blank;
+    } else if (const std::size_t apostrophe = apostropheAt(text, p)) {
+      const bool grouping = wholePart && groupDigits > 0 &&
+                            (firstGroup ? groupDigits <= 3 : groupDigits == 3) &&
+                            isGroupOfThree(text, p + apostrophe);
+      if (!grouping) return withoutThousandsGroups(out);
+      firstGroup = false;
+      groupDigits = 0;
+      p += apostrophe;
+    } else {
+      break;
+    }
+  }
+  out += text.substr(p);
+  return withoutThousandsGroups(out);
+}
 
 std::string withoutThousandsGroups(std::string_view text) {
   const NumberSpan span = leadingDigitsAndSeparators(text);

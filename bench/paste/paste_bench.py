@@ -4,7 +4,8 @@
 Usage (on a private Xvfb; no window manager needed):
     tests/support/with-xvfb.sh python3 bench/paste/paste_bench.py <varnotel> [megabytes] [runs]
 
-For each kind of text (a number followed by letters, and digits all the way) xclip serves a
+For each kind of text (a number followed by letters, digits all the way, apostrophes and
+currency signs all the way) xclip serves a
 `megabytes` text on the clipboard; the program's paste button is clicked, then its copy button.
 The copy runs only once the paste has returned, so the time from the click on coller to the
 clipboard holding the copied amount is the paste's own time plus one copy; the same measured with
@@ -110,6 +111,8 @@ def main():
             "short text «12,5»": (b"12,5", b"12.5"),
             f"«12,5» and {megabytes} MB of letters": (b"12,5" + b"x" * (size - 4), b"12.5"),
             f"{megabytes} MB of digits": (b"1" * size, b"########"),
+            f"{megabytes} MB of apostrophes and currency signs":
+                (("€'$’" * (size // 8)).encode(), b"0"),
         }
         baseline = None
         for name, (content, expected) in texts.items():

@@ -21,7 +21,8 @@ void copyAmount(const CALC& calc) {
 void pasteAmount(CALC& calc) {
   if (!isRowIndex(calc.activeRow)) return;
   // Qt receives the whole text; only its first characters are converted. A number's characters
-  // are all ASCII, so as far as it reaches characters and bytes are the same.
+  // are ASCII but for a few signs and spaces of two or three bytes, so the bytes read cover at
+  // least the first kPastedTextLimit / 3 characters.
   const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
   const QByteArray prefix = QStringView(text).left(static_cast<qsizetype>(kPastedTextLimit)).toUtf8();
   calc.table[static_cast<std::size_t>(calc.activeRow)].readoutText = pastedAmountText(
@@ -30,7 +31,7 @@ void pasteAmount(CALC& calc) {
 
 std::string pastedAmountText(std::string_view clipboardText, std::string_view separator) {
   const Value number =
-      toNumberValue(Value{withoutThousandsGroups(clipboardText.substr(0, kPastedTextLimit))}, separator);
+      toNumberValue(Value{readablePastedNumber(clipboardText.substr(0, kPastedTextLimit))}, separator);
   const double* x = std::get_if<double>(&number);
   if (x == nullptr || !isReadable(*x)) return kNotComputable;
   return numberText(*x, separator);

@@ -21,8 +21,9 @@ void copyAmount(const CALC& calc);
 void pasteAmount(CALC& calc);
 
 // The amount text a pasted clipboard text becomes: the leading number of its first
-// kPastedTextLimit bytes, its thousands groups undone (withoutThousandsGroups) and otherwise
-// commas read as points, written by numberText; "0" for a text without a number,
+// kPastedTextLimit bytes as people write it (readablePastedNumber: currency signs, spaces and
+// apostrophes skipped, thousands groups undone) and otherwise commas read as points, written by
+// numberText; "0" for a text without a number,
 // "########" for a number beyond the range of a double.
 std::string pastedAmountText(std::string_view clipboardText, std::string_view separator);
 

@@ -158,7 +158,34 @@ class ClipboardTest : public QObject {
                                     << "12345678.9";
     QTest::newRow("groups that are not thousands") << QByteArray("1,23.5") << "."
                                                    << "1.23";
+    // Amounts as people write them: Swiss apostrophes, currency signs and codes, no-break
+    // spaces, a minus before or after the sign.
+    QTest::newRow("Swiss apostrophe") << QByteArray("1'234.56") << "."
+                                      << "1234.56";
+    QTest::newRow("typographic apostrophe") << QByteArray("1\u2019234.56") << "."
+                                            << "1234.56";
+    QTest::newRow("apostrophe not between thousands") << QByteArray("12'34") << "."
+                                                      << "12";
+    QTest::newRow("euro sign before") << QByteArray("\u20AC1,234.56") << "."
+                                      << "1234.56";
+    QTest::newRow("euro sign, blank, points group") << QByteArray("\u20AC 1.234,56") << ","
+                                                    << "1234,56";
+    QTest::newRow("code before") << QByteArray("CHF 1'234.50") << "."
+                                 << "1234.5";
+    QTest::newRow("no-break spaces group") << QByteArray("1\u00A0234,56\u00A0\u20AC") << "."
+                                           << "1234.56";
+    QTest::newRow("minus before the sign") << QByteArray("-\u20AC5") << "."
+                                           << "-5";
+    QTest::newRow("minus after the sign") << QByteArray("\u20AC -5") << "."
+                                          << "-5";
+    QTest::newRow("the minus sign") << QByteArray("\u22125") << "."
+                                    << "-5";
+    QTest::newRow("a sign and no number") << QByteArray("\u20AC abc") << "."
+                                          << "0";
     // Only the text's first kPastedTextLimit characters are read.
+    QTest::newRow("a megabyte of apostrophes and currency signs")
+        << QByteArray("\u20AC'$\u2019").repeated(1 << 17) << "."
+        << "0";
     QTest::newRow("a number, then megabytes of letters")
         << QByteArray("12,5") + QByteArray(4'000'000, 'x') << "."
         << "12.5";
