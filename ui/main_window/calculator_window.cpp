@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 #include <string>
 
 #include "core/reload_refresh.hpp"
+#include "core/row_navigation.hpp"
 #include "core/settings_file.hpp"
 #include "engine/key_mapping.hpp"
 #include "rates/options_file.hpp"
@@ -76,6 +78,23 @@ std::u16string typedCodes(const QKeyEvent& key) {
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return u"\r";
   if (isKeypadDecimalKey(key)) return u".";
   return key.text().toStdU16String();
+}
+
+// Up, Down, Home and End (the keypad's too, with Num Lock off) move the active row.
+std::optional<RowStep> rowStepOf(const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+  switch (key.key()) {
+    case Qt::Key_Up:
+      return RowStep::Previous;
+    case Qt::Key_Down:
+      return RowStep::Next;
+    case Qt::Key_Home:
+      return RowStep::First;
+    case Qt::Key_End:
+      return RowStep::Last;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -386,6 +405,11 @@ bool Calculator::previewKey(const QKeyEvent& key) {
     // Alt+F4 closes the window where no window manager does it; other Alt keys are access keys.
     if (key.key() != Qt::Key_F4) return false;
     close();
+    return true;
+  }
+  // The arrows choose the active row as a click on its readout does; the focus stays.
+  if (const std::optional<RowStep> step = rowStepOf(key)) {
+    if (const std::optional<std::int16_t> row = steppedRow(calc_, *step)) selectRow(*row);
     return true;
   }
   if (key.key() == Qt::Key_Escape) {  // the cancel button's key

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "core/currency_table.hpp"
 #include "tests/support/settings_lines.hpp"
@@ -89,6 +90,25 @@ class CalculatorWindowTest : public QObject {
   Readout* readout(int row) { return control<Readout>(QStringLiteral("readout_%1").arg(row)); }
   QLabel* flag(int row) { return control<QLabel>(QStringLiteral("flag_%1").arg(row)); }
   QLabel* name(int row) { return control<QLabel>(QStringLiteral("monnaie_%1").arg(row)); }
+
+  // Row `active` is the active row, and only its readout has the selected look.
+  void verifySelected(int active) {
+    QCOMPARE(calc_.activeRow, active);
+    for (int row = 0; row < varnotel::kRowCount; ++row) {
+      const bool selected = row == active;
+      QLabel* label = readout(row);
+      QCOMPARE(label->palette().color(QPalette::Window),
+               selected ? QColor(255, 255, 0) : QColor(128, 255, 255));
+      QCOMPARE(label->font().pointSizeF(), selected ? 13.5 : 12.0);
+      QCOMPARE(label->height(), selected ? 33 : 27);
+    }
+  }
+
+  // A key press as the keyboard sends it to the window, a repeat of a held key when `repeat`.
+  void press(Qt::Key key, bool repeat = false) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(window_->windowHandle(), &event);
+  }
 
   // Types through the window, as the keyboard does: the key reaches the window before its controls.
   void type(const char* keys) {
@@ -232,21 +252,58 @@ class CalculatorWindowTest : public QObject {
     start(kTwoRecords);
     QWidget* focused = window_->focusWidget();
     QTest::mouseClick(readout(1), Qt::LeftButton);
-    QCOMPARE(calc_.activeRow, 1);
-    for (int row = 0; row < varnotel::kRowCount; ++row) {
-      const bool selected = row == 1;
-      QLabel* label = readout(row);
-      QCOMPARE(label->palette().color(QPalette::Window),
-               selected ? QColor(255, 255, 0) : QColor(128, 255, 255));
-      QCOMPARE(label->font().pointSizeF(), selected ? 13.5 : 12.0);
-      QCOMPARE(label->height(), selected ? 33 : 27);
-      QCOMPARE(label->text(), QStringLiteral("0."));
-    }
+    verifySelected(1);
+    if (QTest::currentTestFailed()) return;
+    for (int row = 0; row < varnotel::kRowCount; ++row) QCOMPARE(readout(row)->text(), QStringLiteral("0."));
     QCOMPARE(window_->focusWidget(), focused);
     // Taller than the row pitch, each readout hides under the next one; row 0's lies over row 1's.
     QCOMPARE(window_->childAt(150, 68), readout(2));
     QTest::mouseClick(readout(0), Qt::LeftButton);
     QCOMPARE(window_->childAt(150, 40), readout(0));
+  }
+
+  // Up, Down, Home and End choose the active row among the Euro row and the used rows, exactly
+  // as a click on its readout does: the same looks, the texts and the focus left alone.
+  void arrowKeysChooseTheActiveRow() {
+    start(kTwoRecords + records({" 7 ", "CHF", " 2 ", " 1.1 "}));
+    type("12");
+    auto* seven = control<QPushButton>("Number_7");
+    seven->setFocus();
+    struct Step {
+      Qt::Key key;
+      int active;
+    };
+    const Step steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Down, 3},
+                          {Qt::Key_Up, 2},   {Qt::Key_Home, 0}, {Qt::Key_Up, 0},   {Qt::Key_End, 3}};
+    for (const Step& step : steps) {
+      QTest::keyClick(window_->windowHandle(), step.key);
+      verifySelected(step.active);
+      if (QTest::currentTestFailed()) return;
+      QCOMPARE(window_->focusWidget(), seven);
+    }
+    QCOMPARE(readout(0)->text(), QStringLiteral("12."));
+    type("c5");  // the keypad now types into row 3
+    QCOMPARE(readout(3)->text(), QStringLiteral("5."));
+  }
+
+  // Down held over all nineteen rows: each repeat moves one row, and only one readout ever looks
+  // selected; Up held brings it back.
+  void heldArrowStepsOneRowAtATime() {
+    QByteArray nineteen;
+    for (int row = 1; row < varnotel::kRowCount; ++row) nineteen += records({" 5 ", "DEM", " 2 ", " 2 "});
+    start(nineteen);
+    for (const auto& [key, first, last] : {std::tuple{Qt::Key_Down, 1, 19}, std::tuple{Qt::Key_Up, 18, 0}}) {
+      const int direction = first < last ? 1 : -1;
+      for (int active = first; active != last + direction; active += direction) {
+        press(key, active != first);
+        verifySelected(active);
+        if (QTest::currentTestFailed()) return;
+      }
+      press(key, true);  // past the last row the key does nothing
+      verifySelected(last);
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+      QApplication::sendEvent(window_->windowHandle(), &release);
+    }
   }
 
   void flagToolTipIsTheTagAndStays() {
