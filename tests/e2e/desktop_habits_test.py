@@ -18,7 +18,7 @@ sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import xtest_batch  # noqa: E402
-from e2e_support import (Program, ProgramTest, copied, program_environment,  # noqa: E402
+from e2e_support import (Program, ProgramTest, copied, geometry, program_environment,  # noqa: E402
                          set_clipboard, twips, unittest_main, wait_for, xdotool)
 
 # One currency at rate 2 with 2 decimals.
@@ -29,6 +29,8 @@ COPIER = (twips(4260 + 315 // 2), twips(5400 + 315 // 2))
 NOTICE = (twips(4180 + 300), twips(7140 + 120))  # the maker's notice, which opens the About box
 PANEL = (twips(4140 + 1455 // 2), twips(6600))  # the purple panel below the tool buttons, no control
 FLAG_1 = (twips(60 + 200), twips(600 + 140))  # row 1's flag: a double-click opens the dialog
+EURO_SIGN = (twips(600 + 120), twips(120 + 157))  # row 0's euro sign, Image1
+RIGHT_CLICK = "right-click on the euro sign"  # a step of a key sequence
 DIALOG = (269, 246)  # the configuration dialog
 NOM = (3 + 164 + 20, 3 + 12 + 9)  # its name box
 TAUX = (3 + 76 + 40, 3 + 12 + 9)  # its rate box
@@ -145,7 +147,17 @@ class MachineSpeedTest(HabitTest):
         ("2 * 8 Enter", ["2", "asterisk", "8", "Return"], "16"),
         ("1 + = 5 =", ["1", "plus", "equal", "5", "equal"], "5."),
         ("rollover 1 2 1", ["1:down", "2:down", "1:up", "1:down", "1:up", "2:up"], "121."),
+        # Keys typed right after a right-click, before the menu has opened, belong to the menu.
+        ("5 + 3, right-click, Escape Enter", ["5", "plus", "3", RIGHT_CLICK, "Escape", "Return"], "8"),
+        ("1 2, right-click, Escape 3", ["1", "2", RIGHT_CLICK, "Escape", "3"], "123."),
+        ("4, right-click, 7 Escape 2", ["4", RIGHT_CLICK, "7", "Escape", "2"], "42."),
     ]
+
+    def pointer(self, keys):
+        """The keys with RIGHT_CLICK made a right-click on the euro sign, at its place on the screen."""
+        x, y, _, _ = geometry(self.window)
+        click = [f"@{x + EURO_SIGN[0]},{y + EURO_SIGN[1]}", "mouse3"]
+        return [part for key in keys for part in (click if key == RIGHT_CLICK else [key])]
 
     def xdotool_keys(self, keys):
         arguments = []
@@ -157,10 +169,14 @@ class MachineSpeedTest(HabitTest):
     def test_keys_at_machine_speed(self):
         for sender, send in (("XTEST batch", xtest_batch.send), ("xdotool, no delay", self.xdotool_keys)):
             for name, keys, shown in self.CASES:
+                # xdotool sends a right-click's keys once the menu may have opened: only a batch
+                # holds them all before it.
+                if RIGHT_CLICK in keys and send is not xtest_batch.send:
+                    continue
                 with self.subTest(sender=sender, keys=name):
                     for _ in range(5):
                         xdotool("key", "Escape")
-                        send(keys)
+                        send(self.pointer(keys))
                         self.assertEqual(copied(lambda: xdotool("key", "ctrl+c")), shown)
 
 

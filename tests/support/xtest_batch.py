@@ -5,7 +5,9 @@ them together, with one timestamp, as a fast auto-typer, a barcode scanner or a 
 
 Each key is an X key name ("5", "percent", "Return", "Escape"): alone it is pressed and released,
 with Shift around it when its symbol needs Shift; "name:down" and "name:up" press or release it
-alone (a rollover: 1:down 2:down 1:up 1:down 1:up 2:up).
+alone (a rollover: 1:down 2:down 1:up 1:down 1:up 2:up). The pointer takes part too: "@X,Y" moves
+it to the screen's pixel X, Y, and "mouse1" to "mouse5" click that button ("mouse3" a right-click),
+"mouse3:down" and "mouse3:up" press or release it alone.
 Usage: xtest_batch.py KEY...
 """
 import ctypes
@@ -26,6 +28,9 @@ _x11.XFlush.argtypes = [ctypes.c_void_p]
 _x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 _x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
 _xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+_xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+_xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+POINTER_BUTTONS = {f"mouse{n}": n for n in range(1, 6)}
 
 
 def _keycode(display, name):
@@ -39,21 +44,27 @@ def _keycode(display, name):
 
 
 def events(display, keys):
-    """The (key code, pressed) events of the key names, in order."""
+    """The events of the key names, in order: ("key", key code, pressed), ("button", button,
+    pressed) or ("motion", x, y)."""
     shift, _ = _keycode(display, "Shift_L")
     found = []
     for key in keys:
+        if key.startswith("@"):
+            x, y = key[1:].split(",")
+            found.append(("motion", int(x), int(y)))
+            continue
         name, _, action = key.partition(":")
-        code, shifted = _keycode(display, name)
+        kind = "button" if name in POINTER_BUTTONS else "key"
+        code, shifted = (POINTER_BUTTONS[name], False) if kind == "button" else _keycode(display, name)
         if action == "down":
-            found.append((code, True))
+            found.append((kind, code, True))
         elif action == "up":
-            found.append((code, False))
+            found.append((kind, code, False))
         elif action:
             raise ValueError(f"unknown action in {key!r}")
         else:
-            found += ([(shift, True)] if shifted else []) + [(code, True), (code, False)] + \
-                     ([(shift, False)] if shifted else [])
+            found += ([("key", shift, True)] if shifted else []) + [(kind, code, True), (kind, code, False)] + \
+                     ([("key", shift, False)] if shifted else [])
     return found
 
 
@@ -63,8 +74,13 @@ def send(keys):
     if not display:
         raise RuntimeError("cannot open the X display")
     try:
-        for code, pressed in events(display, keys):
-            _xtst.XTestFakeKeyEvent(display, code, int(pressed), 0)
+        for kind, first, second in events(display, keys):
+            if kind == "motion":
+                _xtst.XTestFakeMotionEvent(display, -1, first, second, 0)
+            elif kind == "button":
+                _xtst.XTestFakeButtonEvent(display, first, int(second), 0)
+            else:
+                _xtst.XTestFakeKeyEvent(display, first, int(second), 0)
         _x11.XFlush(display)
         _x11.XSync(display, 0)
     finally:

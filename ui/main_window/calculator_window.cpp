@@ -1,5 +1,6 @@
 #include "ui/main_window/calculator_window.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -395,7 +396,10 @@ bool Calculator::eventFilter(QObject* watched, QEvent* event) {
       placedByFrame_ = true;
       centreOnScreen(*this);
     }
-    if (event->type() == QEvent::KeyPress) return previewKey(*static_cast<QKeyEvent*>(event));
+    // An open popup (the context menu) takes every key, those typed before it opened included,
+    // which were already on their way to this window: the toolkit hands them to the popup.
+    if (event->type() == QEvent::KeyPress && QApplication::activePopupWidget() == nullptr)
+      return previewKey(*static_cast<QKeyEvent*>(event));
   }
   return QWidget::eventFilter(watched, event);
 }
