@@ -19,7 +19,7 @@ const int kToday = varnotel::dayNumber(2026, 7, 7);
 
 const varnotel::RateHistory& shipped() {
   static const varnotel::RateHistory history =
-      varnotel::readHistoryFile(VARNOTEL_SHIPPED_HISTORY, kToday).history;
+      varnotel::readHistoryFile(VARNOTEL_SHIPPED_HISTORY, kToday).read.history;
   return history;
 }
 
@@ -42,8 +42,8 @@ QByteArray ninetyDays() {
 
 void BM_ReadShippedHistory(benchmark::State& state) {
   for (auto _ : state) {
-    const varnotel::HistoryRead read = varnotel::readHistoryFile(VARNOTEL_SHIPPED_HISTORY, kToday);
-    if (read.history.size() != 6983) state.SkipWithError("the shipped history did not read whole");
+    const varnotel::HistoryFile read = varnotel::readHistoryFile(VARNOTEL_SHIPPED_HISTORY, kToday);
+    if (read.read.history.size() != 6983) state.SkipWithError("the shipped history did not read whole");
     benchmark::DoNotOptimize(read);
   }
 }
@@ -83,9 +83,9 @@ void BM_MergeNinetyDaysIntoTheKeptFile(benchmark::State& state) {
     state.ResumeTiming();
     const varnotel::RateDays days = varnotel::readRateDays(document, kToday);
     if (days.days.size() != 64) state.SkipWithError("the 90-day document did not read");
-    if (!varnotel::mergeIntoHistoryFile(varnotel::SettingsFolder(settings).history,
-                                        varnotel::SettingsFolder(settings).lock, days.days, kToday)
-             .write.ok())
+    if (varnotel::mergeIntoHistoryFile(varnotel::SettingsFolder(settings).history,
+                                       varnotel::SettingsFolder(settings).lock, days.days, kToday)
+            .outcome != varnotel::HistoryMergeOutcome::Merged)
       state.SkipWithError("not written");
   }
   std::filesystem::remove_all(folder);

@@ -2,6 +2,8 @@
 // rates of a plausible size, each currency once.
 #pragma once
 
+#include <cstddef>
+
 #include "rates/day_number.hpp"
 #include "rates/rate_document.hpp"
 
@@ -19,6 +21,13 @@ inline bool plausibleRate(double rate) { return rate >= kLowestRate && rate <= k
 
 // True for a day from kFirstRateDay to the day after `today` (a clock a little behind Frankfurt's).
 inline bool plausibleDay(int day, int today) { return day >= kFirstRateDay && day <= today + 1; }
+
+// How many days plausibleDay admits on `today`, each day from kFirstRateDay to tomorrow: the
+// most a history that holds each day once can hold.
+inline std::size_t plausibleDayCount(int today) {
+  const long long count = static_cast<long long>(today) + 2 - kFirstRateDay;
+  return count < 0 ? 0 : static_cast<std::size_t>(count);
+}
 
 // A document read without error (checkedDocument) held to the rules: its date plausible
 // (DateOutOfRange), every rate plausible (RateOutOfRange), each code once (RepeatedCode).

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -59,39 +61,45 @@ class Reader {
   HistoryRead read(std::string_view bytes) {
     bytes = withoutByteOrderMark(bytes);
     if (!readHeader(nextCsvLine(bytes))) return std::move(result_);
-    while (!bytes.empty()) {
+    for (std::size_t number = 2; !bytes.empty(); ++number) {
       const std::string_view line = nextCsvLine(bytes);
       if (withoutBlanks(line).empty()) continue;
+      line_ = number;
       readLine(line);
-      if (days_.size() > maxDays_) return refused(RateReadError::TooLarge, {});
+      if (days_.size() > maxDays_) {
+        refuse(RateReadError::TooLarge, {});
+        return std::move(result_);
+      }
     }
-    keepFirstOfEachDay();
+    std::sort(days_.begin(), days_.end(),
+              [](const HistoryDay& a, const HistoryDay& b) { return a.day < b.day; });
     result_.history = RateHistory(std::move(codes_), std::move(days_));
     return std::move(result_);
   }
 
  private:
-  HistoryRead refused(RateReadError error, std::string_view detail) {
+  // Always false, for the header's checks to return.
+  bool refuse(RateReadError error, std::string_view detail) {
     HistoryRead refusal;
     refusal.error = error;
     refusal.detail = readError(error, detail).detail;
     result_ = std::move(refusal);
-    return std::move(result_);
+    return false;
   }
 
   bool readHeader(std::string_view line) {
     splitFields(line, kMaxCodes + 2, fields_);
-    if (fields_.size() > kMaxCodes + 2) return refused(RateReadError::TooLarge, {}), false;
+    if (fields_.size() > kMaxCodes + 2) return refuse(RateReadError::TooLarge, {});
     if (fields_.front() != kCsvDateHeader)
-      return refused(RateReadError::NotARateDocument, "no Date header"), false;
+      return refuse(RateReadError::NotARateDocument, "no Date header");
     fieldCount_ = fields_.size();
     trailingField_ = fields_.size() > 1 && fields_.back().empty();
     const std::size_t last = fields_.size() - (trailingField_ ? 1 : 0);
     for (std::size_t i = 1; i < last; ++i) {
       const std::string code = asciiUpper(fields_[i]);
-      if (!isCode(code)) return refused(RateReadError::NotARateDocument, "header " + code), false;
+      if (!isCode(code)) return refuse(RateReadError::NotARateDocument, "header " + code);
       if (std::find(codes_.begin(), codes_.end(), code) != codes_.end())
-        return refused(RateReadError::RepeatedCode, code), false;
+        return refuse(RateReadError::RepeatedCode, code);
       codes_.push_back(code);
     }
     return true;
@@ -99,12 +107,14 @@ class Reader {
 
   void readLine(std::string_view line) {
     splitFields(line, fieldCount_, fields_);
-    if (fields_.size() != fieldCount_) return skip(std::nullopt, RateReadError::NotARateDocument, "fields");
+    if (fields_.size() != fieldCount_)
+      return skip(std::nullopt, RateReadError::NotARateDocument, fieldsFault());
     const std::optional<int> day = lineDay(fields_.front());
-    if (!day) return skip(std::nullopt, RateReadError::NotARateDocument, "date");
-    if (!plausibleDay(*day, today_)) return skip(day, RateReadError::DateOutOfRange, isoDate(*day));
+    if (!day) return skip(std::nullopt, RateReadError::NotARateDocument, {HistoryLineFault::Date, "date"});
+    if (!plausibleDay(*day, today_))
+      return skip(day, RateReadError::DateOutOfRange, {HistoryLineFault::DateOutOfRange, isoDate(*day)});
     if (trailingField_ && !fields_.back().empty())
-      return skip(day, RateReadError::NotARateDocument, "fields");
+      return skip(day, RateReadError::NotARateDocument, fieldsFault());
     HistoryDay read{*day, std::vector<double>(codes_.size(), NAN)};
     for (std::size_t i = 0; i < codes_.size(); ++i) {
       const std::string_view field = fields_[i + 1];
@@ -112,39 +122,46 @@ class Reader {
       const double rate = fieldRate(field);
       if (!plausibleRate(rate)) {
         const RateReadError error = std::isnan(rate) ? RateReadError::BadRate : RateReadError::RateOutOfRange;
-        return skip(day, error, codes_[i] + " " + std::string(field));
+        return skip(day, error, {HistoryLineFault::Rate, codes_[i] + " " + std::string(field)});
       }
       read.rates[i] = rate;
     }
     if (std::all_of(read.rates.begin(), read.rates.end(), [](double rate) { return std::isnan(rate); }))
-      return skip(day, RateReadError::NoRates, isoDate(*day));
+      return skip(day, RateReadError::NoRates, {HistoryLineFault::NoRates, isoDate(*day)});
+    // Of a date read twice, the line read first; the other one loses nothing that is kept.
+    if (!seen_.insert(*day).second) {
+      ++result_.skipped;
+      return;
+    }
     days_.push_back(std::move(read));
   }
 
-  void skip(std::optional<int> day, RateReadError error, std::string_view detail) {
+  struct Fault {
+    HistoryLineFault fault;
+    std::string detail;
+  };
+
+  // The line's fields do not match the header's.
+  static Fault fieldsFault() { return {HistoryLineFault::Fields, "fields"}; }
+
+  void skip(std::optional<int> day, RateReadError error, const Fault& fault) {
     ++result_.skipped;
+    const RateReadResult reason = readError(error, fault.detail);
+    if (result_.firstBadLine.line == 0) result_.firstBadLine = {line_, fault.fault, reason.detail};
     if (!day || (result_.newestSkipped && *result_.newestSkipped >= *day)) return;
     result_.newestSkipped = day;
-    result_.newestSkippedReason = readError(error, detail);
-  }
-
-  // Oldest first; of a date read twice, the line read first.
-  void keepFirstOfEachDay() {
-    std::stable_sort(days_.begin(), days_.end(),
-                     [](const HistoryDay& a, const HistoryDay& b) { return a.day < b.day; });
-    const auto end = std::unique(days_.begin(), days_.end(),
-                                 [](const HistoryDay& a, const HistoryDay& b) { return a.day == b.day; });
-    result_.skipped += static_cast<std::size_t>(days_.end() - end);
-    days_.erase(end, days_.end());
+    result_.newestSkippedReason = reason;
   }
 
   int today_;
   std::size_t maxDays_;
   std::size_t fieldCount_ = 0;
   bool trailingField_ = false;  // the header ends in a separator, as the ECB writes it
+  std::size_t line_ = 1;        // the number of the line being read
   std::vector<std::string_view> fields_;
   std::vector<std::string> codes_;
   std::vector<HistoryDay> days_;
+  std::unordered_set<int> seen_;  // the dates of days_
   HistoryRead result_;
 };
 

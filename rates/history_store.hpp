@@ -25,9 +25,9 @@ class HistoryStore {
   // The damaged lines of both files left out at the first read.
   std::size_t skipped() const { return skipped_; }
 
-  // Merges the days into the kept file (under the settings lock, atomically) and, once the
-  // history has been read, into the days held.
-  WriteResult learn(const RateHistory& days, int today);
+  // Merges the days into the kept file (under the settings lock, atomically, never into a file
+  // that does not read whole) and, once the history has been read, into the days held.
+  HistoryMerge learn(const RateHistory& days, int today);
 
  private:
   std::string shippedPath_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ascii_text.hpp"
+#include "core/code_page.hpp"
 #include "rates/rate_csv.hpp"
 
 namespace varnotel {
@@ -31,38 +32,60 @@ std::string isoDate(std::string_view field) {
   return std::string(field);
 }
 
-// One line of fields separated by ";" in the ECB's form.
-std::string ecbLine(std::string_view line, bool header) {
+// How a spreadsheet wrote the file.
+enum class SavedForm {
+  Semicolons,    // fields separated by ";", decimal commas, dates as 28/06/2024
+  QuotedCommas,  // fields separated by "," in double quotes
+};
+
+// One line of fields separated by `separator`, in the ECB's form.
+std::string ecbLine(std::string_view line, SavedForm form, bool header) {
+  const char separator = form == SavedForm::Semicolons ? ';' : ',';
   std::string out;
   bool first = true;
   for (;;) {
-    const std::size_t semicolon = line.find(';');
-    const std::string_view field = fieldText(line.substr(0, semicolon));
+    const std::size_t end = line.find(separator);
+    const std::string_view field = fieldText(line.substr(0, end));
     if (!first) out += ',';
-    if (first && !header) {
+    if (form == SavedForm::QuotedCommas) {
+      out += field;
+    } else if (first && !header) {
       out += isoDate(field);
     } else {
       for (const char c : field) out += c == ',' ? '.' : c;
     }
     first = false;
-    if (semicolon == std::string_view::npos) break;
-    line.remove_prefix(semicolon + 1);
+    if (end == std::string_view::npos) break;
+    line.remove_prefix(end + 1);
   }
   return out;
+}
+
+// The form of a first line "Date;..." or "\"Date\",...", if it is one.
+std::optional<SavedForm> savedForm(std::string_view firstLine) {
+  const std::size_t semicolon = firstLine.find(';');
+  if (semicolon != std::string_view::npos && fieldText(firstLine.substr(0, semicolon)) == kCsvDateHeader)
+    return SavedForm::Semicolons;
+  const std::string_view first = withoutBlanks(firstLine.substr(0, firstLine.find(',')));
+  if (first.starts_with('"') && fieldText(first) == kCsvDateHeader) return SavedForm::QuotedCommas;
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<std::string> spreadsheetCsvAsEcb(std::string_view text) {
+  const std::optional<std::string> utf16 = utf16WithMarkToUtf8(text);
+  if (utf16) text = *utf16;
   text = withoutByteOrderMark(text);
-  const std::string_view firstLine = text.substr(0, text.find('\n'));
-  const std::size_t semicolon = firstLine.find(';');
-  if (semicolon == std::string_view::npos || fieldText(firstLine.substr(0, semicolon)) != kCsvDateHeader)
+  const std::optional<SavedForm> form = savedForm(text.substr(0, text.find('\n')));
+  if (!form) {
+    if (utf16) return std::string(text);
     return std::nullopt;
+  }
   std::string out;
   bool header = true;
   while (!text.empty()) {
-    out += ecbLine(nextCsvLine(text), header);
+    out += ecbLine(nextCsvLine(text), *form, header);
     out += '\n';
     header = false;
   }

@@ -380,6 +380,46 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <source>Parité fixe avec l’euro, fixée par %1</source>
         <translation>Feste Parität zum Euro, festgelegt durch %1</translation>
     </message>
+    <message>
+        <source>Sa ligne %1 n’a pas autant de champs que son en-tête.</source>
+        <translation>Seine Zeile %1 hat nicht so viele Felder wie seine Kopfzeile.</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 ne commence pas par une date.</source>
+        <translation>Seine Zeile %1 beginnt nicht mit einem Datum.</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 est datée du %2, hors des jours de la BCE (du 04/01/1999 à demain).</source>
+        <translation>Seine Zeile %1 ist vom %2 datiert, außerhalb der Tage der EZB (vom 04.01.1999 bis morgen).</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 contient un taux inutilisable («&#xa0;%2&#xa0;»).</source>
+        <translation>Seine Zeile %1 enthält einen unbrauchbaren Kurs („%2“).</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 ne donne aucun taux.</source>
+        <translation>Seine Zeile %1 enthält keinen Kurs.</translation>
+    </message>
+    <message>
+        <source>Il ne peut pas être ouvert&#xa0;: %1.</source>
+        <translation>Er kann nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Il dépasse 16 Mio ou 256 devises.</source>
+        <translation>Er ist größer als 16 MiB oder 256 Währungen.</translation>
+    </message>
+    <message>
+        <source>Sa première ligne n’est pas l’en-tête «&#xa0;Date,USD,JPY,…&#xa0;» d’un historique de la BCE.</source>
+        <translation>Seine erste Zeile ist nicht die Kopfzeile „Date,USD,JPY,…“ eines Kursverlaufs der EZB.</translation>
+    </message>
+    <message>
+        <source>Son en-tête nomme deux fois la devise «&#xa0;%1&#xa0;».</source>
+        <translation>Seine Kopfzeile nennt die Währung „%1“ zweimal.</translation>
+    </message>
+    <message>
+        <source>L’historique des taux «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: il a été laissé tel quel, sans les jours de ce document. %2</source>
+        <translation>Der Kursverlauf „%1“ konnte nicht gelesen werden: Er wurde unverändert gelassen, ohne die Tage dieses Dokuments. %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

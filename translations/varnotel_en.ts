@@ -380,6 +380,46 @@ Replace the newer rates by these older ones?</translation>
         <source>Parité fixe avec l’euro, fixée par %1</source>
         <translation>Fixed parity with the euro, set by %1</translation>
     </message>
+    <message>
+        <source>Sa ligne %1 n’a pas autant de champs que son en-tête.</source>
+        <translation>Its line %1 does not have as many fields as its header.</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 ne commence pas par une date.</source>
+        <translation>Its line %1 does not begin with a date.</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 est datée du %2, hors des jours de la BCE (du 04/01/1999 à demain).</source>
+        <translation>Its line %1 is dated %2, outside the ECB’s days (from 04/01/1999 to tomorrow).</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 contient un taux inutilisable («&#xa0;%2&#xa0;»).</source>
+        <translation>Its line %1 holds an unusable rate (“%2”).</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 ne donne aucun taux.</source>
+        <translation>Its line %1 gives no rate.</translation>
+    </message>
+    <message>
+        <source>Il ne peut pas être ouvert&#xa0;: %1.</source>
+        <translation>It cannot be opened: %1.</translation>
+    </message>
+    <message>
+        <source>Il dépasse 16 Mio ou 256 devises.</source>
+        <translation>It is larger than 16 MiB or 256 currencies.</translation>
+    </message>
+    <message>
+        <source>Sa première ligne n’est pas l’en-tête «&#xa0;Date,USD,JPY,…&#xa0;» d’un historique de la BCE.</source>
+        <translation>Its first line is not the header “Date,USD,JPY,…” of an ECB history.</translation>
+    </message>
+    <message>
+        <source>Son en-tête nomme deux fois la devise «&#xa0;%1&#xa0;».</source>
+        <translation>Its header names the currency “%1” twice.</translation>
+    </message>
+    <message>
+        <source>L’historique des taux «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: il a été laissé tel quel, sans les jours de ce document. %2</source>
+        <translation>The rate history “%1” could not be read: it was left as it is, without this document’s days. %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

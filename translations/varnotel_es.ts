@@ -380,6 +380,46 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <source>Parité fixe avec l’euro, fixée par %1</source>
         <translation>Paridad fija con el euro, establecida por %1</translation>
     </message>
+    <message>
+        <source>Sa ligne %1 n’a pas autant de champs que son en-tête.</source>
+        <translation>Su línea %1 no tiene tantos campos como su encabezado.</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 ne commence pas par une date.</source>
+        <translation>Su línea %1 no empieza por una fecha.</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 est datée du %2, hors des jours de la BCE (du 04/01/1999 à demain).</source>
+        <translation>Su línea %1 tiene fecha del %2, fuera de los días del BCE (del 04/01/1999 a mañana).</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 contient un taux inutilisable («&#xa0;%2&#xa0;»).</source>
+        <translation>Su línea %1 contiene un tipo de cambio inutilizable («%2»).</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 ne donne aucun taux.</source>
+        <translation>Su línea %1 no da ningún tipo de cambio.</translation>
+    </message>
+    <message>
+        <source>Il ne peut pas être ouvert&#xa0;: %1.</source>
+        <translation>No se puede abrir: %1.</translation>
+    </message>
+    <message>
+        <source>Il dépasse 16 Mio ou 256 devises.</source>
+        <translation>Supera los 16 MiB o las 256 divisas.</translation>
+    </message>
+    <message>
+        <source>Sa première ligne n’est pas l’en-tête «&#xa0;Date,USD,JPY,…&#xa0;» d’un historique de la BCE.</source>
+        <translation>Su primera línea no es el encabezado «Date,USD,JPY,…» de un historial del BCE.</translation>
+    </message>
+    <message>
+        <source>Son en-tête nomme deux fois la devise «&#xa0;%1&#xa0;».</source>
+        <translation>Su encabezado nombra dos veces la divisa «%1».</translation>
+    </message>
+    <message>
+        <source>L’historique des taux «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: il a été laissé tel quel, sans les jours de ce document. %2</source>
+        <translation>No se ha podido leer el historial de tipos de cambio «%1»: se ha dejado tal cual, sin los días de este documento. %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

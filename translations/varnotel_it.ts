@@ -380,6 +380,46 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <source>Parité fixe avec l’euro, fixée par %1</source>
         <translation>Parità fissa con l’euro, stabilita da %1</translation>
     </message>
+    <message>
+        <source>Sa ligne %1 n’a pas autant de champs que son en-tête.</source>
+        <translation>La sua riga %1 non ha tanti campi quanti la sua intestazione.</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 ne commence pas par une date.</source>
+        <translation>La sua riga %1 non inizia con una data.</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 est datée du %2, hors des jours de la BCE (du 04/01/1999 à demain).</source>
+        <translation>La sua riga %1 è datata %2, fuori dai giorni della BCE (dal 04/01/1999 a domani).</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 contient un taux inutilisable («&#xa0;%2&#xa0;»).</source>
+        <translation>La sua riga %1 contiene un tasso inutilizzabile («%2»).</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 ne donne aucun taux.</source>
+        <translation>La sua riga %1 non dà alcun tasso.</translation>
+    </message>
+    <message>
+        <source>Il ne peut pas être ouvert&#xa0;: %1.</source>
+        <translation>Non può essere aperto: %1.</translation>
+    </message>
+    <message>
+        <source>Il dépasse 16 Mio ou 256 devises.</source>
+        <translation>Supera 16 MiB o 256 valute.</translation>
+    </message>
+    <message>
+        <source>Sa première ligne n’est pas l’en-tête «&#xa0;Date,USD,JPY,…&#xa0;» d’un historique de la BCE.</source>
+        <translation>La sua prima riga non è l’intestazione «Date,USD,JPY,…» di uno storico della BCE.</translation>
+    </message>
+    <message>
+        <source>Son en-tête nomme deux fois la devise «&#xa0;%1&#xa0;».</source>
+        <translation>La sua intestazione nomina due volte la valuta «%1».</translation>
+    </message>
+    <message>
+        <source>L’historique des taux «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: il a été laissé tel quel, sans les jours de ce document. %2</source>
+        <translation>Non è stato possibile leggere lo storico dei tassi «%1»: è stato lasciato com’è, senza i giorni di questo documento. %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

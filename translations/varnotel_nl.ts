@@ -380,6 +380,46 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <source>Parité fixe avec l’euro, fixée par %1</source>
         <translation>Vaste pariteit met de euro, vastgesteld door %1</translation>
     </message>
+    <message>
+        <source>Sa ligne %1 n’a pas autant de champs que son en-tête.</source>
+        <translation>Regel %1 heeft niet evenveel velden als de kopregel.</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 ne commence pas par une date.</source>
+        <translation>Regel %1 begint niet met een datum.</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 est datée du %2, hors des jours de la BCE (du 04/01/1999 à demain).</source>
+        <translation>Regel %1 is gedateerd op %2, buiten de dagen van de ECB (van 04-01-1999 tot morgen).</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 contient un taux inutilisable («&#xa0;%2&#xa0;»).</source>
+        <translation>Regel %1 bevat een onbruikbare koers (‘%2’).</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 ne donne aucun taux.</source>
+        <translation>Regel %1 geeft geen enkele koers.</translation>
+    </message>
+    <message>
+        <source>Il ne peut pas être ouvert&#xa0;: %1.</source>
+        <translation>Het bestand kan niet worden geopend: %1.</translation>
+    </message>
+    <message>
+        <source>Il dépasse 16 Mio ou 256 devises.</source>
+        <translation>Het bestand is groter dan 16 MiB of 256 valuta’s.</translation>
+    </message>
+    <message>
+        <source>Sa première ligne n’est pas l’en-tête «&#xa0;Date,USD,JPY,…&#xa0;» d’un historique de la BCE.</source>
+        <translation>De eerste regel is niet de kopregel ‘Date,USD,JPY,…’ van een koersgeschiedenis van de ECB.</translation>
+    </message>
+    <message>
+        <source>Son en-tête nomme deux fois la devise «&#xa0;%1&#xa0;».</source>
+        <translation>De kopregel noemt de valuta ‘%1’ twee keer.</translation>
+    </message>
+    <message>
+        <source>L’historique des taux «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: il a été laissé tel quel, sans les jours de ce document. %2</source>
+        <translation>De koersgeschiedenis ‘%1’ kon niet worden gelezen: deze is ongewijzigd gelaten, zonder de dagen van dit document. %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

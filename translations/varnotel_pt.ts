@@ -380,6 +380,46 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <source>Parité fixe avec l’euro, fixée par %1</source>
         <translation>Paridade fixa com o euro, fixada por %1</translation>
     </message>
+    <message>
+        <source>Sa ligne %1 n’a pas autant de champs que son en-tête.</source>
+        <translation>A sua linha %1 não tem tantos campos como o cabeçalho.</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 ne commence pas par une date.</source>
+        <translation>A sua linha %1 não começa por uma data.</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 est datée du %2, hors des jours de la BCE (du 04/01/1999 à demain).</source>
+        <translation>A sua linha %1 tem a data de %2, fora dos dias do BCE (de 04/01/1999 a amanhã).</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 contient un taux inutilisable («&#xa0;%2&#xa0;»).</source>
+        <translation>A sua linha %1 contém uma taxa inutilizável («%2»).</translation>
+    </message>
+    <message>
+        <source>Sa ligne %1 ne donne aucun taux.</source>
+        <translation>A sua linha %1 não dá nenhuma taxa.</translation>
+    </message>
+    <message>
+        <source>Il ne peut pas être ouvert&#xa0;: %1.</source>
+        <translation>Não pode ser aberto: %1.</translation>
+    </message>
+    <message>
+        <source>Il dépasse 16 Mio ou 256 devises.</source>
+        <translation>Excede 16 MiB ou 256 moedas.</translation>
+    </message>
+    <message>
+        <source>Sa première ligne n’est pas l’en-tête «&#xa0;Date,USD,JPY,…&#xa0;» d’un historique de la BCE.</source>
+        <translation>A sua primeira linha não é o cabeçalho «Date,USD,JPY,…» de um histórico do BCE.</translation>
+    </message>
+    <message>
+        <source>Son en-tête nomme deux fois la devise «&#xa0;%1&#xa0;».</source>
+        <translation>O seu cabeçalho nomeia duas vezes a moeda «%1».</translation>
+    </message>
+    <message>
+        <source>L’historique des taux «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: il a été laissé tel quel, sans les jours de ce document. %2</source>
+        <translation>Não foi possível ler o histórico das taxas «%1»: foi deixado tal como está, sem os dias deste documento. %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace varnotel {
@@ -58,6 +59,45 @@ TEST(CodePage, EveryByteSurvivesARoundTrip) {
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(utf8ToWindows1252(windows1252ToUtf8(all)), all);
   EXPECT_TRUE(fitsWindows1252(windows1252ToUtf8(all)));
+}
+
+TEST(CodePage, ReadsUtf16ThatStartsWithAByteOrderMark) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<std::string> utf8;
+  };
+  const Case cases[] = {
+      {"little-endian",
+       std::string("\xFF\xFE"
+                   "D\0a\0,\0\xE9\0\n\0",
+                   12),
+       "Da,\xC3\xA9\n"},
+      {"big-endian", std::string("\xFE\xFF\0D\x20\xAC", 6), "D\xE2\x82\xAC"},
+      {"a pair of surrogates", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "\U0001F600"},
+      {"only the mark", "\xFF\xFE", ""},
+      {"no mark", std::string("D\0a\0", 4), std::nullopt},
+      {"the UTF-8 mark",
+       "\xEF\xBB\xBF"
+       "Date",
+       std::nullopt},
+      {"an odd number of bytes",
+       std::string("\xFF\xFE"
+                   "D\0a",
+                   5),
+       std::nullopt},
+      {"a first surrogate alone",
+       std::string("\xFF\xFE\x3D\xD8"
+                   "a\0",
+                   6),
+       std::nullopt},
+      {"a second surrogate alone", std::string("\xFF\xFE\x00\xDE", 4), std::nullopt},
+      {"cut after a first surrogate", std::string("\xFF\xFE\x3D\xD8", 4), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(utf16WithMarkToUtf8(c.bytes), c.utf8);
+  }
 }
 
 }  // namespace

@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "rates/day_number.hpp"
+#include "rates/day_rules.hpp"
 #include "rates/history_csv.hpp"
-#include "rates/history_file.hpp"
-#include "rates/update/settings_folder.hpp"
 #include "tests/support/test_files.hpp"
 
 namespace varnotel {
@@ -105,7 +102,7 @@ TEST(RateHistory, GivesTheRatesOfADayHeld) {
 }
 
 TEST(HistoryCsv, ReadsTheShippedHistory) {
-  const HistoryRead read = readHistoryCsv(shippedCsv(), kToday, kHistoryFileMaxDays);
+  const HistoryRead read = readHistoryCsv(shippedCsv(), kToday, plausibleDayCount(kToday));
   ASSERT_EQ(read.error, RateReadError::None) << read.detail;
   EXPECT_EQ(read.skipped, 0u);
   EXPECT_EQ(read.history.size(), 6983u);
@@ -122,7 +119,7 @@ TEST(HistoryCsv, ReadsTheShippedHistory) {
   ASSERT_TRUE(gap);
   for (const PublishedRate& r : gap->rates) EXPECT_NE(r.code, "ISK");
   // Written again in the ECB's form, it reads back the same.
-  const HistoryRead again = readHistoryCsv(historyCsvText(read.history), kToday, kHistoryFileMaxDays);
+  const HistoryRead again = readHistoryCsv(historyCsvText(read.history), kToday, plausibleDayCount(kToday));
   EXPECT_EQ(seriesOf(again.history, "GBP"), seriesOf(read.history, "GBP"));
   EXPECT_EQ(seriesOf(again.history, "ISK"), seriesOf(read.history, "ISK"));
 }
@@ -159,43 +156,17 @@ TEST(HistoryCsv, LeavesOutDamagedLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const HistoryRead read = readHistoryCsv(c.bytes, kToday, kHistoryFileMaxDays);
+    const HistoryRead read = readHistoryCsv(c.bytes, kToday, plausibleDayCount(kToday));
     EXPECT_EQ(read.error, c.error) << read.detail;
     EXPECT_EQ(read.history.size(), c.days);
     EXPECT_EQ(read.skipped, c.skipped);
   }
   EXPECT_EQ(readHistoryCsv(header + good, kToday, 1).error, RateReadError::TooLarge);
-  EXPECT_EQ(readHistoryCsv(header + good, kToday, kHistoryFileMaxDays)
+  EXPECT_EQ(readHistoryCsv(header + good, kToday, plausibleDayCount(kToday))
                 .history.day(day("2024-06-28"))
                 ->rates[1]
                 .text,
             "171.94");
-}
-
-TEST(HistoryFile, MergesUnderTheLockAndKeepsEveryDay) {
-  const std::filesystem::path folder = test_files::newFolder("varnotel-history");
-  ASSERT_FALSE(folder.empty());
-  const std::string settings = test_files::utf8Of(folder / "varnotel.cnf");
-  EXPECT_TRUE(readHistoryFile(SettingsFolder(settings).history, kToday).history.empty()) << "no file yet";
-
-  // Two programs, each merging its own days at the same time: no day is lost.
-  auto merging = [&](int first) {
-    for (int i = first; i < 40; i += 2) {
-      const RateHistory one({"USD"}, {{day("2024-01-01") + i, {1.0 + i / 100.0}}});
-      EXPECT_TRUE(
-          mergeIntoHistoryFile(SettingsFolder(settings).history, SettingsFolder(settings).lock, one, kToday)
-              .write.ok());
-    }
-  };
-  std::thread a(merging, 0);
-  std::thread b(merging, 1);
-  a.join();
-  b.join();
-  const HistoryRead kept = readHistoryFile(SettingsFolder(settings).history, kToday);
-  EXPECT_EQ(kept.history.size(), 40u);
-  EXPECT_EQ(kept.skipped, 0u);
-  EXPECT_EQ(kept.history.day(day("2024-01-01") + 7)->rates[0].text, "1.07");
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "rates/rate_update.hpp"
 #include "rates/update/settings_folder.hpp"
 #include "rates/xml/rate_document_reader.hpp"
+#include "ui/commands/history_messages.hpp"
 #include "ui/commands/rate_messages.hpp"
 #include "ui/commands/shipped_history.hpp"
 #include "ui/configuration/save_failure.hpp"
@@ -208,11 +209,12 @@ void RatesCommands::apply(const QByteArray& document, const QString& title, bool
     return;
   }
   // Every day the document holds is kept, whether or not the table takes its newest day.
-  const WriteResult learned = history_.learn(read.days, today);
+  const HistoryMerge learned = history_.learn(read.days, today);
   QString notes;
   if (read.skipped > 0) notes += QLatin1Char('\n') + skippedDaysText(read.skipped);
-  if (!learned.ok()) notes += QLatin1Char('\n') + historyNotSavedText(folder_.history, learned);
-  take(*read.days.day(read.days.newest()), title, {notes, !learned.ok(), quiet});
+  const bool kept = learned.outcome == HistoryMergeOutcome::Merged;
+  if (!kept) notes += QLatin1Char('\n') + historyMergeText(folder_.history, learned);
+  take(*read.days.day(read.days.newest()), title, {notes, !kept, quiet});
 }
 
 void RatesCommands::applyDay(const RateDocument& day) { take(day, dayRatesTitle(), {}, true); }

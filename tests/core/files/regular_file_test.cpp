@@ -17,9 +17,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "core/currency_table.hpp"
+#include "core/files/atomic_file.hpp"
 #include "core/settings_file.hpp"
 #include "tests/support/test_files.hpp"
 
@@ -61,24 +63,33 @@ TEST_F(RegularFile, ReadsOnlyARegularFileAndNeverWaits) {
     const char* name;
     std::function<void(const fs::path& path)> make;
     std::optional<std::string> read;
+    std::error_code why;  // what the reporting read says
   };
+  const std::error_code notRegular = make_error_code(SaveRefusal::notRegularFile);
   const Case cases[] = {
-      {"regular file", [](const fs::path& path) { test_files::writeFile(path, "abc\r\n"); }, "abc\r\n"},
+      {"regular file", [](const fs::path& path) { test_files::writeFile(path, "abc\r\n"); }, "abc\r\n", {}},
       {"regular file beyond the limit",
        [](const fs::path& path) { test_files::writeFile(path, std::string(10000, 'x')); },
-       std::string(8192, 'x')},
-      {"missing file", [](const fs::path&) {}, std::nullopt},
-      {"directory", [](const fs::path& path) { fs::create_directory(path); }, std::nullopt},
+       std::string(8192, 'x'),
+       {}},
+      {"missing file", [](const fs::path&) {}, std::nullopt,
+       std::make_error_code(std::errc::no_such_file_or_directory)},
+      {"directory", [](const fs::path& path) { fs::create_directory(path); }, std::nullopt,
+       std::make_error_code(std::errc::is_a_directory)},
 #ifndef _WIN32  // links, named pipes and devices as POSIX file systems have them
       {"link to a regular file",
        [](const fs::path& path) {
          test_files::writeFile(path.parent_path() / "real", "real");
          fs::create_symlink("real", path);
        },
-       "real"},
+       "real",
+       {}},
       {"named pipe without a writer", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
-       std::nullopt},
-      {"endless device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, std::nullopt},
+       std::nullopt, notRegular},
+      {"endless device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, std::nullopt,
+       notRegular},
+      {"a loop of links", [](const fs::path& path) { fs::create_symlink(path.filename(), path); },
+       std::nullopt, std::make_error_code(std::errc::too_many_symbolic_link_levels)},
 #endif
   };
   for (const Case& c : cases) {
@@ -88,6 +99,10 @@ TEST_F(RegularFile, ReadsOnlyARegularFileAndNeverWaits) {
     const fs::path path = dir_ / "varnotel.cnf";
     c.make(path);
     EXPECT_TRUE(endsInTime([&] { return readRegularFile(path.string(), 8192) == c.read; }));
+    EXPECT_TRUE(endsInTime([&] {
+      const RegularFileRead read = readRegularFileReporting(path.string(), 8192);
+      return read.bytes == c.read && read.error == c.why;
+    }));
   }
 }
 

@@ -46,7 +46,9 @@ class ChartWindowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { history_ = readHistoryFile(VARNOTEL_SHIPPED_HISTORY, dayNumber(2026, 7, 7)).history; }
+  void initTestCase() {
+    history_ = readHistoryFile(VARNOTEL_SHIPPED_HISTORY, dayNumber(2026, 7, 7)).read.history;
+  }
 
   void rangesShowTheirDays() {
     auto window = open("GBP");

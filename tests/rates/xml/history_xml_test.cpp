@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rates/day_number.hpp"
+#include "rates/day_rules.hpp"
 #include "rates/history_csv.hpp"
 #include "rates/history_file.hpp"
 #include "rates/xml/rate_document_reader.hpp"
@@ -45,7 +46,8 @@ QByteArray xmlOf(const RateHistory& h, std::size_t days, char quote) {
 
 TEST(RateDocuments, ReadTheNinetyDayAndTheWholeHistoryXml) {
   const RateHistory shipped =
-      readHistoryCsv(test_files::contentOf(VARNOTEL_SHIPPED_HISTORY), kToday, kHistoryFileMaxDays).history;
+      readHistoryCsv(test_files::contentOf(VARNOTEL_SHIPPED_HISTORY), kToday, plausibleDayCount(kToday))
+          .history;
   for (const char quote : {'\'', '"'}) {
     SCOPED_TRACE(std::string("quotes ") + quote);
     const RateDays ninety = readRateDays(xmlOf(shipped, 64, quote), kToday);

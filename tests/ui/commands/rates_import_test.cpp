@@ -155,6 +155,43 @@ class RatesImportTest : public RatesWindowTest {
     QVERIFY(kept.startsWith("Date,USD,JPY,"));
   }
 
+  void anUnreadableHistoryIsLeftAsItIs_data() {
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file; the history names a code twice")
+        << QString::fromLatin1(kDaily) << "repeated code"
+        << QString::fromUtf8("Son en-t\u00EAte nomme deux fois la devise \u00AB\u00A0USD\u00A0\u00BB.");
+    QTest::newRow("a zip; a folder in the history's place")
+        << QStringLiteral(VARNOTEL_SHIPPED_ZIP) << "folder"
+        << QString::fromUtf8("Il ne peut pas \u00EAtre ouvert\u00A0: le fichier est un dossier.");
+  }
+
+  // The rates are saved; the history that cannot be read is kept as it is, and the user is told.
+  void anUnreadableHistoryIsLeftAsItIs() {
+    QFETCH(QString, document);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    start(kTable);
+    const QString history = dir_->filePath(QStringLiteral("varnotel.history.csv"));
+    const QByteArray kept = "Date,USD,GBP,USD,\n2024-06-27,1.07,0.85,1.07,\n";
+    if (kind == "folder") QVERIFY(QDir().mkdir(history));
+    if (kind == "repeated code") writeBytes(history, kept);
+    rates().importFile(document);
+    QTRY_COMPARE(messages_->texts.size(), 1);
+    QCOMPARE(messages_->icons.front(), QMessageBox::Warning);
+    const QString told = QString::fromUtf8(
+                             "\nL\u2019historique des taux \u00AB\u00A0%1\u00A0\u00BB n\u2019a pas pu "
+                             "\u00EAtre lu\u00A0: il a "
+                             "\u00E9t\u00E9 laiss\u00E9 tel quel, sans les jours de ce document. ")
+                             .arg(history) +
+                         reason;
+    QVERIFY2(messages_->texts.front().endsWith(told), qPrintable(messages_->texts.front()));
+    QVERIFY(readBytes(settings()) != kTable);
+    if (kind == "folder") QVERIFY(QFileInfo(history).isDir());
+    if (kind == "repeated code") QCOMPARE(readBytes(history), kept);
+  }
+
   // A damaged zip is refused with its reason, and nothing is written.
   void aDamagedZipChangesNothing() {
     start(kTable);

@@ -106,6 +106,24 @@ class RatesUpdateTest : public RatesWindowTest {
              QKeySequence(Qt::Key_F5));
   }
 
+  // An update without a message (the automatic one) saves the rates and tells the date line that
+  // the history file was left as it is.
+  void aQuietUpdateTellsTheDateLineOfAnUnreadableHistory() {
+    start(kTable);
+    const QString history = dir_->filePath(QStringLiteral("varnotel.history.csv"));
+    const QByteArray kept = "Date,USD,\n2024-06-27,1.07,\n2099-01-01,1.08,\n";
+    writeBytes(history, kept);
+    qputenv("VARNOTEL_RATES_URL", server_->url("eurofxref-daily.xml").toUtf8());
+    QVERIFY(rates().updateQuietly());
+    QTRY_COMPARE_WITH_TIMEOUT(readBytes(settings()), kUpdated, 10000);
+    auto* line = window_->findChild<QLabel*>(QStringLiteral("rates_date"));
+    QTRY_VERIFY(line->toolTip().contains(QStringLiteral("laiss")));
+    QVERIFY2(line->toolTip().contains(QString::fromUtf8("Sa ligne 3 est dat\u00E9e du 01/01/2099")),
+             qPrintable(line->toolTip()));
+    QCOMPARE(messages_->texts, QStringList());
+    QCOMPARE(readBytes(history), kept);
+  }
+
   void failedUpdatesChangeNothing_data() {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("text");
