@@ -65,7 +65,6 @@ TEST_F(RegularFile, ReadsOnlyARegularFileAndNeverWaits) {
     std::optional<std::string> read;
     std::error_code why;  // what the reporting read says
   };
-  const std::error_code notRegular = make_error_code(SaveRefusal::notRegularFile);
   const Case cases[] = {
       {"regular file", [](const fs::path& path) { test_files::writeFile(path, "abc\r\n"); }, "abc\r\n", {}},
       {"regular file beyond the limit",
@@ -85,9 +84,9 @@ TEST_F(RegularFile, ReadsOnlyARegularFileAndNeverWaits) {
        "real",
        {}},
       {"named pipe without a writer", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
-       std::nullopt, notRegular},
+       std::nullopt, make_error_code(SaveRefusal::notRegularFile)},
       {"endless device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, std::nullopt,
-       notRegular},
+       make_error_code(SaveRefusal::notRegularFile)},
       {"a loop of links", [](const fs::path& path) { fs::create_symlink(path.filename(), path); },
        std::nullopt, std::make_error_code(std::errc::too_many_symbolic_link_levels)},
 #endif
