@@ -90,8 +90,7 @@ class Reader {
   bool readHeader(std::string_view line) {
     splitFields(line, kMaxCodes + 2, fields_);
     if (fields_.size() > kMaxCodes + 2) return refuse(RateReadError::TooLarge, {});
-    if (fields_.front() != kCsvDateHeader)
-      return refuse(RateReadError::NotARateDocument, "no Date header");
+    if (fields_.front() != kCsvDateHeader) return refuse(RateReadError::NotARateDocument, "no Date header");
     fieldCount_ = fields_.size();
     trailingField_ = fields_.size() > 1 && fields_.back().empty();
     const std::size_t last = fields_.size() - (trailingField_ ? 1 : 0);
