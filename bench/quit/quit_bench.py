@@ -20,12 +20,11 @@ sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e")
 sys.path.insert(0, TESTS)
 import e2e_support  # noqa: E402
-from e2e_support import Program, program_environment, xdotool  # noqa: E402
+from e2e_support import Program, RateServer, program_environment, xdotool  # noqa: E402
 from quit_commands import COMMANDS, FLOODS, SETTINGS, end_calculators, update_in_flight  # noqa: E402
-from rates_test import RateServer  # noqa: E402
 
 
-def quit_once(command, environment):
+def quit_once(command, environment, server):
     """(milliseconds to the process's end, milliseconds to the end of its error output)."""
     program = Program(SETTINGS, environment=environment, stderr=subprocess.PIPE)
     try:
@@ -33,7 +32,7 @@ def quit_once(command, environment):
         reader = threading.Thread(target=lambda: (program.process.stderr.read(), closed.append(time.monotonic())))
         reader.start()
         xdotool("windowfocus", "--sync", program.window)
-        command(program)
+        command(program, server)
         start = time.monotonic()
         xdotool("key", "ctrl+q")
         program.process.wait(timeout=30)
@@ -58,7 +57,7 @@ def main():
         for path in FLOODS:
             rows.append((f"update, {path}", update_in_flight, program_environment(VARNOTEL_RATES_URL=server.url(path))))
         for name, command, env in rows:
-            times = [quit_once(command, env) for _ in range(runs)]
+            times = [quit_once(command, env, server) for _ in range(runs)]
             exits = [t[0] for t in times]
             print(f"{name:<22} {statistics.median(exits):>7.0f} ms {max(exits):>6.0f} ms "
                   f"{max(t[1] for t in times):>15.0f} ms")

@@ -9,11 +9,11 @@ $VARNOTEL_TEST_DATA/rates.
 import os
 import sys
 import tempfile
-import time
 import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import accessibility  # noqa: E402
 from e2e_support import (Program, RateServer, clipboard, program_environment, settings_bytes, unittest_main,  # noqa: E402
                          wait_for, xdotool)
 
@@ -57,7 +57,7 @@ class AutomaticUpdateTest(unittest.TestCase):
         folder = Folder(files)
         self.addCleanup(folder.folder.cleanup)
         self.before = len(self.server.requests())
-        environment = program_environment(VARNOTEL_RATES_URL=self.server.url(path))
+        environment = program_environment(VARNOTEL_RATES_URL=self.server.url(path), **accessibility.ENVIRONMENT)
         self.program = Program(b"", sharing=folder, environment=environment)
         self.addCleanup(self.program.close)
         return folder
@@ -65,19 +65,34 @@ class AutomaticUpdateTest(unittest.TestCase):
     def new_requests(self):
         return self.server.requests()[self.before:]
 
+    def update_with_f5(self):
+        """F5, then its answer closed: every request the program made before it has reached the
+        server by then."""
+        xdotool("windowfocus", "--sync", self.program.window)
+        xdotool("key", "F5")
+        title = "Mettre à jour les taux"
+        box = self.program.wait_for_window(lambda found: True, f"the message «{title}»", name=title)
+        xdotool("windowfocus", "--sync", box)
+        xdotool("key", "Return")
+        self.program.wait_for_window(lambda found: True, "the message to close", gone=True, name=title)
+
     def test_stale_rates_and_automatic_update_on_fetch_once(self):
         folder = self.start({"varnotel.cnf": TABLE, "varnotel.date": b"2024-06-27\r\n", "varnotel.ini": ON})
         wait_for(lambda: folder.read("varnotel.date") == b"2024-06-28\r\n", "the new date")
         self.assertEqual(folder.read("varnotel.cnf"), UPDATED)
-        time.sleep(2)
-        self.assertEqual(self.new_requests(), ["/eurofxref-daily.xml"])
-        # Quiet on success: no window but the main one.
+        # Quiet on success: no window but the main one (a message would take F5's place below).
         self.assertEqual(self.program.windows(), [self.program.window])
+        # The update itself asked once; F5's is the only request after it.
+        self.update_with_f5()
+        self.assertEqual(wait_for(lambda: self.new_requests()[1:] and self.new_requests(), "F5's request"),
+                         ["/eurofxref-daily.xml"] * 2)
 
     def test_automatic_update_off_fetches_nothing(self):
-        folder = self.start({"varnotel.cnf": TABLE, "varnotel.date": b"2024-06-27\r\n"})
-        time.sleep(5)
-        self.assertEqual(self.new_requests(), [])
+        # A document that is not there: F5's update fails and changes nothing. Its request is the
+        # only one: an automatic update would have asked before it, from the first paint.
+        folder = self.start({"varnotel.cnf": TABLE, "varnotel.date": b"2024-06-27\r\n"}, path="missing.xml")
+        self.update_with_f5()
+        self.assertEqual(wait_for(self.new_requests, "F5's request"), ["/missing.xml"])
         self.assertEqual(folder.read("varnotel.cnf"), TABLE)
 
     def test_an_older_file_answered_non_changes_nothing(self):
@@ -93,7 +108,8 @@ class AutomaticUpdateTest(unittest.TestCase):
         xdotool("key", "--delay", 60, *["Down"] * MENU_IMPORT, "Return")
         dialog = self.program.wait_for_window(lambda found: True, "the file dialog", name="Importer des taux")
         xdotool("windowfocus", "--sync", dialog)
-        xdotool("type", "--delay", 20, folder.path("older.csv"))
+        # The name in one edit, so that no completion list takes the Return.
+        accessibility.AccessibleProgram(self.program).fill_focused_field(folder.path("older.csv"))
         xdotool("key", "Return")
         # The question has the dialog's title: it is the window of that name that is not the dialog.
         question = wait_for(lambda: next((w for w in self.program.windows("Importer des taux") if w != dialog), None),

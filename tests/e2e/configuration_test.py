@@ -6,7 +6,6 @@ Screenshots go to $VARNOTEL_ARTIFACTS (configuration.png shows the dialog).
 """
 import os
 import sys
-import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -47,8 +46,9 @@ class ConfigurationTest(ProgramTest):
         xdotool("type", "--delay", 40, "1,555")
         self.program.click(FRAME + 164 + 20, FRAME + 12 + 9, window=dialog)  # nom
         xdotool("type", "--delay", 40, "CHF")
-        time.sleep(0.3)
-        shot = Screenshot(dialog, "configuration.png")
+        # The dialog redraws after the clicks: its yellow border and the CH flag's mark, once drawn.
+        shot = poll(lambda: Screenshot(dialog, "configuration.png"),
+                    lambda shot: shot.at(FRAME + 2, FRAME + 200) == YELLOW and shot.at(FRAME + 6, FRAME + 100) == MAGENTA)
         self.assertEqual(shot.at(FRAME + 2, FRAME + 200), YELLOW)
         self.assertEqual(shot.at(FRAME + 6, FRAME + 100), MAGENTA)  # fond, 4 px left of the CH flag
         self.program.click(FRAME + 8 + 46, FRAME + 216 + 10, window=dialog)  # valider, "&Ok"

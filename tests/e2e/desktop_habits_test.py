@@ -9,6 +9,7 @@ the tests do it, as a window manager would.
 Usage: desktop_habits_test.py <path of the built varnotel>
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -17,6 +18,7 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import accessibility  # noqa: E402
 import xtest_batch  # noqa: E402
 from e2e_support import (Program, ProgramTest, copied, geometry, program_environment,  # noqa: E402
                          set_clipboard, twips, unittest_main, wait_for, xdotool)
@@ -39,6 +41,7 @@ VALIDER = (3 + 8 + 46, 3 + 216 + 10)  # its OK button
 
 class HabitTest(ProgramTest):
     SETTINGS = SETTINGS
+    ENVIRONMENT = accessibility.ENVIRONMENT
 
     def active_amount(self):
         """The active amount, copied with the copier button."""
@@ -251,11 +254,15 @@ class HeldEscapeTest(HabitTest):
         self.close_with_escape("VELDAN")
         xdotool("key", "--delay", 30, "Escape", "3", "Return")
         self.assertEqual(copied(lambda: xdotool("key", "ctrl+c")), "3.")
-        # A digit held in the main window repeats.
+        # A digit held in the main window repeats: it is held until the Euro row, read through
+        # AT-SPI, shows its repeats.
+        seen = accessibility.AccessibleProgram(self.program)
         xdotool("key", "Escape")
         xdotool("keydown", "5")
-        time.sleep(0.8)
-        xdotool("keyup", "5")
+        try:
+            wait_for(lambda: re.fullmatch(r"555+\.", seen.rows()[0].amount), "the held 5 to repeat")
+        finally:
+            xdotool("keyup", "5")
         self.assertRegex(copied(lambda: xdotool("key", "ctrl+c")), r"^555+\.$")
 
 

@@ -252,8 +252,10 @@ class Program:
 
 
 class ProgramTest(unittest.TestCase):
-    """Each test starts the program on a settings file holding `SETTINGS`, its main window focused."""
+    """Each test starts the program on a settings file holding `SETTINGS`, its main window focused,
+    in program_environment(**ENVIRONMENT)."""
     SETTINGS = b""
+    ENVIRONMENT = {}
 
     def assert_ends_at_once(self):
         """The program has quit without writing its settings."""
@@ -261,7 +263,7 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(self.program.saved(), self.SETTINGS, "quitting must not write the settings")
 
     def setUp(self):
-        self.program = Program(self.SETTINGS)
+        self.program = Program(self.SETTINGS, environment=program_environment(**self.ENVIRONMENT))
         self.addCleanup(self.program.close)
         self.window = self.program.window
         xdotool("windowfocus", "--sync", self.window)

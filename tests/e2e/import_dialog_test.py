@@ -6,15 +6,14 @@ quits at once.
 Usage: import_dialog_test.py <path of the built varnotel>
 """
 import os
-import subprocess
 import sys
 import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (Program, poll, program_environment, settings_bytes, unittest_main, wait_for,  # noqa: E402
-                         xdotool)
+import accessibility  # noqa: E402
+from e2e_support import Program, program_environment, settings_bytes, unittest_main, wait_for, xdotool  # noqa: E402
 
 TABLE = settings_bytes(" 25 ", "GBP", " 2 ", " 0.8 ")
 TITLE = "Importer des taux"
@@ -23,30 +22,39 @@ MENU_IMPORT = 6
 
 
 class ImportDialogTest(unittest.TestCase):
+    def listed(self, seen, names, what):
+        """Waits until the dialog's list of files shows every name of `names`."""
+        files = wait_for(lambda: next(iter(seen.objects(seen.atspi.ROLE_TREE).values()), None), "the list of files")
+
+        def shown():
+            table = files.queryTable()
+            return {table.getAccessibleAt(row, 0).name for row in range(table.nRows)}
+        wait_for(lambda: names <= shown(), what)
+
     def test_pipes_and_proc_are_browsed_without_a_read(self):
         home = tempfile.TemporaryDirectory()
         self.addCleanup(home.cleanup)
         for name in ("pipe", "taux.csv"):
             os.mkfifo(os.path.join(home.name, name))
-        program = Program(TABLE, environment=program_environment(HOME=home.name))
+        os.mkdir(os.path.join(home.name, "dossier"))  # listed with them: the sign that they were looked at
+        program = Program(TABLE, environment=program_environment(HOME=home.name, **accessibility.ENVIRONMENT))
         self.addCleanup(program.close)
+        seen = accessibility.AccessibleProgram(program)
         xdotool("windowfocus", "--sync", program.window)
         xdotool("mousemove", "--window", program.window, 300, 470, "click", "3")
         wait_for(lambda: len(program.windows()) > 1, "the context menu")
         xdotool("key", "--delay", 60, *["Down"] * MENU_IMPORT, "Return")
         dialog = program.wait_for_window(lambda found: True, "the file dialog", name=TITLE)
         xdotool("windowfocus", "--sync", dialog)
-        xdotool("type", "--delay", 20, "/proc/")
+        # The home folder's pipes listed, then /proc: the program answers the accessibility bus
+        # only while it reads its events, so each listing seen there was made without a read.
+        # The folder is named in one edit, so that no completion list opens over the name box.
+        self.listed(seen, {"dossier"}, "the listing of the home folder")
+        seen.fill_focused_field("/proc/")
         xdotool("key", "Return")
-        # Escape closes the name box's completion list first, if it is open, then the dialog; a
-        # window that no longer reads its events answers neither.
-        for _ in range(20):
-            if not program.windows(TITLE):
-                break
-            subprocess.run(["xdotool", "windowfocus", str(dialog)], capture_output=True)  # gone meanwhile: no matter
-            xdotool("key", "Escape")
-            poll(lambda: not program.windows(TITLE), timeout=1.0)
-        self.assertEqual(program.windows(TITLE), [], "the file dialog did not answer Escape")
+        self.listed(seen, {"self", "sys"}, "the listing of /proc")
+        xdotool("key", "Escape")
+        program.wait_for_window(lambda found: True, "the file dialog to answer Escape", gone=True, name=TITLE)
         xdotool("windowfocus", "--sync", program.window)
         xdotool("key", "ctrl+q")
         self.assertEqual(program.process.wait(timeout=5), 0)

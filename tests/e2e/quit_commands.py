@@ -1,10 +1,10 @@
 """The commands after which quitting is tried, shared by the quit test and the quit benchmark: each
-runs one command of the built program (started as e2e_support.Program on SETTINGS) to its end, with
-its window or dialog closed again, and gives the settings file's bytes the quit must leave."""
+runs one command of the built program (started as e2e_support.Program on SETTINGS, its rates asked
+of `server`, an e2e_support.RateServer) to its end, with its window or dialog closed again, and
+gives the settings file's bytes the quit must leave."""
 import os
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -33,54 +33,56 @@ def close_window(program, title):
     xdotool("windowfocus", "--sync", program.window)
 
 
-def nothing(program):
+def nothing(program, server):
     return SETTINGS
 
 
-def copy(program):
+def copy(program, server):
     xdotool("type", "--delay", 30, "12")
     xdotool("key", "ctrl+c")
     return SETTINGS
 
 
-def paste(program):
+def paste(program, server):
     xdotool("key", "ctrl+v")
     return SETTINGS
 
 
-def print_dialog(program):
+def print_dialog(program, server):
     xdotool("key", "ctrl+p")
     close_window(program, "Imprimer")
     return SETTINGS
 
 
-def about_box(program):
+def about_box(program, server):
     program.click(*NOTICE)
     close_window(program, "VELDAN")
     return SETTINGS
 
 
-def help_window(program):
+def help_window(program, server):
     xdotool("key", "F1")
     close_window(program, "Aide de Varnotel")
     return SETTINGS
 
 
-def system_calculator(program):
+def system_calculator(program, server):
     program.click(*CALCULATRICE)
     wait_for(xcalc_windows, "the system calculator")
     xdotool("windowfocus", "--sync", program.window)
     return SETTINGS
 
 
-def update_in_flight(program):
-    """F5 towards an address that never answers: the quit comes while the update waits."""
+def update_in_flight(program, server):
+    """F5 towards an address that never answers: the quit comes once the server has the request,
+    while the update waits for its answer."""
+    before = len(server.requests())
     xdotool("key", "F5")
-    time.sleep(0.3)
+    wait_for(lambda: len(server.requests()) > before, "the update's request")
     return SETTINGS
 
 
-def currency_saved(program):
+def currency_saved(program, server):
     """A currency added through the dialog: the quit must leave the file the dialog saved."""
     program.click(17, 73, repeat=2)  # row 2's empty flag box
     dialog = program.wait_for_window(lambda w: w[2:] == DIALOG, "the configuration dialog")

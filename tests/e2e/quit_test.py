@@ -12,9 +12,8 @@ import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import Program, program_environment, unittest_main, xdotool  # noqa: E402
+from e2e_support import Program, RateServer, program_environment, unittest_main, xdotool  # noqa: E402
 from quit_commands import COMMANDS, FLOODS, SETTINGS, end_calculators, update_in_flight  # noqa: E402
-from rates_test import RateServer  # noqa: E402
 
 
 class QuitTest(unittest.TestCase):
@@ -42,7 +41,7 @@ class QuitTest(unittest.TestCase):
                 threading.Thread(target=lambda: (program.process.stderr.read(), closed.set()),
                                  daemon=True).start()
                 xdotool("windowfocus", "--sync", program.window)
-                expected = command(program)
+                expected = command(program, self.server)
                 xdotool("key", "ctrl+q")
                 self.assertEqual(program.process.wait(timeout=5), 0)
                 self.assertTrue(closed.wait(timeout=5), "the program's error output is still held open")

@@ -12,6 +12,7 @@ import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import accessibility  # noqa: E402
 from e2e_support import (RATE_FIXTURES as FIXTURES, Program, RateServer, clipboard, program_environment,  # noqa: E402
                          settings_bytes, twips, unittest_main, wait_for, xdotool)
 
@@ -44,7 +45,8 @@ class RatesTest(unittest.TestCase):
         cls.server.close()
 
     def start(self, path):
-        self.program = Program(TABLE, environment=program_environment(VARNOTEL_RATES_URL=self.server.url(path)))
+        self.program = Program(TABLE, environment=program_environment(VARNOTEL_RATES_URL=self.server.url(path),
+                                                                      **accessibility.ENVIRONMENT))
         self.addCleanup(self.program.close)
         self.window = self.program.window
         self.date_file = os.path.join(self.program.folder.name, "varnotel.date")
@@ -108,7 +110,9 @@ class RatesTest(unittest.TestCase):
                 self.choose_from_menu(MENU_IMPORT)
                 dialog = self.program.wait_for_window(lambda found: True, "the file dialog", name="Importer des taux")
                 xdotool("windowfocus", "--sync", dialog)
-                xdotool("type", "--delay", 20, os.path.join(FIXTURES, name))
+                # The name given in one edit: typed key by key, the name box's completion list,
+                # filled as the dialog lists the folders of the path, can take the Return.
+                accessibility.AccessibleProgram(self.program).fill_focused_field(os.path.join(FIXTURES, name))
                 xdotool("key", "Return")
                 # The result has the file dialog's title: wait for the dialog to go first.
                 wait_for(lambda: dialog not in self.program.windows("Importer des taux"), "the file dialog to close")

@@ -17,7 +17,8 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (Program, ProgramTest, Screenshot, copied, poll, twips,  # noqa: E402
+import accessibility  # noqa: E402
+from e2e_support import (Program, ProgramTest, Screenshot, copied, program_environment, twips,  # noqa: E402
                          unittest_main, xdotool)
 
 # Rates that convert exactly: 10 Euro are 20 FRF, 40 DEM and 100 ESP.
@@ -50,7 +51,14 @@ def flag(row):
 
 
 class ReloadHelpers(ProgramTest):
+    """A reload that another program's change causes is waited for by reading the rows through
+    AT-SPI: a click or a key to read them could come before it and change what it keeps."""
     SETTINGS = SETTINGS
+    ENVIRONMENT = accessibility.ENVIRONMENT
+
+    def setUp(self):
+        super().setUp()
+        self.seen = accessibility.AccessibleProgram(self.program)
 
     def enter(self, row, amount):
         self.program.click(*readout(row))
@@ -140,24 +148,22 @@ class ChangedElsewhereTest(ReloadHelpers):
     def active(self):
         return copied(lambda: xdotool("key", "ctrl+c"))
 
-    def wait_for_active(self, expected, timeout=3.0):
-        """The active amount once it is `expected`, or what it is after `timeout` seconds."""
-        return poll(self.active, lambda amount: amount == expected, timeout=timeout)
-
     def test_a_fallback_ends_the_calculation(self):
         # DEM active: «1 2 + 3» shows 3 Euro (12 DEM) in the Euro row. DEM goes: the Euro row is
         # active with its 3 and the next keys start a new calculation there, as after the clear
         # key: an operator before any number only sets the pending operator.
         for keys, shown in (("Return", "3"), ("4 Return", "4."), ("+ 1 Return", "1.")):
             with self.subTest(keys):
-                program = Program(SETTINGS)
+                program = Program(SETTINGS, environment=program_environment(**self.ENVIRONMENT))
                 self.addCleanup(program.close)
                 self.program, self.window = program, program.window
+                seen = accessibility.AccessibleProgram(program)
                 xdotool("windowfocus", "--sync", self.window)
                 self.program.click(*readout(2))
                 xdotool("type", "--delay", 30, "12+3")
+                seen.wait_for_rows({2: "3."}, "the keys typed", active=2)
                 replace_file(self.program.settings, records("FRF", "ESP"))
-                self.assertEqual(self.wait_for_active("3"), "3", "the Euro row's amount")
+                seen.wait_for_rows({0: "3"}, "the reload without DEM", active=0)
                 xdotool("key", "--delay", 30, *keys.split())
                 self.assertEqual(self.active(), shown)
 
@@ -165,8 +171,9 @@ class ChangedElsewhereTest(ReloadHelpers):
         # ESP active with «100 + 2»; FRF goes, ESP moves up to row 2 with «2.», and Enter adds.
         self.program.click(*readout(3))
         xdotool("type", "--delay", 30, "100+2")
+        self.seen.wait_for_rows({3: "2."}, "the keys typed", active=3)
         replace_file(self.program.settings, records("DEM", "ESP"))
-        time.sleep(1)
+        self.seen.wait_for_rows({2: "2."}, "ESP moved up to row 2", active=2)
         xdotool("key", "Return")
         self.assert_rows("102", {0: "10.20", 1: "40.80", 2: "102"})
 
@@ -182,7 +189,7 @@ class ChangedElsewhereTest(ReloadHelpers):
 
         def reload_by_another_program():
             replace_file(self.program.settings, SETTINGS.replace(b" 4 \r\n", b" 8 \r\n"))  # DEM at 8
-            time.sleep(0.8)
+            self.seen.wait_for_rows({2: "80"}, "DEM at its new rate")
 
         xdotool("type", "--delay", 30, "10+")
         for name, reload in (("dialog closed by Escape", reload_by_escape),
@@ -206,7 +213,7 @@ class ChangedElsewhereTest(ReloadHelpers):
             f.flush()
             time.sleep(0.6)
             f.write(content[26:])
-        time.sleep(0.5)
+        self.seen.wait_for_rows({1: "40", 3: "100."}, "the whole file", active=3)
         self.assert_rows("100.", {0: "10", 1: "40", 3: "100."})
 
     def test_another_file_changing_in_the_folder(self):
@@ -226,7 +233,7 @@ class ChangedElsewhereTest(ReloadHelpers):
         try:
             time.sleep(0.3)
             replace_file(self.program.settings, records("DEM", "ESP"))  # FRF goes
-            self.assertEqual(self.wait_for_active("50", timeout=1.5), "50")
+            self.seen.wait_for_rows({0: "50"}, "the reload without FRF", active=0)
         finally:
             stop.set()
             worker.join()
@@ -235,12 +242,11 @@ class ChangedElsewhereTest(ReloadHelpers):
         self.enter(1, "100")  # FRF: 50 Euro
         folder = os.path.dirname(self.program.settings)
         shutil.rmtree(folder)
-        self.assertEqual(self.wait_for_active("50"), "50", "the rows gone with the file")
+        self.seen.wait_for_rows({0: "50"}, "the rows gone with the file", active=0)
         os.mkdir(folder)
         replace_file(self.program.settings, records("FRF", "DEM"))
-        self.assertEqual(poll(lambda: (self.program.click(*readout(1)), self.active())[1],
-                              lambda amount: amount == "100", timeout=5), "100")
-        self.assert_rows("100", {0: "50", 2: "200"})
+        self.seen.wait_for_rows({1: "100", 2: "200"}, "the rows back with the file", active=0)
+        self.assert_rows("50", {0: "50", 1: "100", 2: "200"})
 
 
 class NonUtf8FolderTest(ReloadHelpers):
@@ -254,16 +260,17 @@ class NonUtf8FolderTest(ReloadHelpers):
         self.settings = os.path.join(folder, "varnotel.cnf")
         with open(self.settings, "wb") as f:
             f.write(SETTINGS)
-        self.program = Program(SETTINGS, arguments=[os.fsencode(folder + os.sep)])
+        self.program = Program(SETTINGS, arguments=[os.fsencode(folder + os.sep)],
+                               environment=program_environment(**self.ENVIRONMENT))
         self.addCleanup(self.program.close)
         self.window = self.program.window
+        self.seen = accessibility.AccessibleProgram(self.program)
         xdotool("windowfocus", "--sync", self.window)
 
     def test_a_change_is_reloaded(self):
         self.enter(1, "100")  # FRF: 50 Euro
         replace_file(self.settings, records("DEM", "ESP"))  # FRF goes
-        active = poll(lambda: copied(lambda: xdotool("key", "ctrl+c")), lambda a: a == "50", timeout=8)
-        self.assertEqual(active, "50")
+        self.seen.wait_for_rows({0: "50"}, "the reload without FRF", active=0)
 
 
 if __name__ == "__main__":

@@ -9,13 +9,13 @@ the system's /usr/bin/python3.
 Usage: screen_reader_test.py <path of the built varnotel>
 """
 import os
-import subprocess
 import sys
 import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import accessibility  # noqa: E402
 from e2e_support import Program, poll, program_environment, settings_bytes, twips, unittest_main, wait_for, xdotool  # noqa: E402
 
 SETTINGS = settings_bytes(" 40 ", "GBP", " 2 ", " 0.87 ", " 7 ", "CHF", " 2 ", " 0.94 ", " 11 ", "<b>x", " 0 ", " 0 ")
@@ -42,40 +42,12 @@ ENGLISH = {
 }
 
 
-def start_accessibility_bus():
-    """The accessibility bus on this test's session bus, once it answers."""
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for(lambda: subprocess.run(
-        ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-         "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0, "the accessibility bus")
-    return launcher
-
-
-def descendants(node, depth=0):
-    """Every object below `node` (a pyatspi accessible), depth first."""
-    if depth > 12:
-        return
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield child
-            yield from descendants(child, depth + 1)
-
-
 class ScreenReaderTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
             raise unittest.SkipTest("runs only on a session bus of its own (dbus-run-session)")
-        cls.launcher = start_accessibility_bus()
-        import pyatspi  # connects to the accessibility bus, which must be there first
-        cls.atspi = pyatspi
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.launcher.terminate()
-        cls.launcher.wait()
+        cls.atspi = accessibility.atspi()
 
     def start(self, **environment):
         # The settings and a rates' date beside them, so that the date line shows.
@@ -85,29 +57,13 @@ class ScreenReaderTest(unittest.TestCase):
             with open(os.path.join(folder.name, name), "wb") as f:
                 f.write(data)
         self.program = Program(None, sharing=type("Folder", (), {"folder": folder})(),
-                               environment=program_environment(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **environment))
+                               environment=program_environment(**accessibility.ENVIRONMENT, **environment))
         self.addCleanup(self.program.close)
         xdotool("windowfocus", "--sync", self.program.window)
-        self.application = wait_for(self.find_application, "the program on the accessibility bus")
-
-    def find_application(self):
-        desktop = self.atspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == self.program.process.pid and app.childCount:
-                    return app
-            except Exception:  # an application leaving the bus while it is asked
-                continue
-        return None
+        self.seen = accessibility.AccessibleProgram(self.program)
 
     def objects(self, role, showing=True):
-        """{name: object} of the program's objects of `role` (shown ones unless `showing` is False)."""
-        found = {}
-        for node in descendants(self.application):
-            if node.getRole() == role and (not showing or node.getState().contains(self.atspi.STATE_SHOWING)):
-                found[node.name] = node
-        return found
+        return self.seen.objects(role, showing)
 
     def readouts(self):
         return {name.split(",")[0]: node for name, node in self.objects(self.atspi.ROLE_LABEL).items()
@@ -139,7 +95,7 @@ class ScreenReaderTest(unittest.TestCase):
         wait_for(all_heard, what)
 
     def text(self, node):
-        return node.queryText().getText(0, -1)
+        return accessibility.text(node)
 
     def check_main_window(self, names):
         buttons = self.objects(self.atspi.ROLE_PUSH_BUTTON)

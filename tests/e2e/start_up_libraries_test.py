@@ -9,16 +9,16 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_support  # noqa: E402
-from e2e_support import Program, poll, program_environment, unittest_main, wait_for  # noqa: E402
+from e2e_support import Program, Screenshot, poll, program_environment, unittest_main, wait_for  # noqa: E402
 
 # Two currencies with their flags, so that the window draws pictures of the palette.
 SETTINGS = b" 11 \r\nFRF\r\n 2 \r\n 6.55957 \r\n 5 \r\nDEM\r\n 2 \r\n 1.95583 \r\n"
+PURPLE = (128, 0, 128)  # the keypad's panel, at (280, 240) in the window's own pixels
 SVG = ("libQt6Svg.so", "varnotel_svg.so")
 ON_FIRST_USE = ("libQt6PrintSupport.so", "libQt6Network.so", "libQt6Charts.so", "libarchive.so",
                 "varnotel_print.so", "varnotel_network.so", "varnotel_chart.so", "varnotel_archive.so")
@@ -35,7 +35,10 @@ class StartUpLibrariesTest(unittest.TestCase):
     def start(self, binary=None, stderr=None, **variables):
         program = Program(SETTINGS, binary=binary, environment=program_environment(**variables), stderr=stderr)
         self.addCleanup(program.close)
-        time.sleep(0.5)  # whatever the shown window loads right after it is mapped
+        # Whatever the window loads to draw itself is mapped once it is drawn, pictures and all.
+        scale = float(variables.get("QT_SCALE_FACTOR", 1))
+        wait_for(lambda: Screenshot(program.window, "start_up.png").at(int(280 * scale), int(240 * scale)) == PURPLE,
+                 "the window drawn")
         return program
 
     def test_the_window_starts_without_the_modules_libraries(self):

@@ -9,7 +9,8 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import Program, ProgramTest, clipboard, poll, settings_bytes, unittest_main, xdotool  # noqa: E402
+import accessibility  # noqa: E402
+from e2e_support import Program, ProgramTest, program_environment, settings_bytes, unittest_main, xdotool  # noqa: E402
 
 
 def records(*rows):
@@ -26,18 +27,22 @@ NOM = (FRAME + 164 + 20, FRAME + 12 + 9)
 VALIDER = (FRAME + 8 + 46, FRAME + 216 + 10)
 CH_FLAG = (FRAME + 8 + 16, FRAME + 92 + 10)  # palette entry 7, the first cell of the second line
 ROW_FLAG = {1: (17, 45), 3: (17, 97)}
-ROW_READOUT = {0: (150, 16), 1: (150, 43), 3: (150, 95)}
-COPIER = (294, 370)
+ROW_READOUT = {0: (150, 16)}
 
 
 class TwoInstancesTest(ProgramTest):
+    """Each window's amounts are read through AT-SPI: a click to read them would make the row
+    clicked the active one, and a reload coming after it would then keep that row's amount."""
     SETTINGS = records(FRF, DEM)
+    ENVIRONMENT = accessibility.ENVIRONMENT
 
     def setUp(self):
         super().setUp()
         self.first = self.program  # B, started earlier
-        self.second = Program(None, sharing=self.first)  # A
+        self.second = Program(None, sharing=self.first, environment=program_environment(**self.ENVIRONMENT))  # A
         self.addCleanup(self.second.close)
+        self.seen = {self.first: accessibility.AccessibleProgram(self.first),
+                     self.second: accessibility.AccessibleProgram(self.second)}
 
     def front(self, program):
         """Raises and focuses `program`'s window: both windows open at the same place."""
@@ -58,12 +63,6 @@ class TwoInstancesTest(ProgramTest):
         xdotool("key", "ctrl+a")
         xdotool("type", "--delay", 40, text)
 
-    def shown_amount(self, program, row):
-        """Row `row`'s amount as `program` shows it, read back by copying it."""
-        program.click(*ROW_READOUT[row])
-        program.click(*COPIER)
-        return (clipboard() or "").strip()
-
     def type_euro_amount(self, program):
         """100 Euro typed into `program`'s row 0 and converted into every row."""
         self.front(program)
@@ -72,17 +71,16 @@ class TwoInstancesTest(ProgramTest):
         xdotool("key", "Return")
 
     def test_each_instance_keeps_the_others_change_and_shows_it(self):
-        self.type_euro_amount(self.first)
-        self.type_euro_amount(self.second)
+        for program in (self.first, self.second):
+            self.type_euro_amount(program)
+            self.seen[program].wait_for_rows({0: "100.", 1: "655.96", 2: "195.58"}, "100 Euro converted", active=0)
 
         # A changes the rate of FRF.
         self.configure(self.second, 1, lambda dialog: self.retype(self.second, dialog, TAUX, "7"))
         self.assertEqual(self.second.saved(), records((" 11 ", "FRF", " 2 ", "7"), DEM))
 
         # B reloads on A's save: its Euro amount is converted at A's rate.
-        self.front(self.first)
-        shown = poll(lambda: self.shown_amount(self.first, 1), lambda text: text == "700", timeout=10)
-        self.assertEqual(shown, "700")
+        self.seen[self.first].wait_for_rows({0: "100.", 1: "700", 2: "195.58"}, "B's reload of A's save", active=0)
 
         # B, which loaded the file before A's change, adds CHF: A's rate stays.
         def add_chf(dialog):
@@ -95,9 +93,7 @@ class TwoInstancesTest(ProgramTest):
         self.assertEqual(sorted(os.listdir(self.first.folder.name)), ["varnotel.cnf"], "no lock file left")
 
         # And A follows B's save: its new row 3 shows CHF converted from A's 100 Euro.
-        self.front(self.second)
-        shown = poll(lambda: self.shown_amount(self.second, 3), lambda text: text == "155.50", timeout=10)
-        self.assertEqual(shown, "155.50")
+        self.seen[self.second].wait_for_rows({0: "100.", 1: "700", 3: "155.50"}, "A's reload of B's save", active=0)
 
 if __name__ == "__main__":
     unittest_main()
