@@ -1,6 +1,8 @@
 #include "rates/options_file.hpp"
 
 #include <optional>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/ascii_text.hpp"
@@ -12,14 +14,15 @@ namespace {
 constexpr std::string_view kSection = "[RATES]";
 constexpr std::string_view kKey = "AUTOMATICUPDATE";
 
-// The lines of a text, without their line ends; a last line without one is left out.
-std::vector<std::string_view> completeLines(std::string_view text) {
+// The lines of a text, without their line ends, a last one without its line end included.
+std::vector<std::string_view> linesOf(std::string_view text) {
   std::vector<std::string_view> lines;
-  for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     lines.push_back(line);
-    text.remove_prefix(end + 1);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
   }
   return lines;
 }
@@ -37,11 +40,29 @@ std::optional<std::string_view> valueOf(std::string_view line, std::string_view 
   return withoutBlanks(line.substr(equals + 1));
 }
 
-std::optional<std::string> fileText(const std::string& path) {
-  std::optional<std::string> bytes = readRegularFile(path, kOptionsReadLimit + 1);
-  if (!bytes || bytes->size() > kOptionsReadLimit || bytes->find('\0') != std::string::npos)
-    return std::nullopt;
-  return bytes;
+// The file's text, or why it does not read; a missing file reads as empty.
+struct FileText {
+  std::string text;
+  OptionsUnread unread;
+};
+
+FileText fileText(const std::string& path) {
+  FileText file;
+  // One byte more than the limit, so that a longer file is seen to be longer.
+  RegularFileRead read = readRegularFileReporting(path, kOptionsReadLimit + 1);
+  if (!read.bytes) {
+    if (read.error != std::errc::no_such_file_or_directory)
+      file.unread = {OptionsFault::CannotOpen, read.error};
+  } else if (read.error) {
+    file.unread = {OptionsFault::CannotOpen, read.error};
+  } else if (read.bytes->size() > kOptionsReadLimit) {
+    file.unread.fault = OptionsFault::TooLarge;
+  } else if (read.bytes->find('\0') != std::string::npos) {
+    file.unread.fault = OptionsFault::NulByte;
+  } else {
+    file.text = std::move(*read.bytes);
+  }
+  return file;
 }
 
 }  // namespace
@@ -49,9 +70,8 @@ std::optional<std::string> fileText(const std::string& path) {
 Options parseOptions(std::string_view text) {
   Options options;
   bool inRates = false;
-  // A last line without its line end still counts here: a half-written "true" is no "true".
-  const std::string whole = std::string(text) + (text.empty() || text.back() == '\n' ? "" : "\n");
-  for (const std::string_view line : completeLines(whole)) {
+  // A last line without its line end counts too: a half-written "true" is no "true".
+  for (const std::string_view line : linesOf(text)) {
     if (isSection(line)) {
       inRates = asciiUpper(withoutBlanks(line)) == kSection;
       continue;
@@ -69,7 +89,7 @@ std::string optionsText(std::string_view previous, const Options& options) {
   std::string text;
   bool inRates = false;
   bool written = false;
-  for (const std::string_view line : completeLines(previous)) {
+  for (const std::string_view line : linesOf(previous)) {
     if (isSection(line)) {
       inRates = asciiUpper(withoutBlanks(line)) == kSection;
       text += std::string(line) + "\r\n";
@@ -86,13 +106,23 @@ std::string optionsText(std::string_view previous, const Options& options) {
   return text;
 }
 
-Options readOptions(const std::string& path) {
-  const std::optional<std::string> text = fileText(path);
-  return text ? parseOptions(*text) : Options{};
+OptionsRead readOptions(const std::string& path) {
+  const FileText file = fileText(path);
+  if (file.unread.fault != OptionsFault::None) return {{}, file.unread};
+  return {parseOptions(file.text), {}};
 }
 
-WriteResult writeOptions(const std::string& path, const Options& options) {
-  return replaceFileContent(path, optionsText(fileText(path).value_or(std::string()), options));
+OptionsSave writeOptions(const std::string& path, const Options& options) {
+  OptionsSave save;
+  const FileText file = fileText(path);
+  if (file.unread.fault != OptionsFault::None) {
+    save.outcome = OptionsSaveOutcome::FileUnread;
+    save.unread = file.unread;
+    return save;
+  }
+  save.write = replaceFileContent(path, optionsText(file.text, options));
+  if (!save.write.ok()) save.outcome = OptionsSaveOutcome::NotWritten;
+  return save;
 }
 
 }  // namespace varnotel

@@ -420,6 +420,26 @@ Replace the newer rates by these older ones?</translation>
         <source>L’historique des taux «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: il a été laissé tel quel, sans les jours de ce document. %2</source>
         <translation>The rate history “%1” could not be read: it was left as it is, without this document’s days. %2</translation>
     </message>
+    <message>
+        <source>il dépasse 64 Kio</source>
+        <translation>it is larger than 64 KiB</translation>
+    </message>
+    <message>
+        <source>il contient un octet nul, ce n’est pas un texte</source>
+        <translation>it holds a NUL byte, so it is not text</translation>
+    </message>
+    <message>
+        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2. Il est laissé tel quel, et la mise à jour automatique reste arrêtée.</source>
+        <translation>The options file “%1” cannot be read: %2. It is left as it is, and the automatic update stays off.</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: ce fichier ne peut pas être lu (%2), et le récrire perdrait ce qu’il contient. Corrigez-le ou supprimez-le dans un éditeur de texte.</source>
+        <translation>Could not save the options in “%1”: that file cannot be read (%2), and writing it again would lose what it holds. Correct or delete it in a text editor.</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
+        <translation>Could not save the options in “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -420,6 +420,26 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <source>L’historique des taux «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: il a été laissé tel quel, sans les jours de ce document. %2</source>
         <translation>No se ha podido leer el historial de tipos de cambio «%1»: se ha dejado tal cual, sin los días de este documento. %2</translation>
     </message>
+    <message>
+        <source>il dépasse 64 Kio</source>
+        <translation>supera los 64 KiB</translation>
+    </message>
+    <message>
+        <source>il contient un octet nul, ce n’est pas un texte</source>
+        <translation>contiene un byte nulo, no es un texto</translation>
+    </message>
+    <message>
+        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2. Il est laissé tel quel, et la mise à jour automatique reste arrêtée.</source>
+        <translation>El archivo de opciones «%1» no se puede leer: %2. Se deja tal cual, y la actualización automática sigue desactivada.</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: ce fichier ne peut pas être lu (%2), et le récrire perdrait ce qu’il contient. Corrigez-le ou supprimez-le dans un éditeur de texte.</source>
+        <translation>No se han podido guardar las opciones en «%1»: el archivo no se puede leer (%2), y volver a escribirlo perdería lo que contiene. Corríjalo o elimínelo en un editor de texto.</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
+        <translation>No se han podido guardar las opciones en «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -420,6 +420,26 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <source>L’historique des taux «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: il a été laissé tel quel, sans les jours de ce document. %2</source>
         <translation>Não foi possível ler o histórico das taxas «%1»: foi deixado tal como está, sem os dias deste documento. %2</translation>
     </message>
+    <message>
+        <source>il dépasse 64 Kio</source>
+        <translation>excede 64 KiB</translation>
+    </message>
+    <message>
+        <source>il contient un octet nul, ce n’est pas un texte</source>
+        <translation>contém um byte nulo, não é um texto</translation>
+    </message>
+    <message>
+        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2. Il est laissé tel quel, et la mise à jour automatique reste arrêtée.</source>
+        <translation>O ficheiro das opções «%1» não pode ser lido: %2. Fica tal como está, e a atualização automática continua desligada.</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: ce fichier ne peut pas être lu (%2), et le récrire perdrait ce qu’il contient. Corrigez-le ou supprimez-le dans un éditeur de texte.</source>
+        <translation>Não foi possível guardar as opções em «%1»: o ficheiro não pode ser lido (%2), e reescrevê-lo perderia o que contém. Corrija-o ou apague-o num editor de texto.</translation>
+    </message>
+    <message>
+        <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
+        <translation>Não foi possível guardar as opções em «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -24,11 +24,11 @@
 #include "ui/about/maker_info.hpp"
 #include "ui/commands/clipboard_commands.hpp"
 #include "ui/commands/history_commands.hpp"
+#include "ui/commands/options_messages.hpp"
 #include "ui/commands/print_commands.hpp"
 #include "ui/commands/rate_messages.hpp"
 #include "ui/commands/rates_commands.hpp"
 #include "ui/configuration/configuration_dialog.hpp"
-#include "ui/configuration/save_failure.hpp"
 #include "ui/help/help_window.hpp"
 #include "ui/main_window/access_keys.hpp"
 #include "ui/main_window/held_key.hpp"
@@ -326,11 +326,11 @@ void Calculator::drawRatesOrigins() {
 }
 
 void Calculator::toggleAutomaticUpdate(bool on) {
-  const WriteResult written = automatic_->setEnabled(on);
-  if (!written.ok()) {
+  const OptionsSave saved = automatic_->setEnabled(on);
+  if (saved.outcome != OptionsSaveOutcome::Saved) {
     showMessage(this, QMessageBox::Warning,
                 QCoreApplication::translate("Calculator", "Mettre à jour automatiquement"),
-                failedSaveText(SettingsFolder(calc_.settingsPath).options, written));
+                optionsSaveText(SettingsFolder(calc_.settingsPath).options, saved));
   }
 }
 

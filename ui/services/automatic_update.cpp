@@ -42,14 +42,16 @@ AutomaticUpdate::AutomaticUpdate(const CALC& calc, RatesCommands& rates, RatesDa
 }
 
 void AutomaticUpdate::start() {
-  enabled_ = readOptions(SettingsFolder(calc_.settingsPath).options).automaticUpdate;
+  const OptionsRead read = readOptions(SettingsFolder(calc_.settingsPath).options);
+  enabled_ = read.options.automaticUpdate;
+  optionsUnread_ = read.unread;
   emit enabledChanged(enabled_);
   if (enabled_) check();
 }
 
-WriteResult AutomaticUpdate::setEnabled(bool on) {
-  WriteResult written = writeOptions(SettingsFolder(calc_.settingsPath).options, {on});
-  if (written.ok()) {
+OptionsSave AutomaticUpdate::setEnabled(bool on) {
+  OptionsSave written = writeOptions(SettingsFolder(calc_.settingsPath).options, {on});
+  if (written.outcome == OptionsSaveOutcome::Saved) {
     enabled_ = on;
     failures_ = 0;
     timer_.stop();

@@ -10,6 +10,7 @@
 #include "core/currency_table.hpp"
 #include "core/files/atomic_file.hpp"
 #include "modules/network/network_module.hpp"
+#include "rates/options_file.hpp"
 
 namespace varnotel {
 
@@ -41,8 +42,11 @@ class AutomaticUpdate : public QObject {
   void start();
 
   bool enabled() const { return enabled_; }
-  // Turns it on or off and keeps the choice in varnotel.ini; a failed write keeps it as it was.
-  WriteResult setEnabled(bool on);
+  // Why varnotel.ini did not read at the start (the update then stays off); fault None when it did.
+  const OptionsUnread& optionsUnread() const { return optionsUnread_; }
+  // Turns it on or off and keeps the choice in varnotel.ini; a failed write, or a file that does
+  // not read and is left as it is, keeps it as it was.
+  OptionsSave setEnabled(bool on);
 
   // The wait until the next check, while one is planned.
   bool planned() const { return timer_.isActive(); }
@@ -70,6 +74,7 @@ class AutomaticUpdate : public QObject {
   MeteredCheck metered_;
   QTimer timer_;
   bool enabled_ = false;
+  OptionsUnread optionsUnread_;
   bool running_ = false;      // an update this started has not ended
   std::size_t failures_ = 0;  // attempts since the last that brought current rates
 };

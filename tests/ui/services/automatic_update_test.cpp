@@ -129,7 +129,7 @@ class AutomaticUpdateTest : public RatesWindowTest {
     QDialog dialog(window_.get());
     dialog.open();
     QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
-    QVERIFY(automatic().setEnabled(true).ok());
+    QCOMPARE(automatic().setEnabled(true).outcome, OptionsSaveOutcome::Saved);
     QVERIFY(near(automatic().plannedWait(), AutomaticUpdate::kModalPause));
     QTest::qWait(300);
     QCOMPARE(requests(), QStringList());
@@ -146,7 +146,7 @@ class AutomaticUpdateTest : public RatesWindowTest {
     writeBytes(dateFile(), "2024-06-28\r\n");
     writeBytes(dir_->filePath(QStringLiteral("varnotel.origins")),
                "varnotel origins 1\r\nE\t2024-06-28\t0.84638\tGBP\r\nE\t2024-06-28\t0.9634\tCHF\r\n");
-    QVERIFY(automatic().setEnabled(true).ok());
+    QCOMPARE(automatic().setEnabled(true).outcome, OptionsSaveOutcome::Saved);
     QTest::qWait(300);
     QCOMPARE(requests(), QStringList());
     QVERIFY(near(automatic().plannedWait(), hours{71} + minutes{5}));
@@ -163,6 +163,27 @@ class AutomaticUpdateTest : public RatesWindowTest {
     QCOMPARE(readBytes(options()), kOn);
     entry->trigger();
     QCOMPARE(readBytes(options()), QByteArray("[Rates]\r\nAutomaticUpdate=false\r\n"));
+    QCOMPARE(requests(), QStringList());
+  }
+
+  // A varnotel.ini that does not read stays off and is never rewritten: the entry says why.
+  void aDamagedOptionsFileIsNeverRewritten() {
+    const QByteArray damaged = kOn + "[Mine]\r\nkey=1\r\n" + QByteArray(4096, 'x') + '\0' + "\r\n";
+    startAt("2024-06-27", utc(2024, 6, 28, 15), damaged);
+    QTRY_COMPARE(automatic().optionsUnread().fault, OptionsFault::NulByte);
+    QAction* entry = window_->findChild<QAction*>(QStringLiteral("automaticUpdateCommand"));
+    QVERIFY(!entry->isChecked());
+    entry->trigger();
+    QTRY_COMPARE(messages_->texts.size(), 1);
+    QCOMPARE(messages_->texts.front(),
+             QString::fromUtf8(
+                 "Impossible d\u2019enregistrer les options dans \u00AB\u00A0%1\u00A0\u00BB\u00A0: ce "
+                 "fichier ne peut pas \u00EAtre lu (il contient un octet nul, ce n\u2019est pas un "
+                 "texte), et le r\u00E9crire perdrait ce qu\u2019il contient. Corrigez-le ou "
+                 "supprimez-le dans un \u00E9diteur de texte.")
+                 .arg(options()));
+    QVERIFY(!entry->isChecked());
+    QCOMPARE(readBytes(options()), damaged);
     QCOMPARE(requests(), QStringList());
   }
 };
