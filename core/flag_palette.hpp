@@ -13,6 +13,10 @@ inline constexpr std::int16_t kPaletteSize = 42;
 // The entry the configuration dialog offers for a row that has no flag yet ("DE").
 inline constexpr std::int16_t kDefaultFlag = 5;
 
+// The European Union's entry ("EU"): what the settings file holds for a row that shows a flag
+// beyond the palette.
+inline constexpr std::int16_t kEuropeanUnionFlag = 37;
+
 // Tags in index order.
 extern const std::array<std::string_view, kPaletteSize> kFlagTags;
 

@@ -572,6 +572,10 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
         <source>Nom de la devise, 4 caractères au plus</source>
         <translation>Name der Währung, höchstens 4 Zeichen</translation>
     </message>
+    <message>
+        <source>Le drapeau de «&#xa0;%1&#xa0;» n’a pas pu être enregistré dans «&#xa0;%2&#xa0;»&#xa0;: %3.</source>
+        <translation>Die Flagge von „%1“ konnte nicht in „%2“ gespeichert werden: %3.</translation>
+    </message>
 </context>
 <context>
     <name>Flags</name>
@@ -738,6 +742,106 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     <message>
         <source>Hongrie</source>
         <translation>Ungarn</translation>
+    </message>
+    <message>
+        <source>États-Unis</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>Japon</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Chine</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Australie</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>Brésil</source>
+        <translation>Brasilien</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>Hongkong</translation>
+    </message>
+    <message>
+        <source>Indonésie</source>
+        <translation>Indonesien</translation>
+    </message>
+    <message>
+        <source>Israël</source>
+        <translation>Israel</translation>
+    </message>
+    <message>
+        <source>Inde</source>
+        <translation>Indien</translation>
+    </message>
+    <message>
+        <source>Corée du Sud</source>
+        <translation>Südkorea</translation>
+    </message>
+    <message>
+        <source>Mexique</source>
+        <translation>Mexiko</translation>
+    </message>
+    <message>
+        <source>Malaisie</source>
+        <translation>Malaysia</translation>
+    </message>
+    <message>
+        <source>Nouvelle-Zélande</source>
+        <translation>Neuseeland</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>Philippinen</translation>
+    </message>
+    <message>
+        <source>Singapour</source>
+        <translation>Singapur</translation>
+    </message>
+    <message>
+        <source>Thaïlande</source>
+        <translation>Thailand</translation>
+    </message>
+    <message>
+        <source>Afrique du Sud</source>
+        <translation>Südafrika</translation>
+    </message>
+    <message>
+        <source>Bosnie-Herzégovine</source>
+        <translation>Bosnien und Herzegowina</translation>
+    </message>
+    <message>
+        <source>Cap-Vert</source>
+        <translation>Kap Verde</translation>
+    </message>
+    <message>
+        <source>Comores</source>
+        <translation>Komoren</translation>
+    </message>
+    <message>
+        <source>Sao Tomé-et-Principe</source>
+        <translation>São Tomé und Príncipe</translation>
+    </message>
+    <message>
+        <source>États de l’Union monétaire ouest-africaine</source>
+        <translation>Staaten der Westafrikanischen Währungsunion</translation>
+    </message>
+    <message>
+        <source>États de la Communauté économique et monétaire de l’Afrique centrale</source>
+        <translation>Staaten der Wirtschafts- und Währungsgemeinschaft Zentralafrikas</translation>
+    </message>
+    <message>
+        <source>Collectivités françaises du Pacifique</source>
+        <translation>Französische Gebiete im Pazifik</translation>
     </message>
 </context>
 <context>

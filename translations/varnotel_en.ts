@@ -572,6 +572,10 @@ A text on the command line is put as it stands before that name:
         <source>Nom de la devise, 4 caractères au plus</source>
         <translation>Currency name, at most 4 characters</translation>
     </message>
+    <message>
+        <source>Le drapeau de «&#xa0;%1&#xa0;» n’a pas pu être enregistré dans «&#xa0;%2&#xa0;»&#xa0;: %3.</source>
+        <translation>The flag of “%1” could not be saved in “%2”: %3.</translation>
+    </message>
 </context>
 <context>
     <name>Flags</name>
@@ -738,6 +742,106 @@ A text on the command line is put as it stands before that name:
     <message>
         <source>Hongrie</source>
         <translation>Hungary</translation>
+    </message>
+    <message>
+        <source>États-Unis</source>
+        <translation>United States</translation>
+    </message>
+    <message>
+        <source>Japon</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Chine</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Australie</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Brésil</source>
+        <translation>Brazil</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>Hong Kong</translation>
+    </message>
+    <message>
+        <source>Indonésie</source>
+        <translation>Indonesia</translation>
+    </message>
+    <message>
+        <source>Israël</source>
+        <translation>Israel</translation>
+    </message>
+    <message>
+        <source>Inde</source>
+        <translation>India</translation>
+    </message>
+    <message>
+        <source>Corée du Sud</source>
+        <translation>South Korea</translation>
+    </message>
+    <message>
+        <source>Mexique</source>
+        <translation>Mexico</translation>
+    </message>
+    <message>
+        <source>Malaisie</source>
+        <translation>Malaysia</translation>
+    </message>
+    <message>
+        <source>Nouvelle-Zélande</source>
+        <translation>New Zealand</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>Philippines</translation>
+    </message>
+    <message>
+        <source>Singapour</source>
+        <translation>Singapore</translation>
+    </message>
+    <message>
+        <source>Thaïlande</source>
+        <translation>Thailand</translation>
+    </message>
+    <message>
+        <source>Afrique du Sud</source>
+        <translation>South Africa</translation>
+    </message>
+    <message>
+        <source>Bosnie-Herzégovine</source>
+        <translation>Bosnia and Herzegovina</translation>
+    </message>
+    <message>
+        <source>Cap-Vert</source>
+        <translation>Cape Verde</translation>
+    </message>
+    <message>
+        <source>Comores</source>
+        <translation>Comoros</translation>
+    </message>
+    <message>
+        <source>Sao Tomé-et-Principe</source>
+        <translation>São Tomé and Príncipe</translation>
+    </message>
+    <message>
+        <source>États de l’Union monétaire ouest-africaine</source>
+        <translation>States of the West African Monetary Union</translation>
+    </message>
+    <message>
+        <source>États de la Communauté économique et monétaire de l’Afrique centrale</source>
+        <translation>States of the Economic and Monetary Community of Central Africa</translation>
+    </message>
+    <message>
+        <source>Collectivités françaises du Pacifique</source>
+        <translation>French territories of the Pacific</translation>
     </message>
 </context>
 <context>

@@ -572,6 +572,10 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
         <source>Nom de la devise, 4 caractères au plus</source>
         <translation>Nombre de la divisa, 4 caracteres como máximo</translation>
     </message>
+    <message>
+        <source>Le drapeau de «&#xa0;%1&#xa0;» n’a pas pu être enregistré dans «&#xa0;%2&#xa0;»&#xa0;: %3.</source>
+        <translation>No se ha podido guardar la bandera de «%1» en «%2»: %3.</translation>
+    </message>
 </context>
 <context>
     <name>Flags</name>
@@ -738,6 +742,106 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
     <message>
         <source>Hongrie</source>
         <translation>Hungría</translation>
+    </message>
+    <message>
+        <source>États-Unis</source>
+        <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>Japon</source>
+        <translation>Japón</translation>
+    </message>
+    <message>
+        <source>Chine</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Australie</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Brésil</source>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>Hong Kong</translation>
+    </message>
+    <message>
+        <source>Indonésie</source>
+        <translation>Indonesia</translation>
+    </message>
+    <message>
+        <source>Israël</source>
+        <translation>Israel</translation>
+    </message>
+    <message>
+        <source>Inde</source>
+        <translation>India</translation>
+    </message>
+    <message>
+        <source>Corée du Sud</source>
+        <translation>Corea del Sur</translation>
+    </message>
+    <message>
+        <source>Mexique</source>
+        <translation>México</translation>
+    </message>
+    <message>
+        <source>Malaisie</source>
+        <translation>Malasia</translation>
+    </message>
+    <message>
+        <source>Nouvelle-Zélande</source>
+        <translation>Nueva Zelanda</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>Filipinas</translation>
+    </message>
+    <message>
+        <source>Singapour</source>
+        <translation>Singapur</translation>
+    </message>
+    <message>
+        <source>Thaïlande</source>
+        <translation>Tailandia</translation>
+    </message>
+    <message>
+        <source>Afrique du Sud</source>
+        <translation>Sudáfrica</translation>
+    </message>
+    <message>
+        <source>Bosnie-Herzégovine</source>
+        <translation>Bosnia y Herzegovina</translation>
+    </message>
+    <message>
+        <source>Cap-Vert</source>
+        <translation>Cabo Verde</translation>
+    </message>
+    <message>
+        <source>Comores</source>
+        <translation>Comoras</translation>
+    </message>
+    <message>
+        <source>Sao Tomé-et-Principe</source>
+        <translation>Santo Tomé y Príncipe</translation>
+    </message>
+    <message>
+        <source>États de l’Union monétaire ouest-africaine</source>
+        <translation>Estados de la Unión Monetaria de África Occidental</translation>
+    </message>
+    <message>
+        <source>États de la Communauté économique et monétaire de l’Afrique centrale</source>
+        <translation>Estados de la Comunidad Económica y Monetaria de África Central</translation>
+    </message>
+    <message>
+        <source>Collectivités françaises du Pacifique</source>
+        <translation>Colectividades francesas del Pacífico</translation>
     </message>
 </context>
 <context>

@@ -572,6 +572,10 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
         <source>Nom de la devise, 4 caractères au plus</source>
         <translation>Nome della valuta, al massimo 4 caratteri</translation>
     </message>
+    <message>
+        <source>Le drapeau de «&#xa0;%1&#xa0;» n’a pas pu être enregistré dans «&#xa0;%2&#xa0;»&#xa0;: %3.</source>
+        <translation>Non è stato possibile salvare la bandiera di «%1» in «%2»: %3.</translation>
+    </message>
 </context>
 <context>
     <name>Flags</name>
@@ -738,6 +742,106 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     <message>
         <source>Hongrie</source>
         <translation>Ungheria</translation>
+    </message>
+    <message>
+        <source>États-Unis</source>
+        <translation>Stati Uniti</translation>
+    </message>
+    <message>
+        <source>Japon</source>
+        <translation>Giappone</translation>
+    </message>
+    <message>
+        <source>Chine</source>
+        <translation>Cina</translation>
+    </message>
+    <message>
+        <source>Australie</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Brésil</source>
+        <translation>Brasile</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>Hong Kong</translation>
+    </message>
+    <message>
+        <source>Indonésie</source>
+        <translation>Indonesia</translation>
+    </message>
+    <message>
+        <source>Israël</source>
+        <translation>Israele</translation>
+    </message>
+    <message>
+        <source>Inde</source>
+        <translation>India</translation>
+    </message>
+    <message>
+        <source>Corée du Sud</source>
+        <translation>Corea del Sud</translation>
+    </message>
+    <message>
+        <source>Mexique</source>
+        <translation>Messico</translation>
+    </message>
+    <message>
+        <source>Malaisie</source>
+        <translation>Malaysia</translation>
+    </message>
+    <message>
+        <source>Nouvelle-Zélande</source>
+        <translation>Nuova Zelanda</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>Filippine</translation>
+    </message>
+    <message>
+        <source>Singapour</source>
+        <translation>Singapore</translation>
+    </message>
+    <message>
+        <source>Thaïlande</source>
+        <translation>Thailandia</translation>
+    </message>
+    <message>
+        <source>Afrique du Sud</source>
+        <translation>Sudafrica</translation>
+    </message>
+    <message>
+        <source>Bosnie-Herzégovine</source>
+        <translation>Bosnia ed Erzegovina</translation>
+    </message>
+    <message>
+        <source>Cap-Vert</source>
+        <translation>Capo Verde</translation>
+    </message>
+    <message>
+        <source>Comores</source>
+        <translation>Comore</translation>
+    </message>
+    <message>
+        <source>Sao Tomé-et-Principe</source>
+        <translation>São Tomé e Príncipe</translation>
+    </message>
+    <message>
+        <source>États de l’Union monétaire ouest-africaine</source>
+        <translation>Stati dell’Unione monetaria dell’Africa occidentale</translation>
+    </message>
+    <message>
+        <source>États de la Communauté économique et monétaire de l’Afrique centrale</source>
+        <translation>Stati della Comunità economica e monetaria dell’Africa centrale</translation>
+    </message>
+    <message>
+        <source>Collectivités françaises du Pacifique</source>
+        <translation>Collettività francesi del Pacifico</translation>
     </message>
 </context>
 <context>

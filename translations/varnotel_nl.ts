@@ -572,6 +572,10 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
         <source>Nom de la devise, 4 caractères au plus</source>
         <translation>Naam van de valuta, hoogstens 4 tekens</translation>
     </message>
+    <message>
+        <source>Le drapeau de «&#xa0;%1&#xa0;» n’a pas pu être enregistré dans «&#xa0;%2&#xa0;»&#xa0;: %3.</source>
+        <translation>De vlag van ‘%1’ kon niet worden opgeslagen in ‘%2’: %3.</translation>
+    </message>
 </context>
 <context>
     <name>Flags</name>
@@ -738,6 +742,106 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     <message>
         <source>Hongrie</source>
         <translation>Hongarije</translation>
+    </message>
+    <message>
+        <source>États-Unis</source>
+        <translation>Verenigde Staten</translation>
+    </message>
+    <message>
+        <source>Japon</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Chine</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Australie</source>
+        <translation>Australië</translation>
+    </message>
+    <message>
+        <source>Brésil</source>
+        <translation>Brazilië</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>Hongkong</translation>
+    </message>
+    <message>
+        <source>Indonésie</source>
+        <translation>Indonesië</translation>
+    </message>
+    <message>
+        <source>Israël</source>
+        <translation>Israël</translation>
+    </message>
+    <message>
+        <source>Inde</source>
+        <translation>India</translation>
+    </message>
+    <message>
+        <source>Corée du Sud</source>
+        <translation>Zuid-Korea</translation>
+    </message>
+    <message>
+        <source>Mexique</source>
+        <translation>Mexico</translation>
+    </message>
+    <message>
+        <source>Malaisie</source>
+        <translation>Maleisië</translation>
+    </message>
+    <message>
+        <source>Nouvelle-Zélande</source>
+        <translation>Nieuw-Zeeland</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>Filipijnen</translation>
+    </message>
+    <message>
+        <source>Singapour</source>
+        <translation>Singapore</translation>
+    </message>
+    <message>
+        <source>Thaïlande</source>
+        <translation>Thailand</translation>
+    </message>
+    <message>
+        <source>Afrique du Sud</source>
+        <translation>Zuid-Afrika</translation>
+    </message>
+    <message>
+        <source>Bosnie-Herzégovine</source>
+        <translation>Bosnië en Herzegovina</translation>
+    </message>
+    <message>
+        <source>Cap-Vert</source>
+        <translation>Kaapverdië</translation>
+    </message>
+    <message>
+        <source>Comores</source>
+        <translation>Comoren</translation>
+    </message>
+    <message>
+        <source>Sao Tomé-et-Principe</source>
+        <translation>Sao Tomé en Principe</translation>
+    </message>
+    <message>
+        <source>États de l’Union monétaire ouest-africaine</source>
+        <translation>Staten van de West-Afrikaanse Monetaire Unie</translation>
+    </message>
+    <message>
+        <source>États de la Communauté économique et monétaire de l’Afrique centrale</source>
+        <translation>Staten van de Economische en Monetaire Gemeenschap van Centraal-Afrika</translation>
+    </message>
+    <message>
+        <source>Collectivités françaises du Pacifique</source>
+        <translation>Franse gebieden in de Stille Oceaan</translation>
     </message>
 </context>
 <context>

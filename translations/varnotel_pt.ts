@@ -572,6 +572,10 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
         <source>Nom de la devise, 4 caractères au plus</source>
         <translation>Nome da moeda, no máximo 4 caracteres</translation>
     </message>
+    <message>
+        <source>Le drapeau de «&#xa0;%1&#xa0;» n’a pas pu être enregistré dans «&#xa0;%2&#xa0;»&#xa0;: %3.</source>
+        <translation>Não foi possível guardar a bandeira de «%1» em «%2»: %3.</translation>
+    </message>
 </context>
 <context>
     <name>Flags</name>
@@ -738,6 +742,106 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
     <message>
         <source>Hongrie</source>
         <translation>Hungria</translation>
+    </message>
+    <message>
+        <source>États-Unis</source>
+        <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>Japon</source>
+        <translation>Japão</translation>
+    </message>
+    <message>
+        <source>Chine</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Australie</source>
+        <translation>Austrália</translation>
+    </message>
+    <message>
+        <source>Brésil</source>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>Hong Kong</translation>
+    </message>
+    <message>
+        <source>Indonésie</source>
+        <translation>Indonésia</translation>
+    </message>
+    <message>
+        <source>Israël</source>
+        <translation>Israel</translation>
+    </message>
+    <message>
+        <source>Inde</source>
+        <translation>Índia</translation>
+    </message>
+    <message>
+        <source>Corée du Sud</source>
+        <translation>Coreia do Sul</translation>
+    </message>
+    <message>
+        <source>Mexique</source>
+        <translation>México</translation>
+    </message>
+    <message>
+        <source>Malaisie</source>
+        <translation>Malásia</translation>
+    </message>
+    <message>
+        <source>Nouvelle-Zélande</source>
+        <translation>Nova Zelândia</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>Filipinas</translation>
+    </message>
+    <message>
+        <source>Singapour</source>
+        <translation>Singapura</translation>
+    </message>
+    <message>
+        <source>Thaïlande</source>
+        <translation>Tailândia</translation>
+    </message>
+    <message>
+        <source>Afrique du Sud</source>
+        <translation>África do Sul</translation>
+    </message>
+    <message>
+        <source>Bosnie-Herzégovine</source>
+        <translation>Bósnia e Herzegovina</translation>
+    </message>
+    <message>
+        <source>Cap-Vert</source>
+        <translation>Cabo Verde</translation>
+    </message>
+    <message>
+        <source>Comores</source>
+        <translation>Comores</translation>
+    </message>
+    <message>
+        <source>Sao Tomé-et-Principe</source>
+        <translation>São Tomé e Príncipe</translation>
+    </message>
+    <message>
+        <source>États de l’Union monétaire ouest-africaine</source>
+        <translation>Estados da União Monetária da África Ocidental</translation>
+    </message>
+    <message>
+        <source>États de la Communauté économique et monétaire de l’Afrique centrale</source>
+        <translation>Estados da Comunidade Económica e Monetária da África Central</translation>
+    </message>
+    <message>
+        <source>Collectivités françaises du Pacifique</source>
+        <translation>Coletividades francesas do Pacífico</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,12 @@
 #include <algorithm>
 
 #include "core/number_text.hpp"
+#include "core/row_flags.hpp"
 #include "core/settings_file.hpp"
-#include "core/settings_merge.hpp"
 #include "ui/configuration/code_page_validator.hpp"
 #include "ui/configuration/decimals_box.hpp"
 #include "ui/configuration/palette_grid.hpp"
-#include "ui/configuration/save_failure.hpp"
+#include "ui/configuration/row_save.hpp"
 #include "ui/main_window/access_keys.hpp"
 #include "ui/widgets/artwork.hpp"
 #include "ui/widgets/fonts.hpp"
@@ -165,6 +165,7 @@ void Configuration::showEvent(QShowEvent* event) {
 void Configuration::activate() {
   const CurrencyRow& row = calc_.table[static_cast<std::size_t>(calc_.configRow)];
   opened_ = row;
+  ownFlag_ = rowFlagOf(readRowFlags(calc_.settingsPath), row).value_or(std::string());
   showText(taux_, QString::fromStdString(valueText(row.rate, calc_.decimalSeparator)), kRateLength);
   showText(nom_, QString::fromStdString(row.currencyName), kNameLength);
   Nbdecimal_->showDecimals(row.decimals);
@@ -186,40 +187,27 @@ void Configuration::chooseFlag(std::int16_t index) {
 bool Configuration::ok() {
   // The row takes the values only once they are saved, so that a message shown meanwhile (while
   // the main window may reload the table) never leaves unsaved values in it.
-  CurrencyRow edited = calc_.table[static_cast<std::size_t>(calc_.configRow)];
-  edited.currencyName = nom_->text().toStdString();
-  edited.rate = Value(taux_->text().toStdString());
-  edited.decimals = Nbdecimal_->chosenDecimals();
-  edited.flagIndex = selectedFlag_;
-  if (refuseUnreadableRate(edited)) return false;
-  std::vector<RecordEdit> edits;
-  if (auto edit = recordEdit(opened_, edited, calc_.configRow, calc_.decimalSeparator)) {
-    edit->confirmed = true;
-    edits.push_back(*edit);
+  RowSave save{calc_.configRow, opened_, calc_.table[static_cast<std::size_t>(calc_.configRow)], {}};
+  save.edited.currencyName = nom_->text().toStdString();
+  save.edited.rate = Value(taux_->text().toStdString());
+  save.edited.decimals = Nbdecimal_->chosenDecimals();
+  save.edited.flagIndex = selectedFlag_;
+  // The European Union's entry still chosen keeps the row's own flag; any other choice ends it.
+  if (selectedFlag_ == kEuropeanUnionFlag) save.ownFlag = ownFlag_;
+  if (refuseUnreadableRate(save.edited)) return false;
+  switch (saveRow(calc_, save, this)) {
+    case RowSaveOutcome::Saved:
+      accept();
+      return true;
+    case RowSaveOutcome::Failed:
+      // The dialog stays open as typed, to try again.
+      return false;
+    case RowSaveOutcome::ChangedElsewhere:
+      // The main window reloads the file once the dialog closes.
+      reject();
+      return true;
   }
-  const EditsResult saved = saveRecordEdits(calc_, edits);
-  if (saved.outcome == EditsOutcome::Saved) {
-    calc_.table[static_cast<std::size_t>(calc_.configRow)] = edited;
-    accept();
-    return true;
-  }
-  if (saved.outcome == EditsOutcome::WriteFailed) {
-    // The file kept its content and the dialog stays open as typed, to try again.
-    reportFailedSave(saved.write, saved.lockPath);
-    return false;
-  }
-  if (saved.outcome == EditsOutcome::Unreadable || saved.outcome == EditsOutcome::KeptChanging) {
-    // The same: the file is unchanged, and the typed values stay for after its repair or the
-    // other program's end.
-    showMessage(this, QMessageBox::Warning, QStringLiteral("Varnotel"),
-                saved.outcome == EditsOutcome::Unreadable ? unreadableRestText(calc_.settingsPath, saved.line)
-                                                          : keptChangingText(calc_.settingsPath));
-    return false;
-  }
-  // Another program changed the file meanwhile: the main window reloads it once the dialog closes.
-  reportChangedElsewhere(saved.outcome == EditsOutcome::TableFull);
-  reject();
-  return true;
+  return false;
 }
 
 void Configuration::remove() {
@@ -240,24 +228,6 @@ bool Configuration::refuseUnreadableRate(const CurrencyRow& row) {
                   "rien n’a été enregistré.")
                   .arg(taux_->text()));
   return true;
-}
-
-void Configuration::reportChangedElsewhere(bool tableFull) {
-  const QString text =
-      tableFull ? QCoreApplication::translate(
-                      "Configuration",
-                      "Un autre programme a entre-temps rempli les 19 lignes de devises : rien n’a été "
-                      "enregistré. Les devises sont relues depuis le fichier.")
-                : QCoreApplication::translate(
-                      "Configuration",
-                      "Un autre programme a entre-temps modifié ou supprimé cette devise : rien n’a été "
-                      "enregistré. Les devises sont relues depuis le fichier.");
-  showMessage(this, QMessageBox::Warning, QStringLiteral("Varnotel"), text);
-}
-
-void Configuration::reportFailedSave(const WriteResult& result, const std::string& lockPath) {
-  showMessage(this, QMessageBox::Warning, QStringLiteral("Varnotel"),
-              failedSaveText(lockPath.empty() ? calc_.settingsPath : lockPath, result));
 }
 
 void Configuration::paintEvent(QPaintEvent* event) {

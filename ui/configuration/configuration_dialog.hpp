@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/currency_table.hpp"
-#include "core/files/atomic_file.hpp"
 #include "core/flag_palette.hpp"
 
 class QLabel;
@@ -39,12 +38,10 @@ class Configuration : public QDialog {
   bool ok();
   void remove();
   bool refuseUnreadableRate(const CurrencyRow& row);
-  // `lockPath` names the lock file when it is the lock that failed (the settings file otherwise).
-  void reportFailedSave(const WriteResult& result, const std::string& lockPath = {});
-  void reportChangedElsewhere(bool tableFull);
 
   CALC& calc_;
-  CurrencyRow opened_;  // row configRow as it was when the dialog opened, to find its record in the file
+  CurrencyRow opened_;   // row configRow as it was when the dialog opened, to find its record in the file
+  std::string ownFlag_;  // its flag beyond the palette, shown on the European Union's entry, or empty
   std::int16_t selectedFlag_ = kDefaultFlag;
 
   QWidget* client_ = nullptr;

@@ -13,7 +13,9 @@
 #include <optional>
 #include <string>
 
+#include "core/flag_palette.hpp"
 #include "core/reload_refresh.hpp"
+#include "core/row_flags.hpp"
 #include "core/row_navigation.hpp"
 #include "core/settings_file.hpp"
 #include "engine/key_mapping.hpp"
@@ -250,8 +252,11 @@ void Calculator::load() {
 void Calculator::drawRows() {
   const qreal ratio = devicePixelRatioF();
   rows_[0].drawEuro(ratio);
-  for (int row = 1; row < kRowCount; ++row)
-    rows_[static_cast<std::size_t>(row)].draw(calc_.shown[static_cast<std::size_t>(row)], ratio);
+  const RowFlags flags = readRowFlags(calc_.settingsPath);
+  for (std::size_t r = 1; r < kRows; ++r) {
+    ownFlags_[r] = rowFlagOf(flags, calc_.table[r]).value_or(std::string());
+    rows_[r].draw(calc_.shown[r], ownFlags_[r], ratio);
+  }
 }
 
 void Calculator::drawReadouts() {
@@ -279,11 +284,13 @@ void Calculator::selectRow(int row) {
   }
 }
 
-// The tag becomes the tool tip; an empty tag leaves the tool tip as it was.
+// The tag becomes the tool tip; an empty tag leaves the tool tip as it was. A flag beyond the
+// palette has its own tag.
 void Calculator::showFlagTip(int row) {
-  const std::string& tag = calc_.shown[static_cast<std::size_t>(row)].flagTag;
-  if (row != 0 && !tag.empty())
-    rows_[static_cast<std::size_t>(row)].flag()->setToolTip(QString::fromStdString(tag));
+  const auto r = static_cast<std::size_t>(row);
+  const bool own = !ownFlags_[r].empty() && calc_.shown[r].shownFlag == kEuropeanUnionFlag;
+  const std::string& tag = own ? ownFlags_[r] : calc_.shown[r].flagTag;
+  if (row != 0 && !tag.empty()) rows_[r].flag()->setToolTip(QString::fromStdString(tag));
 }
 
 // The dialog saves the table; the reload then rebuilds the rows from the file, which also

@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "core/currency_table.hpp"
@@ -114,6 +116,7 @@ class Calculator : public QWidget {
   Background background_;
   Panel panel_;
   std::vector<CurrencyRowView> rows_;
+  std::array<std::string, kRowCount> ownFlags_;  // each row's flag beyond the palette, or empty
   Keypad keypad_;
   ToolButtons tools_;
   WindowCommands commands_;

@@ -25,13 +25,6 @@ constexpr QSize kEmptyFlagSize = twipsSize(405, 285);
 
 const QColor kReadoutColour(128, 255, 255);
 
-// The palette entry of the European Union's flag, which row 0 shows.
-int europeanUnionFlag() {
-  for (int i = 0; i < kPaletteSize; ++i) {
-    if (kFlagTags[static_cast<std::size_t>(i)] == "EU") return i;
-  }
-  return -1;
-}
 const QColor kSelectedColour(255, 255, 0);
 
 }  // namespace
@@ -62,7 +55,7 @@ CurrencyRowView::CurrencyRowView(QWidget* window, int row, const LayoutFonts& fo
     euroSign_->setObjectName(QStringLiteral("Image1"));
     euroSign_->setGeometry(twipsRect(kEuroSignLeft, top, 240, 315));
     euroSign_->setAccessibleName(QCoreApplication::translate("Calculator", "Euro"));
-    flag_->setAccessibleName(flagName(europeanUnionFlag()));
+    flag_->setAccessibleName(flagName(kEuropeanUnionFlag));
   } else {
     name_ = new QLabel(window);
     name_->setObjectName(QStringLiteral("monnaie_") + index);
@@ -99,31 +92,41 @@ void CurrencyRowView::drawEuro(qreal devicePixelRatio) {
   euroSign_->resize(signSize);
 }
 
-void CurrencyRowView::draw(const ShownState& state, qreal devicePixelRatio) {
-  drawFlagPicture(state.shownFlag, state.flagBordered, devicePixelRatio);
+void CurrencyRowView::draw(const ShownState& state, const std::string& ownFlag, qreal devicePixelRatio) {
+  // Only the European Union's entry gives way to the row's own flag.
+  const std::string& own = state.shownFlag == kEuropeanUnionFlag ? ownFlag : std::string();
+  drawFlagPicture(state.shownFlag, own, state.flagBordered, devicePixelRatio);
   const QString name = QString::fromStdString(state.shownName);
   if (name_->text() != name) name_->setText(name);
   // An empty name shows nothing; hidden, it is not read out as a nameless label either.
   name_->setVisible(!name.isEmpty());
   readout_->setCurrency(name.trimmed());
-  flag_->setAccessibleName(state.shownFlag ? flagName(*state.shownFlag)
-                                           : QCoreApplication::translate("Calculator", "Aucune devise"));
+  if (!own.empty()) {
+    flag_->setAccessibleName(extraFlagName(own));
+  } else {
+    flag_->setAccessibleName(state.shownFlag ? flagName(*state.shownFlag)
+                                             : QCoreApplication::translate("Calculator", "Aucune devise"));
+  }
   readout_->setVisible(state.readoutVisible);
 }
 
 // A picture box takes its picture's size; a border adds its line around the picture.
-void CurrencyRowView::drawFlagPicture(std::optional<std::int16_t> paletteIndex, bool bordered,
-                                      qreal devicePixelRatio) {
-  if (drawnRatio_ == devicePixelRatio && drawnFlag_ == paletteIndex && drawnBorder_ == bordered) return;
+void CurrencyRowView::drawFlagPicture(std::optional<std::int16_t> paletteIndex, const std::string& ownFlag,
+                                      bool bordered, qreal devicePixelRatio) {
+  if (drawnRatio_ == devicePixelRatio && drawnFlag_ == paletteIndex && drawnOwnFlag_ == ownFlag &&
+      drawnBorder_ == bordered)
+    return;
   drawnRatio_ = devicePixelRatio;
   drawnFlag_ = paletteIndex;
+  drawnOwnFlag_ = ownFlag;
   drawnBorder_ = bordered;
 
   flag_->setFrameStyle(bordered ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
   flag_->setLineWidth(1);
   const int frame = bordered ? 2 * flag_->frameWidth() : 0;
   if (paletteIndex) {
-    flag_->setPixmap(flagPixmap(*paletteIndex, devicePixelRatio));
+    flag_->setPixmap(ownFlag.empty() ? flagPixmap(*paletteIndex, devicePixelRatio)
+                                     : extraFlagPixmap(ownFlag, devicePixelRatio));
     flag_->resize(kFlagSize + QSize(frame, frame));
   } else {
     flag_->clear();

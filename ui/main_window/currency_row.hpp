@@ -38,7 +38,9 @@ class CurrencyRowView {
   void drawEuro(qreal devicePixelRatio);
 
   // Rows 1..19: the flag picture (or none) with its border, the name, the readout shown or hidden.
-  void draw(const ShownState& state, qreal devicePixelRatio);
+  // `ownFlag`, when not empty, is the tag of the flag beyond the palette the row shows in place
+  // of the European Union's palette entry.
+  void draw(const ShownState& state, const std::string& ownFlag, qreal devicePixelRatio);
 
   void drawReadoutText(const std::string& text);
 
@@ -52,7 +54,8 @@ class CurrencyRowView {
   QLabel* name() const { return name_; }
 
  private:
-  void drawFlagPicture(std::optional<std::int16_t> paletteIndex, bool bordered, qreal devicePixelRatio);
+  void drawFlagPicture(std::optional<std::int16_t> paletteIndex, const std::string& ownFlag, bool bordered,
+                       qreal devicePixelRatio);
 
   int row_;
   const LayoutFonts* fonts_;
@@ -63,6 +66,7 @@ class CurrencyRowView {
 
   // What the flag shows now, so that an unchanged row is not redrawn.
   std::optional<std::int16_t> drawnFlag_;
+  std::string drawnOwnFlag_;
   bool drawnBorder_ = false;
   qreal drawnRatio_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <QResource>
 #include <cstddef>
 
+#include "core/extra_flags.hpp"
 #include "core/flag_palette.hpp"
 #include "resources/picture_sizes.hpp"
 #include "resources/resource_paths.hpp"
@@ -70,15 +71,27 @@ QPixmap artworkPixmap(Artwork which, QSize logicalSize, qreal devicePixelRatio) 
   });
 }
 
-QPixmap flagPixmap(int paletteIndex, qreal devicePixelRatio) {
-  const std::optional<std::string_view> tag = flagTag(paletteIndex);
-  if (!tag) return {};
-  const QString tagText = QString::fromLatin1(tag->data(), static_cast<qsizetype>(tag->size()));
+namespace {
+
+// The flag picture of a palette tag or a tag beyond the palette.
+QPixmap taggedFlagPixmap(std::string_view tag, qreal devicePixelRatio) {
+  const QString tagText = QString::fromLatin1(tag.data(), static_cast<qsizetype>(tag.size()));
   const QString path = flagResourcePath(tagText);
   return cachedPixmap(path, kFlagSize, devicePixelRatio, [&](QSize pixels) {
     const QImage baked = bakedImage(tagText, pixels);
     return baked.isNull() ? renderThroughSvgModule(path, pixels, SvgGround::White) : baked;
   });
+}
+
+}  // namespace
+
+QPixmap flagPixmap(int paletteIndex, qreal devicePixelRatio) {
+  const std::optional<std::string_view> tag = flagTag(paletteIndex);
+  return tag ? taggedFlagPixmap(*tag, devicePixelRatio) : QPixmap();
+}
+
+QPixmap extraFlagPixmap(std::string_view tag, qreal devicePixelRatio) {
+  return isExtraFlag(tag) ? taggedFlagPixmap(tag, devicePixelRatio) : QPixmap();
 }
 
 Artwork programIconArtwork(int side) {

@@ -1,10 +1,12 @@
-// The program's pictures: flag palette entries and the project's own artwork, drawn from SVG.
+// The program's pictures: the flags, of the palette and beyond it, and the project's own artwork,
+// drawn from SVG.
 #pragma once
 
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <string_view>
 
 #include "resources/picture_sizes.hpp"
 
@@ -24,6 +26,10 @@ QPixmap artworkPixmap(Artwork which, QSize logicalSize, qreal devicePixelRatio);
 
 // Palette entry 0..41 at its natural 32 x 20 px; a null pixmap for any other index.
 QPixmap flagPixmap(int paletteIndex, qreal devicePixelRatio);
+
+// A flag beyond the palette by its tag (core/extra_flags), at the same size; a null pixmap for
+// any other tag.
+QPixmap extraFlagPixmap(std::string_view tag, qreal devicePixelRatio);
 
 inline constexpr QSize kFlagSize{picture_sizes::kFlagWidth, picture_sizes::kFlagHeight};
 

@@ -1,8 +1,10 @@
 #include "ui/widgets/flag_names.hpp"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 
+#include "core/extra_flags.hpp"
 #include "core/flag_palette.hpp"
 
 namespace varnotel {
@@ -56,7 +58,43 @@ constexpr std::array<const char*, kPaletteSize> kFlagNames = {
     QT_TRANSLATE_NOOP("Flags", "Hongrie"),
 };
 
+// In the order of core/extra_flags' tags.
+constexpr std::array<const char*, kExtraFlagTags.size()> kExtraFlagNames = {
+    QT_TRANSLATE_NOOP("Flags", "États-Unis"),
+    QT_TRANSLATE_NOOP("Flags", "Japon"),
+    QT_TRANSLATE_NOOP("Flags", "Chine"),
+    QT_TRANSLATE_NOOP("Flags", "Australie"),
+    QT_TRANSLATE_NOOP("Flags", "Brésil"),
+    QT_TRANSLATE_NOOP("Flags", "Canada"),
+    QT_TRANSLATE_NOOP("Flags", "Hong Kong"),
+    QT_TRANSLATE_NOOP("Flags", "Indonésie"),
+    QT_TRANSLATE_NOOP("Flags", "Israël"),
+    QT_TRANSLATE_NOOP("Flags", "Inde"),
+    QT_TRANSLATE_NOOP("Flags", "Corée du Sud"),
+    QT_TRANSLATE_NOOP("Flags", "Mexique"),
+    QT_TRANSLATE_NOOP("Flags", "Malaisie"),
+    QT_TRANSLATE_NOOP("Flags", "Nouvelle-Zélande"),
+    QT_TRANSLATE_NOOP("Flags", "Philippines"),
+    QT_TRANSLATE_NOOP("Flags", "Singapour"),
+    QT_TRANSLATE_NOOP("Flags", "Thaïlande"),
+    QT_TRANSLATE_NOOP("Flags", "Afrique du Sud"),
+    QT_TRANSLATE_NOOP("Flags", "Bosnie-Herzégovine"),
+    QT_TRANSLATE_NOOP("Flags", "Cap-Vert"),
+    QT_TRANSLATE_NOOP("Flags", "Comores"),
+    QT_TRANSLATE_NOOP("Flags", "Sao Tomé-et-Principe"),
+    QT_TRANSLATE_NOOP("Flags", "États de l’Union monétaire ouest-africaine"),
+    QT_TRANSLATE_NOOP("Flags", "États de la Communauté économique et monétaire de l’Afrique centrale"),
+    QT_TRANSLATE_NOOP("Flags", "Collectivités françaises du Pacifique"),
+};
+
 }  // namespace
+
+QString extraFlagName(std::string_view tag) {
+  const auto found = std::find(kExtraFlagTags.begin(), kExtraFlagTags.end(), tag);
+  if (found == kExtraFlagTags.end()) return {};
+  return QCoreApplication::translate(
+      "Flags", kExtraFlagNames[static_cast<std::size_t>(found - kExtraFlagTags.begin())]);
+}
 
 QString flagName(int index) {
   if (index < 0 || index >= kPaletteSize) return {};

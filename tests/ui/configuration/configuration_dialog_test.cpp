@@ -396,6 +396,44 @@ class ConfigurationDialogTest : public QObject {
     if (c.check) c.check(f);
   }
 
+  // A row that shows a flag beyond the palette frames the European Union's entry, which the
+  // settings file holds for it. OK with that entry keeps the row's own flag, under its new name
+  // too; another entry, or delete, ends it. A name's flag left from a row deleted elsewhere is
+  // not given to a row that chooses the entry itself.
+  void aRowsOwnFlagStaysOnTheEuropeanUnionsEntryOnly_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("click");  // the palette entry clicked, -1 for none
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<QByteArray>("flags");
+    const QByteArray header = "varnotel flags 1\r\n";
+    QTest::newRow("OK keeps it") << 1 << -1 << QByteArray() << false << header + "US\tUSD\r\n";
+    QTest::newRow("a new name keeps it") << 1 << -1 << QByteArray("US$") << false << header + "US\tUS$\r\n";
+    QTest::newRow("the entry clicked again keeps it")
+        << 1 << 37 << QByteArray() << false << header + "US\tUSD\r\n";
+    QTest::newRow("another entry ends it") << 1 << 11 << QByteArray() << false << header;
+    QTest::newRow("delete ends it") << 1 << -1 << QByteArray() << true << header;
+    QTest::newRow("a name's flag left from elsewhere is not taken")
+        << 2 << 37 << QByteArray() << false << header + "US\tUSD\r\n";
+  }
+
+  void aRowsOwnFlagStaysOnTheEuropeanUnionsEntryOnly() {
+    QFETCH(int, row);
+    QFETCH(int, click);
+    QFETCH(QByteArray, name);
+    QFETCH(bool, remove);
+    QFETCH(QByteArray, flags);
+    Fixture f(record(37, "USD", 2, " 1.1415 ") + record(40, "GBP", 2, " 0.8702 "), row);
+    const QString flagFile = f.dir.filePath(QStringLiteral("varnotel.flags"));
+    writeBytes(flagFile, "varnotel flags 1\r\nUS\tUSD\r\nCA\tGBP\r\n");
+    f.open();
+    if (row == 1) QCOMPARE(f.framed(), std::optional<int>(37));
+    if (click >= 0) QTest::mouseClick(f.flag(click), Qt::LeftButton);
+    if (!name.isEmpty()) f.retype(f.nom(), QString::fromLatin1(name));
+    f.click(remove ? "supprimer" : "valider");
+    QCOMPARE(readBytes(flagFile), flags);
+  }
+
   void layoutPaletteAndFocus() {
     Fixture f(kFRF, 1);
     Configuration& dialog = f.open();

@@ -1,6 +1,8 @@
 // Widget tests of the main window: layout, rows drawn from the settings, selection, keys, focus.
 #include "ui/main_window/calculator_window.hpp"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -18,6 +20,7 @@
 #include "core/currency_table.hpp"
 #include "tests/support/settings_lines.hpp"
 #include "ui/main_window/readout.hpp"
+#include "ui/widgets/artwork.hpp"
 
 using varnotel::CALC;
 using varnotel::Calculator;
@@ -321,6 +324,58 @@ class CalculatorWindowTest : public QObject {
     QTest::mouseClick(control("Cancel"), Qt::LeftButton);
     hover(1);
     QCOMPARE(flag(1)->toolTip(), QStringLiteral("FR"));
+  }
+
+  // A row holding the European Union's entry shows the flag the flag file names for it, with its
+  // tag and its country's name; any file that does not read (or a named pipe, which is not
+  // opened) leaves the palette's flag, and the settings file is never touched.
+  void aRowShowsItsOwnFlagFromTheFlagFile_data() {
+    QTest::addColumn<QByteArray>("flags");  // null: a named pipe in the file's place
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("name");
+    const QString eu = QStringLiteral("EU");
+    const QString europe = QString::fromUtf8("Union europ\u00E9enne");
+    QTest::newRow("its own flag") << QByteArray("varnotel flags 1\r\nUS\tUSD\r\n") << QStringLiteral("US")
+                                  << QString::fromUtf8("\u00C9tats-Unis");
+    QTest::newRow("a shared currency's picture")
+        << QByteArray("varnotel flags 1\r\nXOF\tUSD\r\n") << QStringLiteral("XOF")
+        << QString::fromUtf8("\u00C9tats de l\u2019Union mon\u00E9taire ouest-africaine");
+    QTest::newRow("no file") << QByteArray("") << eu << europe;
+    QTest::newRow("damaged") << QByteArray("varnotel flags 1\r\nUS USD") << eu << europe;
+    QTest::newRow("a named pipe") << QByteArray() << eu << europe;
+    QTest::newRow("a row deleted elsewhere") << QByteArray("varnotel flags 1\r\nJP\tJPY\r\n") << eu << europe;
+  }
+
+  void aRowShowsItsOwnFlagFromTheFlagFile() {
+    QFETCH(QByteArray, flags);
+    QFETCH(QString, tip);
+    QFETCH(QString, name);
+    const QByteArray settings =
+        records({" 37 ", "USD", " 2 ", " 1.1415 ", " 11 ", "FRF", " 2 ", " 6.55957 "});
+    const QString flagFile = dir_.filePath("varnotel.flags");
+    QFile::remove(flagFile);
+    if (flags.isNull()) {
+      QCOMPARE(::mkfifo(QFile::encodeName(flagFile).constData(), 0600), 0);
+    } else if (!flags.isEmpty()) {
+      QFile file(flagFile);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(flags);
+    }
+    start(settings);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), flag(1)->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(flag(1), &move);
+    QCOMPARE(flag(1)->toolTip(), tip);
+    QCOMPARE(flag(1)->accessibleName(), name);
+    const QPixmap expected = tip == QStringLiteral("EU")
+                                 ? varnotel::flagPixmap(37, flag(1)->devicePixelRatioF())
+                                 : varnotel::extraFlagPixmap(tip.toStdString(), flag(1)->devicePixelRatioF());
+    QCOMPARE(flag(1)->pixmap().toImage(), expected.toImage());
+    QCOMPARE(flag(2)->accessibleName(), QStringLiteral("France"));
+    QFile cnf(dir_.filePath("varnotel.cnf"));
+    QVERIFY(cnf.open(QIODevice::ReadOnly));
+    QCOMPARE(cnf.readAll(), settings);
+    QFile::remove(flagFile);
   }
 
   // Typed keys reach the keyboard mapping first, whichever button has the focus; Enter does "="

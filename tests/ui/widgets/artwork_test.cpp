@@ -8,6 +8,7 @@
 #include <QResource>
 #include <QtTest>
 
+#include "core/extra_flags.hpp"
 #include "core/flag_palette.hpp"
 #include "modules/svg/svg_picture.hpp"
 #include "resources/resource_paths.hpp"
@@ -62,6 +63,10 @@ class ArtworkTest : public QObject {
       for (int i = 0; i < kPaletteSize; ++i) {
         const QString tag = QString::fromLatin1(kFlagTags[static_cast<std::size_t>(i)].data(), 2);
         shown.append({flagResourcePath(tag), true, flagPixmap(i, ratio)});
+      }
+      for (const std::string_view tag : kExtraFlagTags) {
+        const QString text = QString::fromLatin1(tag.data(), static_cast<qsizetype>(tag.size()));
+        shown.append({flagResourcePath(text), true, extraFlagPixmap(tag, ratio)});
       }
       for (int n = 0; n <= static_cast<int>(Artwork::MakerLogo); ++n) {
         const auto which = static_cast<Artwork>(n);
@@ -137,6 +142,8 @@ class ArtworkTest : public QObject {
 
   void indicesOutsideThePaletteGiveNoPicture() {
     for (const int index : {-1, int{kPaletteSize}, 1000}) QVERIFY(flagPixmap(index, 1.0).isNull());
+    // A palette tag is not a flag beyond the palette, nor is a tag no version knows.
+    for (const char* tag : {"FR", "ZZ", ""}) QVERIFY(extraFlagPixmap(tag, 1.0).isNull());
   }
 
   void ukAndGbShareOnePicture() { QCOMPARE(flagPixmap(25, 1.0).toImage(), flagPixmap(40, 1.0).toImage()); }

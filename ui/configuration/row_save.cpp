@@ -1,0 +1,97 @@
+#include "ui/configuration/row_save.hpp"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "core/flag_palette.hpp"
+#include "core/row_flags.hpp"
+#include "core/settings_file.hpp"
+#include "core/settings_merge.hpp"
+#include "ui/configuration/save_failure.hpp"
+#include "ui/widgets/message_box.hpp"
+
+namespace varnotel {
+namespace {
+
+void warn(QWidget* parent, const QString& text) {
+  showMessage(parent, QMessageBox::Warning, QStringLiteral("Varnotel"), text);
+}
+
+QString changedElsewhereText(bool tableFull) {
+  return tableFull ? QCoreApplication::translate(
+                         "Configuration",
+                         "Un autre programme a entre-temps rempli les 19 lignes de devises : rien n’a été "
+                         "enregistré. Les devises sont relues depuis le fichier.")
+                   : QCoreApplication::translate(
+                         "Configuration",
+                         "Un autre programme a entre-temps modifié ou supprimé cette devise : rien n’a été "
+                         "enregistré. Les devises sont relues depuis le fichier.");
+}
+
+// The flag file after the save: the edited row's entry set or taken out, and the entries of names
+// no row of the saved file shows on the European Union's entry left out.
+RowFlags flagsAfter(const CALC& calc, const RowSave& save) {
+  RowFlags flags = readRowFlags(calc.settingsPath);
+  const bool own = save.edited.used() && save.edited.flagIndex == kEuropeanUnionFlag;
+  flags = withRowFlag(std::move(flags), save.edited.currencyName, own ? save.ownFlag : std::string());
+  CALC saved = calc;
+  loadSettings(saved);
+  std::erase_if(flags.entries, [&](const RowFlag& entry) {
+    return std::none_of(std::next(saved.table.begin()), saved.table.end(), [&](const CurrencyRow& row) {
+      return row.used() && row.flagIndex == kEuropeanUnionFlag && rowFlagKey(row.currencyName) == entry.name;
+    });
+  });
+  return flags;
+}
+
+void saveFlags(const CALC& calc, const RowSave& save, QWidget* parent) {
+  const RowFlags before = readRowFlags(calc.settingsPath);
+  const RowFlags after = flagsAfter(calc, save);
+  if (after == before) return;
+  const WriteResult written = writeRowFlags(calc.settingsPath, after);
+  if (written.ok()) return;
+  warn(parent, QCoreApplication::translate(
+                   "Configuration", "Le drapeau de « %1 » n’a pas pu être enregistré dans « %2 » : %3.")
+                   .arg(QString::fromStdString(save.edited.currencyName).trimmed(),
+                        QString::fromStdString(besideSettingsFile(calc.settingsPath, kRowFlagsFileName)),
+                        failedSaveReason(written)));
+}
+
+}  // namespace
+
+RowSaveOutcome saveRow(CALC& calc, const RowSave& save, QWidget* parent) {
+  std::vector<RecordEdit> edits;
+  if (auto edit = recordEdit(save.opened, save.edited, save.row, calc.decimalSeparator)) {
+    // Every field was shown to the user and confirmed.
+    edit->confirmed = true;
+    edits.push_back(*edit);
+  }
+  const EditsResult saved = saveRecordEdits(calc, edits);
+  switch (saved.outcome) {
+    case EditsOutcome::Saved:
+      calc.table[static_cast<std::size_t>(save.row)] = save.edited;
+      saveFlags(calc, save, parent);
+      return RowSaveOutcome::Saved;
+    case EditsOutcome::WriteFailed:
+      // The file kept its content: the same values can be saved again.
+      warn(parent, failedSaveText(saved.lockPath.empty() ? calc.settingsPath : saved.lockPath, saved.write));
+      return RowSaveOutcome::Failed;
+    case EditsOutcome::Unreadable:
+      // The same: the values stay for after the file's repair.
+      warn(parent, unreadableRestText(calc.settingsPath, saved.line));
+      return RowSaveOutcome::Failed;
+    case EditsOutcome::KeptChanging:
+      // The same, for after the other program's end.
+      warn(parent, keptChangingText(calc.settingsPath));
+      return RowSaveOutcome::Failed;
+    case EditsOutcome::RecordChanged:
+    case EditsOutcome::TableFull:
+      warn(parent, changedElsewhereText(saved.outcome == EditsOutcome::TableFull));
+      return RowSaveOutcome::ChangedElsewhere;
+  }
+  return RowSaveOutcome::Failed;
+}
+
+}  // namespace varnotel
