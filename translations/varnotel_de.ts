@@ -935,6 +935,10 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
         <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Du %1 au %2</source>
+        <translation>Vom %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>varnotel::DayRatesDialog</name>

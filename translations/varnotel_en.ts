@@ -935,6 +935,10 @@ A text on the command line is put as it stands before that name:
         <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Du %1 au %2</source>
+        <translation>From %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>varnotel::DayRatesDialog</name>

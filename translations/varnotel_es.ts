@@ -935,6 +935,10 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
         <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Du %1 au %2</source>
+        <translation>Del %1 al %2</translation>
+    </message>
 </context>
 <context>
     <name>varnotel::DayRatesDialog</name>

@@ -935,6 +935,10 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
         <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Du %1 au %2</source>
+        <translation>Dal %1 al %2</translation>
+    </message>
 </context>
 <context>
     <name>varnotel::DayRatesDialog</name>

@@ -935,6 +935,10 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
         <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Du %1 au %2</source>
+        <translation>Van %1 tot %2</translation>
+    </message>
 </context>
 <context>
     <name>varnotel::DayRatesDialog</name>

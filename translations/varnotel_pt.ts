@@ -935,6 +935,10 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
         <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Du %1 au %2</source>
+        <translation>De %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>varnotel::DayRatesDialog</name>

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/page_drawing.hpp"
 #include "rates/rate_history.hpp"
 
 class QWidget;
@@ -17,7 +18,7 @@ namespace varnotel {
 inline constexpr const char* kChartModuleName = "varnotel_chart";
 
 // The interface's id, named by the interface and by the module's metadata.
-#define VARNOTEL_CHART_MODULE_IID "io.github.varnotel.ChartModule/1"
+#define VARNOTEL_CHART_MODULE_IID "io.github.varnotel.ChartModule/2"
 
 // A series to draw: its currency code and its points (rates/rate_series.hpp).
 struct ChartSeries {
@@ -26,9 +27,10 @@ struct ChartSeries {
 };
 
 struct ChartRequest {
-  ChartSeries euro;                     // units of the currency per euro
-  std::string separator;                // the decimal separator of the texts shown and copied
-  std::function<void(QWidget*)> print;  // prints the window as it is shown (Ctrl+P)
+  ChartSeries euro;       // units of the currency per euro
+  std::string separator;  // the decimal separator of the texts shown and copied
+  // Prints a page of the window (Ctrl+P) the window draws itself.
+  std::function<void(QWidget* chart, const PageDrawing& page)> print;
 };
 
 // The chart module's root object implements this.

@@ -1,6 +1,7 @@
 // The window of a currency's rates over time: the rate per euro as a line (broken where no rate
-// was published), ranges of a month, a year, five years or all, the rate under the mouse, the
-// period's lowest, highest and latest rates, and an optional second line against another currency.
+// was published) over exactly the days of the range shown, ranges of a month, a year, five years
+// or all, the rate of the day under the mouse, the range's lowest, highest and latest rates, and
+// an optional second line against another currency.
 #pragma once
 
 #include <QWidget>
@@ -13,6 +14,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineSeries;
+class QPainter;
 class QValueAxis;
 class QCategoryAxis;
 class QChart;
@@ -35,25 +37,35 @@ class ChartWindow : public QWidget {
   std::span<const SeriesPoint> shown() const;
   // The text Ctrl+C copies: one line per day of the range shown, date TAB rate.
   QString shownText() const;
+  // The printed page: the title, the range's first and last day, the chart and the summary.
+  void drawPage(QPainter& painter, const QRect& page) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void createControls();
-  // Lines of the points, one per run of days with rates, on `axis`.
-  void addLines(const std::vector<SeriesPoint>& points, QValueAxis* axis, std::vector<QLineSeries*>& lines,
-                const QColor& colour);
-  void removeLines(std::vector<QLineSeries*>& lines);
-  void fitAxes();
+  // The lines of `points` over the range shown, thinned to the plot's pixel columns, on `axis`.
+  void drawLines(const std::vector<SeriesPoint>& points, QValueAxis* axis, std::vector<QLineSeries*>& lines,
+                 const QColor& colour, bool visible);
+  // Both series and the date labels again, for the range shown and the plot's width.
+  void redraw();
+  void drawAllLines();
+  void labelDates();
+  void fitRates();
   void showSummary();
   void showPointed(const QPointF& at);
+  int plotWidth() const;
+  QString rangeText() const;
   QString rateText(double rate) const;
 
   ChartRequest request_;
   ChartSeries cross_;
+  Range range_ = Range::Year;
   int first_ = 0;  // the days of the range shown
   int last_ = 0;
+  int columns_ = 0;        // the plot's width the lines were thinned to
+  int labelledWidth_ = 0;  // and the one the date labels were chosen for
   QChart* chart_ = nullptr;
   QChartView* view_ = nullptr;
   QCategoryAxis* dates_ = nullptr;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -92,15 +91,12 @@ QString printAmounts(const CALC& calc, QWidget* parent) {
       .arg(printerOf(printer));
 }
 
-QString printPicture(const QPixmap& picture, QWidget* parent) {
+QString printPage(const PageDrawing& page, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   if (!choosePrinter(printer, parent)) return {};
   QPainter painter;
-  if (!picture.isNull() && painter.begin(&printer)) {
-    // The picture as large as the page allows, its proportions kept.
-    const QRect page = painter.viewport();
-    const QSize size = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(page.topLeft(), size), picture);
+  if (painter.begin(&printer)) {
+    page(painter, painter.viewport());
     if (painter.end()) return {};
   }
   return QCoreApplication::translate(

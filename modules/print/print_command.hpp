@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/currency_table.hpp"
+#include "modules/page_drawing.hpp"
 
-class QPixmap;
 class QPrinter;
 class QWidget;
 
@@ -34,8 +34,9 @@ bool printLines(const std::vector<PrintedLine>& lines, QPrinter& printer);
 // shows the reason in its own message box).
 QString printAmounts(const CALC& calc, QWidget* parent);
 
-// Prints the picture (a window as it is shown) on one page, as large as the page allows, on the
-// printer printAmounts would use; returns why printing failed, empty when it did not.
-QString printPicture(const QPixmap& picture, QWidget* parent);
+// Prints one page that `page` draws within the printable area (a window drawing itself, its
+// texts kept as text), on the printer printAmounts would use; returns why printing failed, empty
+// when it did not.
+QString printPage(const PageDrawing& page, QWidget* parent);
 
 }  // namespace varnotel

@@ -5,8 +5,8 @@
 #include <QString>
 
 #include "core/currency_table.hpp"
+#include "modules/page_drawing.hpp"
 
-class QPixmap;
 class QWidget;
 
 namespace varnotel {
@@ -14,7 +14,7 @@ namespace varnotel {
 inline constexpr const char* kPrintModuleName = "varnotel_print";
 
 // The interface's id, named by the interface and by the module's metadata.
-#define VARNOTEL_PRINT_MODULE_IID "io.github.varnotel.PrintModule/3"
+#define VARNOTEL_PRINT_MODULE_IID "io.github.varnotel.PrintModule/4"
 
 // The print module's root object implements this.
 class PrintModule {
@@ -26,8 +26,8 @@ class PrintModule {
 
   // Prints the amounts as the print command does; returns why it failed, empty when it did not.
   virtual QString printAmounts(const CALC& calc, QWidget* parent) = 0;
-  // Prints the picture on one page as printPicture does; returns why it failed, or empty.
-  virtual QString printPicture(const QPixmap& picture, QWidget* parent) = 0;
+  // Prints one page that `page` draws, as printPage does; returns why it failed, or empty.
+  virtual QString printPage(const PageDrawing& page, QWidget* parent) = 0;
 };
 
 }  // namespace varnotel

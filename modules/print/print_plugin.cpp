@@ -15,8 +15,8 @@ class PrintPlugin : public QObject, public PrintModule {
   QString printAmounts(const CALC& calc, QWidget* parent) override {
     return varnotel::printAmounts(calc, parent);
   }
-  QString printPicture(const QPixmap& picture, QWidget* parent) override {
-    return varnotel::printPicture(picture, parent);
+  QString printPage(const PageDrawing& page, QWidget* parent) override {
+    return varnotel::printPage(page, parent);
   }
 };
 

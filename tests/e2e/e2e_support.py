@@ -138,6 +138,11 @@ def run(*arguments, environment=None, stdout=subprocess.PIPE):
                           stderr=subprocess.PIPE, text=True, timeout=30)
 
 
+# The context menu's entries as keyboard steps from its top, with a row used and before the first
+# update (no date line yet).
+MENU_DAY_RATES = 7
+MENU_CHART = 8
+
 # The rate documents the tests' server serves and the tests import.
 RATE_FIXTURES = os.path.join(os.environ.get("VARNOTEL_TEST_DATA")
                              or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data"), "rates")
@@ -231,6 +236,16 @@ class Program:
     def click(self, x, y, window=None, repeat=1, button=1):
         xdotool("mousemove", "--window", window or self.window, x, y,
                 "click", "--repeat", repeat, "--delay", 80, button)
+
+    def choose_from_menu_key(self, steps):
+        """Opens the context menu with the menu key and chooses the entry `steps` lines down."""
+        def shown():
+            return len(subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "varnotel"],
+                                      capture_output=True, text=True).stdout.split())
+        before = shown()
+        xdotool("key", "Menu")
+        wait_for(lambda: shown() > before, "the context menu")
+        xdotool("key", "--delay", 60, *["Down"] * steps, "Return")
 
     def saved(self):
         """The bytes of the settings file now."""

@@ -6,19 +6,15 @@ lines. Both are checked against the shipped history CSV beside the program.
 Usage: past_day_test.py <path of the built varnotel>
 """
 import os
-import subprocess
 import sys
 import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_support  # noqa: E402
-from e2e_support import Program, copied, settings_bytes, twips, unittest_main, wait_for, xdotool  # noqa: E402
+from e2e_support import MENU_CHART, MENU_DAY_RATES, Program, copied, settings_bytes, twips, unittest_main, wait_for, xdotool  # noqa: E402
 
 TABLE = settings_bytes(" 25 ", "GBP", " 2 ", " 0.8 ", " 7 ", " chf ", " 2 ", " 1.5 ")
-# The context menu's entries as keyboard steps from its top (no date line before the first update).
-MENU_DAY_RATES = 7
-MENU_CHART = 8
 # Row 1's readout centre, in window pixels.
 ROW_1 = (twips(1200 + 2880 // 2), twips(600 + 315 // 2))
 
@@ -42,18 +38,8 @@ class PastDayTest(unittest.TestCase):
         self.addCleanup(self.program.close)
         xdotool("windowfocus", "--sync", self.program.window)
 
-    def choose_from_menu_key(self, steps):
-        """Opens the context menu with the menu key and chooses the entry `steps` lines down."""
-        def shown():
-            return len(subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "varnotel"],
-                                      capture_output=True, text=True).stdout.split())
-        before = shown()
-        xdotool("key", "Menu")
-        wait_for(lambda: shown() > before, "the context menu")
-        xdotool("key", "--delay", 60, *["Down"] * steps, "Return")
-
     def test_the_rates_of_a_past_day_reach_the_settings_file(self):
-        self.choose_from_menu_key(MENU_DAY_RATES)
+        self.program.choose_from_menu_key(MENU_DAY_RATES)
         dialog = self.program.wait_for_window(lambda found: True, "the day dialog", name="^Taux d’une autre date$")
         xdotool("windowfocus", "--sync", dialog)
         # The calendar opens on the newest day, Monday 13 April 2026; two weeks back is a Monday with rates.
@@ -66,7 +52,7 @@ class PastDayTest(unittest.TestCase):
 
     def test_the_chart_window_copies_its_range(self):
         self.program.click(*ROW_1)
-        self.choose_from_menu_key(MENU_CHART)
+        self.program.choose_from_menu_key(MENU_CHART)
         chart = self.program.wait_for_window(lambda found: True, "the chart window", name="^Historique de GBP$")
         xdotool("windowfocus", "--sync", chart)
         lines = copied(lambda: xdotool("key", "ctrl+c")).splitlines()

@@ -14,7 +14,8 @@ import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import MAIN_WINDOW, Program, poll, program_environment, unittest_main, wait_for  # noqa: E402
+from e2e_support import (MAIN_WINDOW, MENU_CHART, Program, geometry, poll, program_environment, twips,  # noqa: E402
+                         unittest_main, wait_for, xdotool)
 
 SETTINGS = b" 5 \r\nDEM\r\n 2 \r\n 1.95583 \r\n"
 # The Motif hints' fields and bits, as window managers read them.
@@ -61,12 +62,20 @@ class HintsTest(unittest.TestCase):
         self.assertEqual(decorations & (DECOR_ALL | DECOR_RESIZEH | DECOR_MINIMIZE | DECOR_MAXIMIZE), 0, motif)
 
 
+def screen_size():
+    return tuple(int(n) for n in re.search(
+        r"dimensions:\s+(\d+)x(\d+)", subprocess.run(["xdpyinfo"], capture_output=True, text=True).stdout).groups())
+
+
 class PlacementTest(unittest.TestCase):
     """At twice the scale the window is 744 x 996 pixels and its frame, title bar included, only
     just fits a 1024-pixel screen: it must be centred by its whole frame, inside the screen."""
 
     def setUp(self):
         self.assertTrue(shutil.which("openbox"), "openbox is part of the test set-up")
+        # An earlier test's window manager leaves its mark on the root window: it goes first, so
+        # that the wait below is for this one.
+        subprocess.run(["xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK"], check=True)
         wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(lambda: (wm.terminate(), wm.wait()))
         wait_for(lambda: "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
@@ -76,9 +85,7 @@ class PlacementTest(unittest.TestCase):
     def test_centred_inside_the_screen_at_scale_two(self):
         program = Program(SETTINGS, environment=program_environment(QT_SCALE_FACTOR="2"))
         self.addCleanup(program.close)
-        screen = tuple(int(n) for n in re.search(
-            r"dimensions:\s+(\d+)x(\d+)", subprocess.run(["xdpyinfo"], capture_output=True,
-                                                         text=True).stdout).groups())
+        screen = screen_size()
         width, height = 2 * MAIN_WINDOW[0], 2 * MAIN_WINDOW[1]
         left, right, top, bottom = wait_for(lambda: frame_extents(program.window), "the frame")
 
@@ -95,6 +102,38 @@ class PlacementTest(unittest.TestCase):
         self.assertLessEqual(placed[3], screen[1], placed)
         self.assertTrue(centred(placed), f"frame {placed} is not centred on a {screen} screen")
 
+    def test_help_and_chart_windows_inside_the_screen(self):
+        """Both open level with the main window, beside it where there is room, their frames whole on
+        its screen (neither fits beside the centred main window on a 1280-pixel screen: each goes to
+        the wider side, moved back inside)."""
+        program = Program(b" 25 \r\nGBP\r\n 2 \r\n 0.8 \r\n")
+        self.addCleanup(program.close)
+        screen = screen_size()
+        main_frame = self.frame(program.window)
+        xdotool("windowfocus", "--sync", program.window)
+        program.click(twips(1200 + 2880 // 2), twips(600 + 315 // 2))
+        program.choose_from_menu_key(MENU_CHART)
+        chart = program.wait_for_window(lambda found: True, "the chart window", name="^Historique de GBP$")
+        xdotool("windowfocus", "--sync", program.window)
+        xdotool("key", "F1")
+        help_window = program.wait_for_window(lambda found: True, "the help window", name="^Aide de Varnotel$")
+        level = main_frame[1] + main_frame[3]
+        for window in (chart, help_window):
+            placed = poll(lambda: self.frame(window),
+                          lambda f: f[0] >= 0 and f[1] >= 0 and f[2] <= screen[0] and f[3] <= screen[1] and
+                          abs(f[1] + f[3] - level) <= 2, timeout=5)
+            self.assertTrue(placed[0] >= 0 and placed[1] >= 0 and placed[2] <= screen[0] and placed[3] <= screen[1],
+                            f"frame {placed} is not inside a {screen} screen")
+            self.assertLessEqual(abs(placed[1] + placed[3] - level), 2,
+                                 f"frame {placed} is not level with the main window's {main_frame}")
+
+    @staticmethod
+    def frame(window):
+        """(left, top, right, bottom) of the window's frame on the screen, once it has one."""
+        left, right, top, bottom = wait_for(lambda: frame_extents(window), "the frame")
+        _, _, width, height = geometry(window)
+        x, y = client_origin(window)
+        return x - left, y - top, x + width + right, y + height + bottom
 
 if __name__ == "__main__":
     unittest_main()

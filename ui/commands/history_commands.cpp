@@ -16,6 +16,7 @@
 #include "ui/commands/shipped_history.hpp"
 #include "ui/day_rates/day_rates_dialog.hpp"
 #include "ui/widgets/message_box.hpp"
+#include "ui/widgets/window_placement.hpp"
 
 namespace varnotel {
 
@@ -83,10 +84,11 @@ void HistoryCommands::showChart(int row) {
   ChartRequest request;
   request.euro = {code, euroSeries(rates_.history().history(currentDay()), code.toStdString())};
   request.separator = calc_.decimalSeparator;
-  request.print = [this](QWidget* chart) { printChart(chart); };
+  request.print = [this](QWidget* chart, const PageDrawing& page) { printChart(chart, page); };
   QWidget* chart = module->openChart(request, window_);
   windows_[code] = chart;
   crossOf(code, chart);
+  placeOnScreenOf(*chart, *window_);
   chart->show();
 }
 
@@ -106,7 +108,7 @@ void HistoryCommands::crossOf(const QString& code, QWidget* chart) {
   charts_->setCross(chart, cross);
 }
 
-void HistoryCommands::printChart(QWidget* chart) {
+void HistoryCommands::printChart(QWidget* chart, const PageDrawing& page) {
   QString error;
   auto* printing = loadModule<PrintModule>(QString::fromLatin1(kPrintModuleName), error);
   const QString title = chart->windowTitle();
@@ -114,7 +116,7 @@ void HistoryCommands::printChart(QWidget* chart) {
     showMessage(chart, QMessageBox::Warning, title, missingModuleText(title, error));
     return;
   }
-  const QString failure = printing->printPicture(chart->grab(), chart);
+  const QString failure = printing->printPage(page, chart);
   if (!failure.isEmpty()) showMessage(chart, QMessageBox::Warning, title, failure);
 }
 

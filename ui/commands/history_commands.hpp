@@ -7,6 +7,7 @@
 #include <map>
 
 #include "core/currency_table.hpp"
+#include "modules/page_drawing.hpp"
 
 class QAction;
 class QMenu;
@@ -39,7 +40,7 @@ class HistoryCommands : public QObject {
   // The name of a used row 1..19 as a code (no blanks, upper case); empty for any other row.
   QString codeOf(int row) const;
   ChartModule* chartModule();
-  void printChart(QWidget* chart);
+  void printChart(QWidget* chart, const PageDrawing& page);
   void crossOf(const QString& code, QWidget* chart);
 
   CALC& calc_;

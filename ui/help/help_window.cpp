@@ -6,6 +6,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/widgets/window_placement.hpp"
+
 namespace varnotel {
 
 namespace {
@@ -55,6 +57,7 @@ void showHelp(QWidget* mainWindow) {
   if (window == nullptr) {
     window = new HelpWindow(mainWindow);
     window->showPage(helpPages());
+    placeOnScreenOf(*window, *mainWindow);
   }
   window->show();
   window->raise();

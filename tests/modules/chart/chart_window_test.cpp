@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 
 #include "modules/chart/date_ticks.hpp"
 #include "rates/day_number.hpp"
@@ -50,38 +52,82 @@ class ChartWindowTest : public QObject {
     history_ = readHistoryFile(VARNOTEL_SHIPPED_HISTORY, dayNumber(2026, 7, 7)).read.history;
   }
 
-  void rangesShowTheirDays() {
+  // Each range by its access key, switched at the key press: the line runs over exactly the
+  // range's days, the summary's lowest and highest are those of the line, and the date labels
+  // are whole and name days, months or years.
+  void rangesShowExactlyTheirDays() {
     auto window = open("GBP");
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QChart* chart = window->findChild<QChartView*>(QStringLiteral("chartView"))->chart();
+    auto* dates = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).front());
     struct Case {
-      const char* button;
+      Qt::Key key;
       const char* first;
+      const char* label;
     };
-    for (const Case& c : {Case{"range1Month", "2026-03-13"}, Case{"range1Year", "2025-04-14"},
-                          Case{"range5Years", "2021-04-13"}, Case{"rangeAll", "1999-01-04"}}) {
-      QTest::mouseClick(button(*window, c.button), Qt::LeftButton);
-      QVERIFY(!window->shown().empty());
-      QCOMPARE(isoDate(window->shown().front().day) >= std::string(c.first), true);
-      QCOMPARE(isoDate(window->shown().back().day), std::string("2026-04-13"));
-      QVERIFY(window->findChild<QLabel*>(QStringLiteral("summary"))
-                  ->text()
-                  .contains(QStringLiteral("13/04/2026")));
+    for (const Case& c :
+         {Case{Qt::Key_M, "2026-03-13", R"(^\d{1,2} \w+$)"}, Case{Qt::Key_A, "2025-04-14", R"(^\w+ \d{4}$)"},
+          Case{Qt::Key_5, "2021-04-13", R"(^\d{4}$)"}, Case{Qt::Key_T, "1999-01-04", R"(^\d{4}$)"}}) {
+      QTest::keyClick(window.get(), c.key, Qt::AltModifier);
+      const std::span<const SeriesPoint> shown = window->shown();
+      QCOMPARE(isoDate(shown.front().day), std::string(c.first));
+      QCOMPARE(isoDate(shown.back().day), std::string("2026-04-13"));
+      window->repaint();
+      QCOMPARE(dates->min(), double(shown.front().day));
+      QCOMPARE(dates->max(), double(shown.back().day));
+
+      double lowest = INFINITY;
+      double highest = -INFINITY;
+      for (const SeriesPoint& p : shown) {
+        lowest = std::min(lowest, p.rate);
+        highest = std::max(highest, p.rate);
+      }
+      double drawnLowest = INFINITY;
+      double drawnHighest = -INFINITY;
+      qsizetype drawn = 0;
+      for (QAbstractSeries* series : chart->series()) {
+        const QList<QPointF> points = static_cast<QLineSeries*>(series)->points();
+        drawn += points.size();
+        for (const QPointF& p : points) {
+          drawnLowest = std::min(drawnLowest, p.y());
+          drawnHighest = std::max(drawnHighest, p.y());
+        }
+      }
+      auto* first = static_cast<QLineSeries*>(chart->series().front());
+      auto* last = static_cast<QLineSeries*>(chart->series().back());
+      QCOMPARE(first->points().front().x(), double(shown.front().day));
+      QCOMPARE(last->points().back().x(), double(shown.back().day));
+      QCOMPARE(drawnLowest, lowest);
+      QCOMPARE(drawnHighest, highest);
+      // A few points per pixel column at most.
+      QVERIFY(drawn <= 2 * qsizetype(chart->plotArea().width()) + 2);
+      const QString summary = window->findChild<QLabel*>(QStringLiteral("summary"))->text();
+      QVERIFY2(summary.startsWith(
+                   QStringLiteral("Plus bas %1 (").arg(QString::number(lowest, 'g', 10).replace('.', ','))),
+               qPrintable(summary));
+      QVERIFY(summary.contains(
+          QStringLiteral("plus haut %1 (").arg(QString::number(highest, 'g', 10).replace('.', ','))));
+      QVERIFY(summary.contains(QStringLiteral("dernier 0,87058 (13/04/2026)")));
+
+      QVERIFY(!dates->labelsTruncated());
+      QVERIFY(dates->categoriesLabels().size() >= 2);
+      for (const QString& label : dates->categoriesLabels())
+        QVERIFY2(QRegularExpression(QString::fromLatin1(c.label)).match(label).hasMatch(), qPrintable(label));
     }
-    QCOMPARE(window->shown().size(), history_.size());
-    // The date axis labels month or year starts only.
-    auto* axis = qobject_cast<QCategoryAxis*>(
-        window->findChild<QChartView*>(QStringLiteral("chartView"))->chart()->axes(Qt::Horizontal).front());
-    for (const QString& label : axis->categoriesLabels())
-      QVERIFY2(label.startsWith(QStringLiteral("01/")), qPrintable(label));
   }
 
   void copiesTheShownRange() {
     auto window = open("GBP");
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QTest::mouseClick(button(*window, "range1Month"), Qt::LeftButton);
+    // Every day of the range, however few points the line draws of them.
+    QTest::mouseClick(button(*window, "rangeAll"), Qt::LeftButton);
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(qsizetype(window->shown().size()), lines.size());
+    QCOMPARE(lines.size(), qsizetype(history_.size()));
+    QCOMPARE(lines.front(), QStringLiteral("1999-01-04\t0,7111"));
     QCOMPARE(lines.back(), QStringLiteral("2026-04-13\t0,87058"));
   }
 
@@ -93,13 +139,20 @@ class ChartWindowTest : public QObject {
     QVERIFY(!window->shownText().contains(QStringLiteral("2010-06-01\t")));
   }
 
+  // The readout names the day nearest the mouse, from the plot's first day to its last.
   void theRateUnderTheMouse() {
     auto window = open("GBP");
-    QWidget* viewport = window->findChild<QChartView*>(QStringLiteral("chartView"))->viewport();
-    QTest::mouseMove(viewport, viewport->rect().center());
-    QTRY_VERIFY(
-        window->findChild<QLabel*>(QStringLiteral("pointed"))->text().contains(QStringLiteral("/2025")) ||
-        window->findChild<QLabel*>(QStringLiteral("pointed"))->text().contains(QStringLiteral("/2026")));
+    auto* view = window->findChild<QChartView*>(QStringLiteral("chartView"));
+    auto* line = static_cast<QLineSeries*>(view->chart()->series().front());
+    const std::span<const SeriesPoint> shown = window->shown();
+    for (const std::size_t index : {std::size_t{0}, std::size_t{3}, shown.size() / 2, shown.size() - 1}) {
+      const SeriesPoint& day = shown[index];
+      const QPointF at = view->chart()->mapToPosition(QPointF(day.day, day.rate), line);
+      QTest::mouseMove(view->viewport(), view->mapFromScene(view->chart()->mapToScene(at)));
+      const QString expected = QString::fromStdString(isoDate(day.day));
+      const QString date = expected.mid(8, 2) + '/' + expected.mid(5, 2) + '/' + expected.left(4);
+      QTRY_COMPARE(window->findChild<QLabel*>(QStringLiteral("pointed"))->text().left(10), date);
+    }
   }
 
   void theSecondSeriesAgainstTheActiveRow() {
@@ -124,22 +177,27 @@ class ChartWindowTest : public QObject {
     QVERIFY(window->shownText().contains(QStringLiteral("2025-12-31\t1,9558\n")));
   }
 
-  // Month or year starts around the period, a round number of months apart, at most as many as asked.
-  void ticksFallOnMonthStarts() {
+  // Ticks inside the period, on Mondays, month starts or year starts, at most as many as asked.
+  void ticksFallOnWholeDaysMonthsAndYears() {
     struct Case {
       const char* first;
       const char* last;
+      int most;
+      TickUnit unit;
       const char* front;
       const char* back;
     };
-    for (const Case& c : {Case{"2026-03-13", "2026-04-13", "2026-03-01", "2026-05-01"},
-                          Case{"2025-04-14", "2026-04-13", "2025-03-01", "2026-05-01"},
-                          Case{"2021-04-13", "2026-04-13", "2021-01-01", "2027-01-01"},
-                          Case{"1999-01-04", "2026-04-13", "1995-01-01", "2030-01-01"}}) {
-      const std::vector<int> ticks = dateTicks(*dayNumber(c.first), *dayNumber(c.last), 8);
-      QCOMPARE(isoDate(ticks.front()), std::string(c.front));
-      QCOMPARE(isoDate(ticks.back()), std::string(c.back));
-      QVERIFY(ticks.size() <= 8);
+    for (const Case& c : {Case{"2026-03-13", "2026-04-13", 8, TickUnit::Day, "2026-03-16", "2026-04-13"},
+                          Case{"2025-04-14", "2026-04-13", 8, TickUnit::Month, "2025-05-01", "2026-03-01"},
+                          Case{"2025-04-14", "2026-04-13", 20, TickUnit::Month, "2025-05-01", "2026-04-01"},
+                          Case{"2021-04-13", "2026-04-13", 8, TickUnit::Year, "2022-01-01", "2026-01-01"},
+                          Case{"1999-01-04", "2026-04-13", 8, TickUnit::Year, "2000-01-01", "2025-01-01"},
+                          Case{"2026-04-10", "2026-04-13", 8, TickUnit::Day, "2026-04-10", "2026-04-13"}}) {
+      const DateTicks ticks = dateTicks(*dayNumber(c.first), *dayNumber(c.last), c.most);
+      QCOMPARE(ticks.unit, c.unit);
+      QCOMPARE(isoDate(ticks.days.front()), std::string(c.front));
+      QCOMPARE(isoDate(ticks.days.back()), std::string(c.back));
+      QVERIFY(int(ticks.days.size()) <= c.most);
     }
   }
 };
