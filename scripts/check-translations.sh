@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that translations/*.ts match the sources: lupdate over ui/ and modules/ into a copy of each file
+# Checks that translations/*.ts match the sources: lupdate over ui/, modules/ and convert/ into a copy of each file
 # must leave it unchanged (no text missing, none stale), and every translation must be finished
 # and not empty. With --update, writes lupdate's result into translations/ instead (then
 # translate what it marks unfinished, with Qt Linguist or by hand).
@@ -15,7 +15,7 @@ for ts in translations/*.ts; do
   cp "$ts" "$copy"
   # lupdate reads the headers the sources include (-I .) to know each class's namespace; what it
   # says of core's plain C++ headers is noise, shown only when it fails.
-  if ! "$bin/lupdate" -silent -I . -locations none -no-obsolete -source-language fr ui modules -ts "$copy" \
+  if ! "$bin/lupdate" -silent -I . -locations none -no-obsolete -source-language fr ui modules convert -ts "$copy" \
     2>"$scratch/lupdate.log"; then
     cat "$scratch/lupdate.log" >&2
     exit 1

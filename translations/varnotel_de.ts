@@ -578,6 +578,202 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>« %1 » ne peut pas être lu.</source>
+        <translation>„%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>La lecture de « %1 » a échoué.</source>
+        <translation>Das Lesen von „%1“ ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>HOME n’est pas défini : nommez le dossier du tableau avec --settings DOSSIER/.</source>
+        <translation>HOME ist nicht gesetzt: Geben Sie den Ordner der Tabelle mit --settings ORDNER/ an.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <translation>EZB-Kurs vom %1</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, absent des publications suivantes</source>
+        <translation>EZB-Kurs vom %1, fehlt in späteren Veröffentlichungen</translation>
+    </message>
+    <message>
+        <source>Moyenne des taux BCE de %1</source>
+        <translation>Mittel der EZB-Kurse von %1</translation>
+    </message>
+    <message>
+        <source>Taux fixe de conversion en euro depuis le %1</source>
+        <translation>Fester Euro-Umrechnungskurs seit dem %1</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro depuis le %1</source>
+        <translation>Feste Parität zum Euro seit dem %1</translation>
+    </message>
+    <message>
+        <source>Taux saisi</source>
+        <translation>Eingegebener Kurs</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas un montant.</source>
+        <translation>„%1“ ist kein Betrag.</translation>
+    </message>
+    <message>
+        <source>Le montant « %1 » dépasse les nombres que le programme peut calculer.</source>
+        <translation>Der Betrag „%1“ übersteigt die Zahlen, die das Programm berechnen kann.</translation>
+    </message>
+    <message>
+        <source>Devise inconnue : « %1 » n’est ni une ligne du tableau, ni une devise de la BCE, ni une ancienne devise de l’euro.</source>
+        <translation>Unbekannte Währung: „%1“ ist weder eine Zeile der Tabelle noch eine Währung der EZB noch eine frühere Währung des Euro.</translation>
+    </message>
+    <message>
+        <source>Pas de taux BCE le %1 : l’historique n’a pas de publication de ce jour.</source>
+        <translation>Keine EZB-Kurse am %1: Der Verlauf enthält keine Veröffentlichung dieses Tages.</translation>
+    </message>
+    <message>
+        <source>Pas de taux BCE de %1 le %2.</source>
+        <translation>Kein EZB-Kurs für %1 am %2.</translation>
+    </message>
+    <message>
+        <source>%1 omise : pas de taux BCE de cette devise le %2.</source>
+        <translation>%1 ausgelassen: kein EZB-Kurs dieser Währung am %2.</translation>
+    </message>
+    <message>
+        <source>ligne trop longue, plus de %1 octets</source>
+        <translation>Zeile zu lang, mehr als %1 Byte</translation>
+    </message>
+    <message>
+        <source>il faut une date, un montant, une devise et, si l’on veut, une devise cible</source>
+        <translation>nötig sind ein Datum, ein Betrag, eine Währung und auf Wunsch eine Zielwährung</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas une date AAAA-MM-JJ ou JJ/MM/AAAA</source>
+        <translation>„%1“ ist kein Datum JJJJ-MM-TT oder TT/MM/JJJJ</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas un montant</source>
+        <translation>„%1“ ist kein Betrag</translation>
+    </message>
+    <message>
+        <source>le montant « %1 » dépasse les nombres que le programme peut calculer</source>
+        <translation>der Betrag „%1“ übersteigt die Zahlen, die das Programm berechnen kann</translation>
+    </message>
+    <message>
+        <source>devise inconnue : « %1 »</source>
+        <translation>unbekannte Währung: „%1“</translation>
+    </message>
+    <message>
+        <source>« %1 » est avant les premiers taux de la BCE, le 04/01/1999</source>
+        <translation>„%1“ liegt vor den ersten Kursen der EZB vom 04.01.1999</translation>
+    </message>
+    <message>
+        <source>l’historique n’a pas les taux BCE que la règle prend pour le « %1 »</source>
+        <translation>der Verlauf enthält die EZB-Kurse nicht, die die Regel für den „%1“ nimmt</translation>
+    </message>
+    <message>
+        <source>la période « %1 » n’est pas finie : ses taux ne sont pas tous publiés</source>
+        <translation>der Zeitraum „%1“ ist nicht abgeschlossen: Seine Kurse sind nicht alle veröffentlicht</translation>
+    </message>
+    <message>
+        <source>pas de taux BCE de « %1 » aux jours que la règle prend</source>
+        <translation>kein EZB-Kurs für „%1“ an den Tagen, die die Regel nimmt</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>option inconnue : « %1 »</source>
+        <translation>unbekannte Option: „%1“</translation>
+    </message>
+    <message>
+        <source>l’option « %1 » demande une valeur</source>
+        <translation>die Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas une date AAAA-MM-JJ</source>
+        <translation>„%1“ ist kein Datum JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>règle inconnue : « %1 » (on-or-before, preceding, same-day, month-average, year-average)</source>
+        <translation>unbekannte Regel: „%1“ (on-or-before, preceding, same-day, month-average, year-average)</translation>
+    </message>
+    <message>
+        <source>format inconnu : « %1 » (text ou csv)</source>
+        <translation>unbekanntes Format: „%1“ (text oder csv)</translation>
+    </message>
+    <message>
+        <source>il faut un montant et une devise</source>
+        <translation>nötig sind ein Betrag und eine Währung</translation>
+    </message>
+    <message>
+        <source>« %1 » : avec --file, les montants viennent du fichier</source>
+        <translation>„%1“: Mit --file kommen die Beträge aus der Datei</translation>
+    </message>
+    <message>
+        <source>--date ne va pas avec --file : chaque ligne du fichier a sa date</source>
+        <translation>--date passt nicht zu --file: Jede Zeile der Datei hat ihr Datum</translation>
+    </message>
+    <message>
+        <source>--rule ne va qu’avec --file</source>
+        <translation>--rule passt nur zu --file</translation>
+    </message>
+    <message>
+        <source>Utilisation : varnotel-convert [OPTION]... MONTANT DEVISE [DEVISE]...
+         ou : varnotel-convert [OPTION]... --file FICHIER
+Convertit un montant avec les taux de Varnotel : le tableau de l’utilisateur, les taux fixes
+des anciennes devises de l’euro, les parités fixes avec l’euro et l’historique des taux de la
+BCE. Rien n’est écrit.
+
+Sans autre devise, le montant est donné en euros et dans chaque devise du tableau ;
+chaque ligne dit le taux, son jour et son origine.
+
+  --settings DOSSIER/  le tableau DOSSIER/varnotel.cnf (sinon celui de varnotel-launch)
+  --date AAAA-MM-JJ    les taux BCE de ce jour, tirés de l’historique
+  --format=csv         une ligne d’en-tête, des dates ISO et le point décimal
+  --file FICHIER       des lignes date, montant, devise[, devise cible] (sinon l’euro),
+                       séparées par « , » ou, comme un tableur français, par « ; »
+  --rule RÈGLE         les taux d’une ligne de fichier : on-or-before (la dernière
+                       publication jusqu’à la date, par défaut), preceding (le jour ouvré
+                       de la BCE avant la date), same-day, month-average, year-average
+  --help               affiche cette aide et quitte
+  --version            affiche la version et quitte
+
+Code de sortie : 0 si tout est converti, 1 pour une devise inconnue, un jour sans taux ou une
+ligne de fichier non convertie, 2 pour une erreur d’utilisation.
+</source>
+        <translation>Aufruf: varnotel-convert [OPTION]... BETRAG WÄHRUNG [WÄHRUNG]...
+  oder: varnotel-convert [OPTION]... --file DATEI
+Rechnet einen Betrag mit den Kursen von Varnotel um: der Tabelle des Benutzers, den festen
+Kursen der früheren Währungen des Euro, den festen Paritäten zum Euro und dem Verlauf der
+EZB-Kurse. Es wird nichts geschrieben.
+
+Ohne weitere Währung wird der Betrag in Euro und in jeder Währung der Tabelle angegeben;
+jede Zeile nennt den Kurs, seinen Tag und seine Herkunft.
+
+  --settings ORDNER/   die Tabelle ORDNER/varnotel.cnf (sonst die von varnotel-launch)
+  --date JJJJ-MM-TT    die EZB-Kurse dieses Tages, aus dem Verlauf
+  --format=csv         eine Kopfzeile, ISO-Daten und der Dezimalpunkt
+  --file DATEI         Zeilen mit Datum, Betrag, Währung[, Zielwährung] (sonst der Euro),
+                       getrennt durch „,“ oder, wie eine französische Tabellenkalkulation,
+                       durch „;“
+  --rule REGEL         die Kurse einer Zeile der Datei: on-or-before (die letzte
+                       Veröffentlichung bis zum Datum, Vorgabe), preceding (der Arbeitstag
+                       der EZB vor dem Datum), same-day, month-average, year-average
+  --help               zeigt diese Hilfe an und beendet das Programm
+  --version            zeigt die Version an und beendet das Programm
+
+Rückgabewert: 0, wenn alles umgerechnet ist, 1 bei einer unbekannten Währung, einem Tag ohne
+Kurse oder einer nicht umgerechneten Zeile der Datei, 2 bei einem Aufruffehler.
+</translation>
+    </message>
+    <message>
+        <source>Pour l’aide : varnotel-convert --help</source>
+        <translation>Hilfe: varnotel-convert --help</translation>
+    </message>
+</context>
+<context>
     <name>Flags</name>
     <message>
         <source>Andorre</source>

@@ -578,6 +578,201 @@ A text on the command line is put as it stands before that name:
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>« %1 » ne peut pas être lu.</source>
+        <translation>“%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>La lecture de « %1 » a échoué.</source>
+        <translation>Reading “%1” failed.</translation>
+    </message>
+    <message>
+        <source>HOME n’est pas défini : nommez le dossier du tableau avec --settings DOSSIER/.</source>
+        <translation>HOME is not set: name the table’s folder with --settings FOLDER/.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <translation>ECB rate of %1</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, absent des publications suivantes</source>
+        <translation>ECB rate of %1, absent from later publications</translation>
+    </message>
+    <message>
+        <source>Moyenne des taux BCE de %1</source>
+        <translation>Mean of the ECB rates of %1</translation>
+    </message>
+    <message>
+        <source>Taux fixe de conversion en euro depuis le %1</source>
+        <translation>Fixed euro conversion rate since %1</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro depuis le %1</source>
+        <translation>Fixed parity with the euro since %1</translation>
+    </message>
+    <message>
+        <source>Taux saisi</source>
+        <translation>Rate typed in</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas un montant.</source>
+        <translation>“%1” is not an amount.</translation>
+    </message>
+    <message>
+        <source>Le montant « %1 » dépasse les nombres que le programme peut calculer.</source>
+        <translation>The amount “%1” is beyond the numbers the program can compute.</translation>
+    </message>
+    <message>
+        <source>Devise inconnue : « %1 » n’est ni une ligne du tableau, ni une devise de la BCE, ni une ancienne devise de l’euro.</source>
+        <translation>Unknown currency: “%1” is neither a row of the table, nor an ECB currency, nor a former currency of the euro.</translation>
+    </message>
+    <message>
+        <source>Pas de taux BCE le %1 : l’historique n’a pas de publication de ce jour.</source>
+        <translation>No ECB rates on %1: the history holds no publication of that day.</translation>
+    </message>
+    <message>
+        <source>Pas de taux BCE de %1 le %2.</source>
+        <translation>No ECB rate of %1 on %2.</translation>
+    </message>
+    <message>
+        <source>%1 omise : pas de taux BCE de cette devise le %2.</source>
+        <translation>%1 left out: no ECB rate of this currency on %2.</translation>
+    </message>
+    <message>
+        <source>ligne trop longue, plus de %1 octets</source>
+        <translation>line too long, more than %1 bytes</translation>
+    </message>
+    <message>
+        <source>il faut une date, un montant, une devise et, si l’on veut, une devise cible</source>
+        <translation>a date, an amount, a currency and, if wanted, a target currency are needed</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas une date AAAA-MM-JJ ou JJ/MM/AAAA</source>
+        <translation>“%1” is not a date YYYY-MM-DD or DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas un montant</source>
+        <translation>“%1” is not an amount</translation>
+    </message>
+    <message>
+        <source>le montant « %1 » dépasse les nombres que le programme peut calculer</source>
+        <translation>the amount “%1” is beyond the numbers the program can compute</translation>
+    </message>
+    <message>
+        <source>devise inconnue : « %1 »</source>
+        <translation>unknown currency: “%1”</translation>
+    </message>
+    <message>
+        <source>« %1 » est avant les premiers taux de la BCE, le 04/01/1999</source>
+        <translation>“%1” is before the ECB’s first rates, on 04/01/1999</translation>
+    </message>
+    <message>
+        <source>l’historique n’a pas les taux BCE que la règle prend pour le « %1 »</source>
+        <translation>the history does not hold the ECB rates the rule takes for “%1”</translation>
+    </message>
+    <message>
+        <source>la période « %1 » n’est pas finie : ses taux ne sont pas tous publiés</source>
+        <translation>the period “%1” is not over: its rates are not all published</translation>
+    </message>
+    <message>
+        <source>pas de taux BCE de « %1 » aux jours que la règle prend</source>
+        <translation>no ECB rate of “%1” on the days the rule takes</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>option inconnue : « %1 »</source>
+        <translation>unknown option: “%1”</translation>
+    </message>
+    <message>
+        <source>l’option « %1 » demande une valeur</source>
+        <translation>the option “%1” needs a value</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas une date AAAA-MM-JJ</source>
+        <translation>“%1” is not a date YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>règle inconnue : « %1 » (on-or-before, preceding, same-day, month-average, year-average)</source>
+        <translation>unknown rule: “%1” (on-or-before, preceding, same-day, month-average, year-average)</translation>
+    </message>
+    <message>
+        <source>format inconnu : « %1 » (text ou csv)</source>
+        <translation>unknown format: “%1” (text or csv)</translation>
+    </message>
+    <message>
+        <source>il faut un montant et une devise</source>
+        <translation>an amount and a currency are needed</translation>
+    </message>
+    <message>
+        <source>« %1 » : avec --file, les montants viennent du fichier</source>
+        <translation>“%1”: with --file, the amounts come from the file</translation>
+    </message>
+    <message>
+        <source>--date ne va pas avec --file : chaque ligne du fichier a sa date</source>
+        <translation>--date does not go with --file: each line of the file has its date</translation>
+    </message>
+    <message>
+        <source>--rule ne va qu’avec --file</source>
+        <translation>--rule goes with --file only</translation>
+    </message>
+    <message>
+        <source>Utilisation : varnotel-convert [OPTION]... MONTANT DEVISE [DEVISE]...
+         ou : varnotel-convert [OPTION]... --file FICHIER
+Convertit un montant avec les taux de Varnotel : le tableau de l’utilisateur, les taux fixes
+des anciennes devises de l’euro, les parités fixes avec l’euro et l’historique des taux de la
+BCE. Rien n’est écrit.
+
+Sans autre devise, le montant est donné en euros et dans chaque devise du tableau ;
+chaque ligne dit le taux, son jour et son origine.
+
+  --settings DOSSIER/  le tableau DOSSIER/varnotel.cnf (sinon celui de varnotel-launch)
+  --date AAAA-MM-JJ    les taux BCE de ce jour, tirés de l’historique
+  --format=csv         une ligne d’en-tête, des dates ISO et le point décimal
+  --file FICHIER       des lignes date, montant, devise[, devise cible] (sinon l’euro),
+                       séparées par « , » ou, comme un tableur français, par « ; »
+  --rule RÈGLE         les taux d’une ligne de fichier : on-or-before (la dernière
+                       publication jusqu’à la date, par défaut), preceding (le jour ouvré
+                       de la BCE avant la date), same-day, month-average, year-average
+  --help               affiche cette aide et quitte
+  --version            affiche la version et quitte
+
+Code de sortie : 0 si tout est converti, 1 pour une devise inconnue, un jour sans taux ou une
+ligne de fichier non convertie, 2 pour une erreur d’utilisation.
+</source>
+        <translation>Usage: varnotel-convert [OPTION]... AMOUNT CURRENCY [CURRENCY]...
+   or: varnotel-convert [OPTION]... --file FILE
+Converts an amount with Varnotel’s rates: the user’s table, the fixed rates of the euro’s
+former currencies, the fixed parities with the euro and the history of the ECB’s rates.
+Nothing is written.
+
+Without another currency, the amount is given in euros and in each currency of the table;
+each line tells the rate, its day and its origin.
+
+  --settings FOLDER/   the table FOLDER/varnotel.cnf (otherwise varnotel-launch’s)
+  --date YYYY-MM-DD    the ECB rates of that day, taken from the history
+  --format=csv         a header line, ISO dates and the decimal point
+  --file FILE          lines of date, amount, currency[, target currency] (otherwise the euro),
+                       separated by “,” or, as a French spreadsheet writes them, by “;”
+  --rule RULE          the rates of a line of the file: on-or-before (the last publication
+                       up to the date, the default), preceding (the ECB’s working day
+                       before the date), same-day, month-average, year-average
+  --help               shows this help and exits
+  --version            shows the version and exits
+
+Exit status: 0 when everything is converted, 1 for an unknown currency, a day without rates
+or a line of the file not converted, 2 for a usage error.
+</translation>
+    </message>
+    <message>
+        <source>Pour l’aide : varnotel-convert --help</source>
+        <translation>For help: varnotel-convert --help</translation>
+    </message>
+</context>
+<context>
     <name>Flags</name>
     <message>
         <source>Andorre</source>

@@ -578,6 +578,201 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>« %1 » ne peut pas être lu.</source>
+        <translation>«%1» no se puede leer.</translation>
+    </message>
+    <message>
+        <source>La lecture de « %1 » a échoué.</source>
+        <translation>La lectura de «%1» ha fallado.</translation>
+    </message>
+    <message>
+        <source>HOME n’est pas défini : nommez le dossier du tableau avec --settings DOSSIER/.</source>
+        <translation>HOME no está definido: indique la carpeta de la tabla con --settings CARPETA/.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <translation>Tipo de cambio del BCE del %1</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, absent des publications suivantes</source>
+        <translation>Tipo de cambio del BCE del %1, ausente de las publicaciones posteriores</translation>
+    </message>
+    <message>
+        <source>Moyenne des taux BCE de %1</source>
+        <translation>Media de los tipos de cambio del BCE de %1</translation>
+    </message>
+    <message>
+        <source>Taux fixe de conversion en euro depuis le %1</source>
+        <translation>Tipo de conversión fijo al euro desde el %1</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro depuis le %1</source>
+        <translation>Paridad fija con el euro desde el %1</translation>
+    </message>
+    <message>
+        <source>Taux saisi</source>
+        <translation>Tipo de cambio introducido</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas un montant.</source>
+        <translation>«%1» no es un importe.</translation>
+    </message>
+    <message>
+        <source>Le montant « %1 » dépasse les nombres que le programme peut calculer.</source>
+        <translation>El importe «%1» supera los números que el programa puede calcular.</translation>
+    </message>
+    <message>
+        <source>Devise inconnue : « %1 » n’est ni une ligne du tableau, ni une devise de la BCE, ni une ancienne devise de l’euro.</source>
+        <translation>Divisa desconocida: «%1» no es ni una fila de la tabla, ni una divisa del BCE, ni una antigua divisa del euro.</translation>
+    </message>
+    <message>
+        <source>Pas de taux BCE le %1 : l’historique n’a pas de publication de ce jour.</source>
+        <translation>No hay tipos de cambio del BCE el %1: el historial no tiene ninguna publicación de ese día.</translation>
+    </message>
+    <message>
+        <source>Pas de taux BCE de %1 le %2.</source>
+        <translation>No hay tipo de cambio del BCE para %1 el %2.</translation>
+    </message>
+    <message>
+        <source>%1 omise : pas de taux BCE de cette devise le %2.</source>
+        <translation>%1 omitida: no hay tipo de cambio del BCE de esta divisa el %2.</translation>
+    </message>
+    <message>
+        <source>ligne trop longue, plus de %1 octets</source>
+        <translation>línea demasiado larga, más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>il faut une date, un montant, une devise et, si l’on veut, une devise cible</source>
+        <translation>se necesitan una fecha, un importe, una divisa y, si se desea, una divisa de destino</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas une date AAAA-MM-JJ ou JJ/MM/AAAA</source>
+        <translation>«%1» no es una fecha AAAA-MM-DD o DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas un montant</source>
+        <translation>«%1» no es un importe</translation>
+    </message>
+    <message>
+        <source>le montant « %1 » dépasse les nombres que le programme peut calculer</source>
+        <translation>el importe «%1» supera los números que el programa puede calcular</translation>
+    </message>
+    <message>
+        <source>devise inconnue : « %1 »</source>
+        <translation>divisa desconocida: «%1»</translation>
+    </message>
+    <message>
+        <source>« %1 » est avant les premiers taux de la BCE, le 04/01/1999</source>
+        <translation>«%1» es anterior a los primeros tipos de cambio del BCE, el 04/01/1999</translation>
+    </message>
+    <message>
+        <source>l’historique n’a pas les taux BCE que la règle prend pour le « %1 »</source>
+        <translation>el historial no tiene los tipos de cambio del BCE que la regla toma para el «%1»</translation>
+    </message>
+    <message>
+        <source>la période « %1 » n’est pas finie : ses taux ne sont pas tous publiés</source>
+        <translation>el período «%1» no ha terminado: sus tipos de cambio no están todos publicados</translation>
+    </message>
+    <message>
+        <source>pas de taux BCE de « %1 » aux jours que la règle prend</source>
+        <translation>no hay tipo de cambio del BCE para «%1» en los días que toma la regla</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>option inconnue : « %1 »</source>
+        <translation>opción desconocida: «%1»</translation>
+    </message>
+    <message>
+        <source>l’option « %1 » demande une valeur</source>
+        <translation>la opción «%1» necesita un valor</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas une date AAAA-MM-JJ</source>
+        <translation>«%1» no es una fecha AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>règle inconnue : « %1 » (on-or-before, preceding, same-day, month-average, year-average)</source>
+        <translation>regla desconocida: «%1» (on-or-before, preceding, same-day, month-average, year-average)</translation>
+    </message>
+    <message>
+        <source>format inconnu : « %1 » (text ou csv)</source>
+        <translation>formato desconocido: «%1» (text o csv)</translation>
+    </message>
+    <message>
+        <source>il faut un montant et une devise</source>
+        <translation>se necesitan un importe y una divisa</translation>
+    </message>
+    <message>
+        <source>« %1 » : avec --file, les montants viennent du fichier</source>
+        <translation>«%1»: con --file, los importes vienen del archivo</translation>
+    </message>
+    <message>
+        <source>--date ne va pas avec --file : chaque ligne du fichier a sa date</source>
+        <translation>--date no va con --file: cada línea del archivo tiene su fecha</translation>
+    </message>
+    <message>
+        <source>--rule ne va qu’avec --file</source>
+        <translation>--rule solo va con --file</translation>
+    </message>
+    <message>
+        <source>Utilisation : varnotel-convert [OPTION]... MONTANT DEVISE [DEVISE]...
+         ou : varnotel-convert [OPTION]... --file FICHIER
+Convertit un montant avec les taux de Varnotel : le tableau de l’utilisateur, les taux fixes
+des anciennes devises de l’euro, les parités fixes avec l’euro et l’historique des taux de la
+BCE. Rien n’est écrit.
+
+Sans autre devise, le montant est donné en euros et dans chaque devise du tableau ;
+chaque ligne dit le taux, son jour et son origine.
+
+  --settings DOSSIER/  le tableau DOSSIER/varnotel.cnf (sinon celui de varnotel-launch)
+  --date AAAA-MM-JJ    les taux BCE de ce jour, tirés de l’historique
+  --format=csv         une ligne d’en-tête, des dates ISO et le point décimal
+  --file FICHIER       des lignes date, montant, devise[, devise cible] (sinon l’euro),
+                       séparées par « , » ou, comme un tableur français, par « ; »
+  --rule RÈGLE         les taux d’une ligne de fichier : on-or-before (la dernière
+                       publication jusqu’à la date, par défaut), preceding (le jour ouvré
+                       de la BCE avant la date), same-day, month-average, year-average
+  --help               affiche cette aide et quitte
+  --version            affiche la version et quitte
+
+Code de sortie : 0 si tout est converti, 1 pour une devise inconnue, un jour sans taux ou une
+ligne de fichier non convertie, 2 pour une erreur d’utilisation.
+</source>
+        <translation>Uso: varnotel-convert [OPCIÓN]... IMPORTE DIVISA [DIVISA]...
+  o: varnotel-convert [OPCIÓN]... --file ARCHIVO
+Convierte un importe con los tipos de cambio de Varnotel: la tabla del usuario, los tipos
+fijos de las antiguas divisas del euro, las paridades fijas con el euro y el historial de los
+tipos de cambio del BCE. No se escribe nada.
+
+Sin otra divisa, el importe se da en euros y en cada divisa de la tabla;
+cada línea indica el tipo de cambio, su día y su origen.
+
+  --settings CARPETA/  la tabla CARPETA/varnotel.cnf (si no, la de varnotel-launch)
+  --date AAAA-MM-DD    los tipos de cambio del BCE de ese día, tomados del historial
+  --format=csv         una línea de cabecera, fechas ISO y el punto decimal
+  --file ARCHIVO       líneas de fecha, importe, divisa[, divisa de destino] (si no, el euro),
+                       separadas por «,» o, como una hoja de cálculo francesa, por «;»
+  --rule REGLA         los tipos de cambio de una línea del archivo: on-or-before (la última
+                       publicación hasta la fecha, por defecto), preceding (el día hábil del
+                       BCE anterior a la fecha), same-day, month-average, year-average
+  --help               muestra esta ayuda y sale
+  --version            muestra la versión y sale
+
+Código de salida: 0 si todo se ha convertido, 1 para una divisa desconocida, un día sin tipos
+de cambio o una línea del archivo no convertida, 2 para un error de uso.
+</translation>
+    </message>
+    <message>
+        <source>Pour l’aide : varnotel-convert --help</source>
+        <translation>Para la ayuda: varnotel-convert --help</translation>
+    </message>
+</context>
+<context>
     <name>Flags</name>
     <message>
         <source>Andorre</source>

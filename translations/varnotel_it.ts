@@ -578,6 +578,201 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>« %1 » ne peut pas être lu.</source>
+        <translation>«%1» non può essere letto.</translation>
+    </message>
+    <message>
+        <source>La lecture de « %1 » a échoué.</source>
+        <translation>La lettura di «%1» non è riuscita.</translation>
+    </message>
+    <message>
+        <source>HOME n’est pas défini : nommez le dossier du tableau avec --settings DOSSIER/.</source>
+        <translation>HOME non è impostato: indicare la cartella della tabella con --settings CARTELLA/.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <translation>Tasso BCE del %1</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, absent des publications suivantes</source>
+        <translation>Tasso BCE del %1, assente dalle pubblicazioni successive</translation>
+    </message>
+    <message>
+        <source>Moyenne des taux BCE de %1</source>
+        <translation>Media dei tassi BCE di %1</translation>
+    </message>
+    <message>
+        <source>Taux fixe de conversion en euro depuis le %1</source>
+        <translation>Tasso di conversione fisso in euro dal %1</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro depuis le %1</source>
+        <translation>Parità fissa con l’euro dal %1</translation>
+    </message>
+    <message>
+        <source>Taux saisi</source>
+        <translation>Tasso inserito</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas un montant.</source>
+        <translation>«%1» non è un importo.</translation>
+    </message>
+    <message>
+        <source>Le montant « %1 » dépasse les nombres que le programme peut calculer.</source>
+        <translation>L’importo «%1» supera i numeri che il programma può calcolare.</translation>
+    </message>
+    <message>
+        <source>Devise inconnue : « %1 » n’est ni une ligne du tableau, ni une devise de la BCE, ni une ancienne devise de l’euro.</source>
+        <translation>Valuta sconosciuta: «%1» non è né una riga della tabella, né una valuta della BCE, né una vecchia valuta dell’euro.</translation>
+    </message>
+    <message>
+        <source>Pas de taux BCE le %1 : l’historique n’a pas de publication de ce jour.</source>
+        <translation>Nessun tasso BCE il %1: lo storico non ha pubblicazioni di quel giorno.</translation>
+    </message>
+    <message>
+        <source>Pas de taux BCE de %1 le %2.</source>
+        <translation>Nessun tasso BCE per %1 il %2.</translation>
+    </message>
+    <message>
+        <source>%1 omise : pas de taux BCE de cette devise le %2.</source>
+        <translation>%1 omessa: nessun tasso BCE di questa valuta il %2.</translation>
+    </message>
+    <message>
+        <source>ligne trop longue, plus de %1 octets</source>
+        <translation>riga troppo lunga, più di %1 byte</translation>
+    </message>
+    <message>
+        <source>il faut une date, un montant, une devise et, si l’on veut, une devise cible</source>
+        <translation>servono una data, un importo, una valuta e, se si vuole, una valuta di destinazione</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas une date AAAA-MM-JJ ou JJ/MM/AAAA</source>
+        <translation>«%1» non è una data AAAA-MM-GG o GG/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas un montant</source>
+        <translation>«%1» non è un importo</translation>
+    </message>
+    <message>
+        <source>le montant « %1 » dépasse les nombres que le programme peut calculer</source>
+        <translation>l’importo «%1» supera i numeri che il programma può calcolare</translation>
+    </message>
+    <message>
+        <source>devise inconnue : « %1 »</source>
+        <translation>valuta sconosciuta: «%1»</translation>
+    </message>
+    <message>
+        <source>« %1 » est avant les premiers taux de la BCE, le 04/01/1999</source>
+        <translation>«%1» è prima dei primi tassi della BCE, il 04/01/1999</translation>
+    </message>
+    <message>
+        <source>l’historique n’a pas les taux BCE que la règle prend pour le « %1 »</source>
+        <translation>lo storico non ha i tassi BCE che la regola prende per il «%1»</translation>
+    </message>
+    <message>
+        <source>la période « %1 » n’est pas finie : ses taux ne sont pas tous publiés</source>
+        <translation>il periodo «%1» non è finito: i suoi tassi non sono tutti pubblicati</translation>
+    </message>
+    <message>
+        <source>pas de taux BCE de « %1 » aux jours que la règle prend</source>
+        <translation>nessun tasso BCE per «%1» nei giorni che la regola prende</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>option inconnue : « %1 »</source>
+        <translation>opzione sconosciuta: «%1»</translation>
+    </message>
+    <message>
+        <source>l’option « %1 » demande une valeur</source>
+        <translation>l’opzione «%1» richiede un valore</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas une date AAAA-MM-JJ</source>
+        <translation>«%1» non è una data AAAA-MM-GG</translation>
+    </message>
+    <message>
+        <source>règle inconnue : « %1 » (on-or-before, preceding, same-day, month-average, year-average)</source>
+        <translation>regola sconosciuta: «%1» (on-or-before, preceding, same-day, month-average, year-average)</translation>
+    </message>
+    <message>
+        <source>format inconnu : « %1 » (text ou csv)</source>
+        <translation>formato sconosciuto: «%1» (text o csv)</translation>
+    </message>
+    <message>
+        <source>il faut un montant et une devise</source>
+        <translation>servono un importo e una valuta</translation>
+    </message>
+    <message>
+        <source>« %1 » : avec --file, les montants viennent du fichier</source>
+        <translation>«%1»: con --file, gli importi vengono dal file</translation>
+    </message>
+    <message>
+        <source>--date ne va pas avec --file : chaque ligne du fichier a sa date</source>
+        <translation>--date non va con --file: ogni riga del file ha la sua data</translation>
+    </message>
+    <message>
+        <source>--rule ne va qu’avec --file</source>
+        <translation>--rule va solo con --file</translation>
+    </message>
+    <message>
+        <source>Utilisation : varnotel-convert [OPTION]... MONTANT DEVISE [DEVISE]...
+         ou : varnotel-convert [OPTION]... --file FICHIER
+Convertit un montant avec les taux de Varnotel : le tableau de l’utilisateur, les taux fixes
+des anciennes devises de l’euro, les parités fixes avec l’euro et l’historique des taux de la
+BCE. Rien n’est écrit.
+
+Sans autre devise, le montant est donné en euros et dans chaque devise du tableau ;
+chaque ligne dit le taux, son jour et son origine.
+
+  --settings DOSSIER/  le tableau DOSSIER/varnotel.cnf (sinon celui de varnotel-launch)
+  --date AAAA-MM-JJ    les taux BCE de ce jour, tirés de l’historique
+  --format=csv         une ligne d’en-tête, des dates ISO et le point décimal
+  --file FICHIER       des lignes date, montant, devise[, devise cible] (sinon l’euro),
+                       séparées par « , » ou, comme un tableur français, par « ; »
+  --rule RÈGLE         les taux d’une ligne de fichier : on-or-before (la dernière
+                       publication jusqu’à la date, par défaut), preceding (le jour ouvré
+                       de la BCE avant la date), same-day, month-average, year-average
+  --help               affiche cette aide et quitte
+  --version            affiche la version et quitte
+
+Code de sortie : 0 si tout est converti, 1 pour une devise inconnue, un jour sans taux ou une
+ligne de fichier non convertie, 2 pour une erreur d’utilisation.
+</source>
+        <translation>Uso: varnotel-convert [OPZIONE]... IMPORTO VALUTA [VALUTA]...
+  o: varnotel-convert [OPZIONE]... --file FILE
+Converte un importo con i tassi di Varnotel: la tabella dell’utente, i tassi fissi delle
+vecchie valute dell’euro, le parità fisse con l’euro e lo storico dei tassi della BCE.
+Non viene scritto nulla.
+
+Senza un’altra valuta, l’importo è dato in euro e in ogni valuta della tabella;
+ogni riga indica il tasso, il suo giorno e la sua origine.
+
+  --settings CARTELLA/ la tabella CARTELLA/varnotel.cnf (altrimenti quella di varnotel-launch)
+  --date AAAA-MM-GG    i tassi BCE di quel giorno, presi dallo storico
+  --format=csv         una riga di intestazione, date ISO e il punto decimale
+  --file FILE          righe di data, importo, valuta[, valuta di destinazione] (altrimenti
+                       l’euro), separate da «,» o, come un foglio di calcolo francese, da «;»
+  --rule REGOLA        i tassi di una riga del file: on-or-before (l’ultima pubblicazione
+                       fino alla data, predefinita), preceding (il giorno lavorativo della
+                       BCE prima della data), same-day, month-average, year-average
+  --help               mostra questo aiuto ed esce
+  --version            mostra la versione ed esce
+
+Codice di uscita: 0 se tutto è convertito, 1 per una valuta sconosciuta, un giorno senza
+tassi o una riga del file non convertita, 2 per un errore di utilizzo.
+</translation>
+    </message>
+    <message>
+        <source>Pour l’aide : varnotel-convert --help</source>
+        <translation>Per l’aiuto: varnotel-convert --help</translation>
+    </message>
+</context>
+<context>
     <name>Flags</name>
     <message>
         <source>Andorre</source>

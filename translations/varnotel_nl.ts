@@ -578,6 +578,201 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>« %1 » ne peut pas être lu.</source>
+        <translation>‘%1’ kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>La lecture de « %1 » a échoué.</source>
+        <translation>Het lezen van ‘%1’ is mislukt.</translation>
+    </message>
+    <message>
+        <source>HOME n’est pas défini : nommez le dossier du tableau avec --settings DOSSIER/.</source>
+        <translation>HOME is niet ingesteld: geef de map van de tabel op met --settings MAP/.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <translation>ECB-koers van %1</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, absent des publications suivantes</source>
+        <translation>ECB-koers van %1, ontbreekt in latere publicaties</translation>
+    </message>
+    <message>
+        <source>Moyenne des taux BCE de %1</source>
+        <translation>Gemiddelde van de ECB-koersen van %1</translation>
+    </message>
+    <message>
+        <source>Taux fixe de conversion en euro depuis le %1</source>
+        <translation>Vaste omrekeningskoers naar de euro sinds %1</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro depuis le %1</source>
+        <translation>Vaste pariteit met de euro sinds %1</translation>
+    </message>
+    <message>
+        <source>Taux saisi</source>
+        <translation>Ingevoerde koers</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas un montant.</source>
+        <translation>‘%1’ is geen bedrag.</translation>
+    </message>
+    <message>
+        <source>Le montant « %1 » dépasse les nombres que le programme peut calculer.</source>
+        <translation>Het bedrag ‘%1’ gaat voorbij de getallen die het programma kan berekenen.</translation>
+    </message>
+    <message>
+        <source>Devise inconnue : « %1 » n’est ni une ligne du tableau, ni une devise de la BCE, ni une ancienne devise de l’euro.</source>
+        <translation>Onbekende valuta: ‘%1’ is geen regel van de tabel, geen valuta van de ECB en geen vroegere valuta van de euro.</translation>
+    </message>
+    <message>
+        <source>Pas de taux BCE le %1 : l’historique n’a pas de publication de ce jour.</source>
+        <translation>Geen ECB-koersen op %1: de geschiedenis heeft geen publicatie van die dag.</translation>
+    </message>
+    <message>
+        <source>Pas de taux BCE de %1 le %2.</source>
+        <translation>Geen ECB-koers voor %1 op %2.</translation>
+    </message>
+    <message>
+        <source>%1 omise : pas de taux BCE de cette devise le %2.</source>
+        <translation>%1 weggelaten: geen ECB-koers van deze valuta op %2.</translation>
+    </message>
+    <message>
+        <source>ligne trop longue, plus de %1 octets</source>
+        <translation>regel te lang, meer dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>il faut une date, un montant, une devise et, si l’on veut, une devise cible</source>
+        <translation>nodig zijn een datum, een bedrag, een valuta en eventueel een doelvaluta</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas une date AAAA-MM-JJ ou JJ/MM/AAAA</source>
+        <translation>‘%1’ is geen datum JJJJ-MM-DD of DD/MM/JJJJ</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas un montant</source>
+        <translation>‘%1’ is geen bedrag</translation>
+    </message>
+    <message>
+        <source>le montant « %1 » dépasse les nombres que le programme peut calculer</source>
+        <translation>het bedrag ‘%1’ gaat voorbij de getallen die het programma kan berekenen</translation>
+    </message>
+    <message>
+        <source>devise inconnue : « %1 »</source>
+        <translation>onbekende valuta: ‘%1’</translation>
+    </message>
+    <message>
+        <source>« %1 » est avant les premiers taux de la BCE, le 04/01/1999</source>
+        <translation>‘%1’ ligt vóór de eerste koersen van de ECB, op 04-01-1999</translation>
+    </message>
+    <message>
+        <source>l’historique n’a pas les taux BCE que la règle prend pour le « %1 »</source>
+        <translation>de geschiedenis heeft de ECB-koersen niet die de regel voor ‘%1’ neemt</translation>
+    </message>
+    <message>
+        <source>la période « %1 » n’est pas finie : ses taux ne sont pas tous publiés</source>
+        <translation>de periode ‘%1’ is niet voorbij: de koersen ervan zijn niet allemaal gepubliceerd</translation>
+    </message>
+    <message>
+        <source>pas de taux BCE de « %1 » aux jours que la règle prend</source>
+        <translation>geen ECB-koers voor ‘%1’ op de dagen die de regel neemt</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>option inconnue : « %1 »</source>
+        <translation>onbekende optie: ‘%1’</translation>
+    </message>
+    <message>
+        <source>l’option « %1 » demande une valeur</source>
+        <translation>de optie ‘%1’ vraagt een waarde</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas une date AAAA-MM-JJ</source>
+        <translation>‘%1’ is geen datum JJJJ-MM-DD</translation>
+    </message>
+    <message>
+        <source>règle inconnue : « %1 » (on-or-before, preceding, same-day, month-average, year-average)</source>
+        <translation>onbekende regel: ‘%1’ (on-or-before, preceding, same-day, month-average, year-average)</translation>
+    </message>
+    <message>
+        <source>format inconnu : « %1 » (text ou csv)</source>
+        <translation>onbekende indeling: ‘%1’ (text of csv)</translation>
+    </message>
+    <message>
+        <source>il faut un montant et une devise</source>
+        <translation>nodig zijn een bedrag en een valuta</translation>
+    </message>
+    <message>
+        <source>« %1 » : avec --file, les montants viennent du fichier</source>
+        <translation>‘%1’: met --file komen de bedragen uit het bestand</translation>
+    </message>
+    <message>
+        <source>--date ne va pas avec --file : chaque ligne du fichier a sa date</source>
+        <translation>--date gaat niet samen met --file: elke regel van het bestand heeft zijn datum</translation>
+    </message>
+    <message>
+        <source>--rule ne va qu’avec --file</source>
+        <translation>--rule gaat alleen samen met --file</translation>
+    </message>
+    <message>
+        <source>Utilisation : varnotel-convert [OPTION]... MONTANT DEVISE [DEVISE]...
+         ou : varnotel-convert [OPTION]... --file FICHIER
+Convertit un montant avec les taux de Varnotel : le tableau de l’utilisateur, les taux fixes
+des anciennes devises de l’euro, les parités fixes avec l’euro et l’historique des taux de la
+BCE. Rien n’est écrit.
+
+Sans autre devise, le montant est donné en euros et dans chaque devise du tableau ;
+chaque ligne dit le taux, son jour et son origine.
+
+  --settings DOSSIER/  le tableau DOSSIER/varnotel.cnf (sinon celui de varnotel-launch)
+  --date AAAA-MM-JJ    les taux BCE de ce jour, tirés de l’historique
+  --format=csv         une ligne d’en-tête, des dates ISO et le point décimal
+  --file FICHIER       des lignes date, montant, devise[, devise cible] (sinon l’euro),
+                       séparées par « , » ou, comme un tableur français, par « ; »
+  --rule RÈGLE         les taux d’une ligne de fichier : on-or-before (la dernière
+                       publication jusqu’à la date, par défaut), preceding (le jour ouvré
+                       de la BCE avant la date), same-day, month-average, year-average
+  --help               affiche cette aide et quitte
+  --version            affiche la version et quitte
+
+Code de sortie : 0 si tout est converti, 1 pour une devise inconnue, un jour sans taux ou une
+ligne de fichier non convertie, 2 pour une erreur d’utilisation.
+</source>
+        <translation>Gebruik: varnotel-convert [OPTIE]... BEDRAG VALUTA [VALUTA]...
+     of: varnotel-convert [OPTIE]... --file BESTAND
+Rekent een bedrag om met de koersen van Varnotel: de tabel van de gebruiker, de vaste koersen
+van de vroegere valuta&apos;s van de euro, de vaste pariteiten met de euro en de geschiedenis van
+de ECB-koersen. Er wordt niets geschreven.
+
+Zonder andere valuta wordt het bedrag gegeven in euro en in elke valuta van de tabel;
+elke regel noemt de koers, de dag ervan en de herkomst.
+
+  --settings MAP/      de tabel MAP/varnotel.cnf (anders die van varnotel-launch)
+  --date JJJJ-MM-DD    de ECB-koersen van die dag, uit de geschiedenis
+  --format=csv         een kopregel, ISO-datums en de decimale punt
+  --file BESTAND       regels met datum, bedrag, valuta[, doelvaluta] (anders de euro),
+                       gescheiden door ‘,’ of, zoals een Frans rekenblad, door ‘;’
+  --rule REGEL         de koersen van een regel van het bestand: on-or-before (de laatste
+                       publicatie tot de datum, standaard), preceding (de werkdag van de
+                       ECB vóór de datum), same-day, month-average, year-average
+  --help               toont deze hulp en stopt
+  --version            toont de versie en stopt
+
+Afsluitcode: 0 als alles is omgerekend, 1 bij een onbekende valuta, een dag zonder koersen of
+een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
+</translation>
+    </message>
+    <message>
+        <source>Pour l’aide : varnotel-convert --help</source>
+        <translation>Voor hulp: varnotel-convert --help</translation>
+    </message>
+</context>
+<context>
     <name>Flags</name>
     <message>
         <source>Andorre</source>

@@ -578,6 +578,201 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>« %1 » ne peut pas être lu.</source>
+        <translation>«%1» não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>La lecture de « %1 » a échoué.</source>
+        <translation>A leitura de «%1» falhou.</translation>
+    </message>
+    <message>
+        <source>HOME n’est pas défini : nommez le dossier du tableau avec --settings DOSSIER/.</source>
+        <translation>HOME não está definido: indique a pasta da tabela com --settings PASTA/.</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1</source>
+        <translation>Taxa do BCE de %1</translation>
+    </message>
+    <message>
+        <source>Taux BCE du %1, absent des publications suivantes</source>
+        <translation>Taxa do BCE de %1, ausente das publicações seguintes</translation>
+    </message>
+    <message>
+        <source>Moyenne des taux BCE de %1</source>
+        <translation>Média das taxas do BCE de %1</translation>
+    </message>
+    <message>
+        <source>Taux fixe de conversion en euro depuis le %1</source>
+        <translation>Taxa de conversão fixa para o euro desde %1</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro depuis le %1</source>
+        <translation>Paridade fixa com o euro desde %1</translation>
+    </message>
+    <message>
+        <source>Taux saisi</source>
+        <translation>Taxa introduzida</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas un montant.</source>
+        <translation>«%1» não é um montante.</translation>
+    </message>
+    <message>
+        <source>Le montant « %1 » dépasse les nombres que le programme peut calculer.</source>
+        <translation>O montante «%1» ultrapassa os números que o programa consegue calcular.</translation>
+    </message>
+    <message>
+        <source>Devise inconnue : « %1 » n’est ni une ligne du tableau, ni une devise de la BCE, ni une ancienne devise de l’euro.</source>
+        <translation>Moeda desconhecida: «%1» não é uma linha da tabela, nem uma moeda do BCE, nem uma antiga moeda do euro.</translation>
+    </message>
+    <message>
+        <source>Pas de taux BCE le %1 : l’historique n’a pas de publication de ce jour.</source>
+        <translation>Não há taxas do BCE em %1: o histórico não tem publicação desse dia.</translation>
+    </message>
+    <message>
+        <source>Pas de taux BCE de %1 le %2.</source>
+        <translation>Não há taxa do BCE para %1 em %2.</translation>
+    </message>
+    <message>
+        <source>%1 omise : pas de taux BCE de cette devise le %2.</source>
+        <translation>%1 omitida: não há taxa do BCE desta moeda em %2.</translation>
+    </message>
+    <message>
+        <source>ligne trop longue, plus de %1 octets</source>
+        <translation>linha demasiado longa, mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>il faut une date, un montant, une devise et, si l’on veut, une devise cible</source>
+        <translation>são precisos uma data, um montante, uma moeda e, se quiser, uma moeda de destino</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas une date AAAA-MM-JJ ou JJ/MM/AAAA</source>
+        <translation>«%1» não é uma data AAAA-MM-DD ou DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas un montant</source>
+        <translation>«%1» não é um montante</translation>
+    </message>
+    <message>
+        <source>le montant « %1 » dépasse les nombres que le programme peut calculer</source>
+        <translation>o montante «%1» ultrapassa os números que o programa consegue calcular</translation>
+    </message>
+    <message>
+        <source>devise inconnue : « %1 »</source>
+        <translation>moeda desconhecida: «%1»</translation>
+    </message>
+    <message>
+        <source>« %1 » est avant les premiers taux de la BCE, le 04/01/1999</source>
+        <translation>«%1» é anterior às primeiras taxas do BCE, em 04/01/1999</translation>
+    </message>
+    <message>
+        <source>l’historique n’a pas les taux BCE que la règle prend pour le « %1 »</source>
+        <translation>o histórico não tem as taxas do BCE que a regra usa para «%1»</translation>
+    </message>
+    <message>
+        <source>la période « %1 » n’est pas finie : ses taux ne sont pas tous publiés</source>
+        <translation>o período «%1» não terminou: as suas taxas não estão todas publicadas</translation>
+    </message>
+    <message>
+        <source>pas de taux BCE de « %1 » aux jours que la règle prend</source>
+        <translation>não há taxa do BCE para «%1» nos dias que a regra usa</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>option inconnue : « %1 »</source>
+        <translation>opção desconhecida: «%1»</translation>
+    </message>
+    <message>
+        <source>l’option « %1 » demande une valeur</source>
+        <translation>a opção «%1» precisa de um valor</translation>
+    </message>
+    <message>
+        <source>« %1 » n’est pas une date AAAA-MM-JJ</source>
+        <translation>«%1» não é uma data AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>règle inconnue : « %1 » (on-or-before, preceding, same-day, month-average, year-average)</source>
+        <translation>regra desconhecida: «%1» (on-or-before, preceding, same-day, month-average, year-average)</translation>
+    </message>
+    <message>
+        <source>format inconnu : « %1 » (text ou csv)</source>
+        <translation>formato desconhecido: «%1» (text ou csv)</translation>
+    </message>
+    <message>
+        <source>il faut un montant et une devise</source>
+        <translation>são precisos um montante e uma moeda</translation>
+    </message>
+    <message>
+        <source>« %1 » : avec --file, les montants viennent du fichier</source>
+        <translation>«%1»: com --file, os montantes vêm do ficheiro</translation>
+    </message>
+    <message>
+        <source>--date ne va pas avec --file : chaque ligne du fichier a sa date</source>
+        <translation>--date não vai com --file: cada linha do ficheiro tem a sua data</translation>
+    </message>
+    <message>
+        <source>--rule ne va qu’avec --file</source>
+        <translation>--rule só vai com --file</translation>
+    </message>
+    <message>
+        <source>Utilisation : varnotel-convert [OPTION]... MONTANT DEVISE [DEVISE]...
+         ou : varnotel-convert [OPTION]... --file FICHIER
+Convertit un montant avec les taux de Varnotel : le tableau de l’utilisateur, les taux fixes
+des anciennes devises de l’euro, les parités fixes avec l’euro et l’historique des taux de la
+BCE. Rien n’est écrit.
+
+Sans autre devise, le montant est donné en euros et dans chaque devise du tableau ;
+chaque ligne dit le taux, son jour et son origine.
+
+  --settings DOSSIER/  le tableau DOSSIER/varnotel.cnf (sinon celui de varnotel-launch)
+  --date AAAA-MM-JJ    les taux BCE de ce jour, tirés de l’historique
+  --format=csv         une ligne d’en-tête, des dates ISO et le point décimal
+  --file FICHIER       des lignes date, montant, devise[, devise cible] (sinon l’euro),
+                       séparées par « , » ou, comme un tableur français, par « ; »
+  --rule RÈGLE         les taux d’une ligne de fichier : on-or-before (la dernière
+                       publication jusqu’à la date, par défaut), preceding (le jour ouvré
+                       de la BCE avant la date), same-day, month-average, year-average
+  --help               affiche cette aide et quitte
+  --version            affiche la version et quitte
+
+Code de sortie : 0 si tout est converti, 1 pour une devise inconnue, un jour sans taux ou une
+ligne de fichier non convertie, 2 pour une erreur d’utilisation.
+</source>
+        <translation>Utilização: varnotel-convert [OPÇÃO]... MONTANTE MOEDA [MOEDA]...
+        ou: varnotel-convert [OPÇÃO]... --file FICHEIRO
+Converte um montante com as taxas do Varnotel: a tabela do utilizador, as taxas fixas das
+antigas moedas do euro, as paridades fixas com o euro e o histórico das taxas do BCE.
+Nada é escrito.
+
+Sem outra moeda, o montante é dado em euros e em cada moeda da tabela;
+cada linha indica a taxa, o seu dia e a sua origem.
+
+  --settings PASTA/    a tabela PASTA/varnotel.cnf (senão, a do varnotel-launch)
+  --date AAAA-MM-DD    as taxas do BCE desse dia, tiradas do histórico
+  --format=csv         uma linha de cabeçalho, datas ISO e o ponto decimal
+  --file FICHEIRO      linhas de data, montante, moeda[, moeda de destino] (senão, o euro),
+                       separadas por «,» ou, como uma folha de cálculo francesa, por «;»
+  --rule REGRA         as taxas de uma linha do ficheiro: on-or-before (a última publicação
+                       até à data, por omissão), preceding (o dia útil do BCE antes da
+                       data), same-day, month-average, year-average
+  --help               mostra esta ajuda e sai
+  --version            mostra a versão e sai
+
+Código de saída: 0 se tudo foi convertido, 1 para uma moeda desconhecida, um dia sem taxas ou
+uma linha do ficheiro não convertida, 2 para um erro de utilização.
+</translation>
+    </message>
+    <message>
+        <source>Pour l’aide : varnotel-convert --help</source>
+        <translation>Para a ajuda: varnotel-convert --help</translation>
+    </message>
+</context>
+<context>
     <name>Flags</name>
     <message>
         <source>Andorre</source>

@@ -1,0 +1,104 @@
+#include "convert/day_rule.hpp"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+#include "rates/day_number.hpp"
+#include "rates/day_rules.hpp"
+#include "rates/ecb_calendar.hpp"
+
+namespace varnotel {
+namespace {
+
+struct NamedRule {
+  DayRule rule;
+  std::string_view name;
+};
+constexpr std::array<NamedRule, 5> kRules = {{{DayRule::OnOrBefore, "on-or-before"},
+                                              {DayRule::Preceding, "preceding"},
+                                              {DayRule::SameDay, "same-day"},
+                                              {DayRule::MonthAverage, "month-average"},
+                                              {DayRule::YearAverage, "year-average"}}};
+
+std::chrono::sys_days sysDay(int day) { return std::chrono::sys_days{std::chrono::days{day}}; }
+
+bool workingDay(int day) { return isTargetWorkingDay(sysDay(day)); }
+
+// The newest held day on or before `day`; nothing when none is.
+std::optional<int> heldOnOrBefore(const RateHistory& history, int day) {
+  const std::vector<HistoryDay>& days = history.days();
+  const auto after = std::upper_bound(days.begin(), days.end(), day,
+                                      [](int wanted, const HistoryDay& held) { return wanted < held.day; });
+  if (after == days.begin()) return std::nullopt;
+  return std::prev(after)->day;
+}
+
+DayChoice oneDay(int day) { return {DayRuleError::None, DaySpan{day, day, {}}}; }
+
+DayChoice failed(DayRuleError error) { return {error, {}}; }
+
+// The mean over a month or a year, once the history holds its last working day's rates.
+DayChoice period(const RateHistory& history, int first, int last, std::string name) {
+  if (last < kFirstRateDay) return failed(DayRuleError::BeforeFirstRates);
+  int lastWorking = last;
+  while (!workingDay(lastWorking)) --lastWorking;
+  if (history.empty() || history.newest() < lastWorking) return failed(DayRuleError::Unfinished);
+  return {DayRuleError::None, DaySpan{first, last, std::move(name)}};
+}
+
+}  // namespace
+
+std::string_view ruleName(DayRule rule) {
+  for (const NamedRule& named : kRules) {
+    if (named.rule == rule) return named.name;
+  }
+  return {};
+}
+
+std::optional<DayRule> ruleNamed(std::string_view name) {
+  for (const NamedRule& named : kRules) {
+    if (named.name == name) return named.rule;
+  }
+  return std::nullopt;
+}
+
+DayChoice chosenDays(DayRule rule, int day, const RateHistory& history) {
+  const CivilDate civil = civilDate(day);
+  switch (rule) {
+    case DayRule::OnOrBefore: {
+      if (day < kFirstRateDay) return failed(DayRuleError::BeforeFirstRates);
+      const std::optional<int> held = heldOnOrBefore(history, day);
+      if (!held) return failed(DayRuleError::NotHeld);
+      // After the newest day held, a working day since may have rates the history lacks yet.
+      if (day > history.newest() && workingDaysBetween(sysDay(*held + 1), sysDay(day + 1)) > 0) {
+        return failed(DayRuleError::NotHeld);
+      }
+      return oneDay(*held);
+    }
+    case DayRule::Preceding: {
+      int preceding = day - 1;
+      while (preceding >= kFirstRateDay && !workingDay(preceding)) --preceding;
+      if (preceding < kFirstRateDay) return failed(DayRuleError::BeforeFirstRates);
+      if (!history.holds(preceding)) return failed(DayRuleError::NotHeld);
+      return oneDay(preceding);
+    }
+    case DayRule::SameDay:
+      if (day < kFirstRateDay) return failed(DayRuleError::BeforeFirstRates);
+      if (!history.holds(day)) return failed(DayRuleError::NotHeld);
+      return oneDay(day);
+    case DayRule::MonthAverage: {
+      const int first = dayNumber(civil.year, civil.month, 1);
+      const int next =
+          civil.month == 12 ? dayNumber(civil.year + 1, 1, 1) : dayNumber(civil.year, civil.month + 1, 1);
+      return period(history, first, next - 1, isoDate(first).substr(0, 7));
+    }
+    case DayRule::YearAverage: {
+      const int first = dayNumber(civil.year, 1, 1);
+      return period(history, first, dayNumber(civil.year + 1, 1, 1) - 1, isoDate(first).substr(0, 4));
+    }
+  }
+  return failed(DayRuleError::NotHeld);
+}
+
+}  // namespace varnotel
