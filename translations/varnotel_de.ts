@@ -68,10 +68,6 @@
         <translation>Der Druck ist fehlgeschlagen: Der Drucker „%1“ konnte die Liste der Beträge nicht drucken.</translation>
     </message>
     <message>
-        <source>À propos</source>
-        <translation>Über Varnotel</translation>
-    </message>
-    <message>
         <source>La commande «&#xa0;%1&#xa0;» n’est pas disponible&#xa0;: son module n’a pas pu être chargé.
 %2</source>
         <translation>Der Befehl „%1“ ist nicht verfügbar: Sein Modul konnte nicht geladen werden.
@@ -152,10 +148,6 @@
     <message>
         <source>Taux BCE du %1</source>
         <translation>EZB-Kurse vom %1</translation>
-    </message>
-    <message>
-        <source>Importer des taux…</source>
-        <translation>Kurse importieren …</translation>
     </message>
     <message>
         <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
@@ -273,10 +265,6 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <translation>Kurse eines anderen Tages</translation>
     </message>
     <message>
-        <source>Taux d’une autre date…</source>
-        <translation>Kurse eines anderen Tages …</translation>
-    </message>
-    <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
         <translation>Der Kursserver „%1“ hat die Kopfzeilen seiner Antwort nicht innerhalb von %2 Sekunden gesendet: Die Aktualisierung wurde abgebrochen.</translation>
     </message>
@@ -325,16 +313,8 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <translation>Erwartet wird: die Tageskurse der EZB (eurofxref-daily.xml), eine ihrer CSV-Dateien (eurofxref.csv, eurofxref-hist.csv) oder ein ZIP-Archiv, das eine davon enthält.</translation>
     </message>
     <message>
-        <source>Aide</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Historique de %1</source>
         <translation>%1-Kursverlauf</translation>
-    </message>
-    <message>
-        <source>Historique de %1…</source>
-        <translation>%1-Kursverlauf …</translation>
     </message>
     <message>
         <source>Historique</source>
@@ -439,6 +419,62 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
     <message>
         <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>Die Optionen konnten nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Historique de %1…</source>
+        <translation>%1-Kurs&amp;verlauf …</translation>
+    </message>
+    <message>
+        <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez une devise pour en ajouter une autre.</source>
+        <translation>Alle 19 Währungszeilen sind belegt: Löschen Sie eine Währung, um eine andere hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>C&amp;oller</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lculatrice</source>
+        <translation>&amp;Taschenrechner</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier la devise…</source>
+        <translation>&amp;Währung bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les &amp;taux</source>
+        <translation>Kurse &amp;aktualisieren</translation>
+    </message>
+    <message>
+        <source>Impo&amp;rter des taux…</source>
+        <translation>Kurse &amp;importieren …</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre &amp;date…</source>
+        <translation>Kurse eines anderen Ta&amp;ges …</translation>
+    </message>
+    <message>
+        <source>Mettre à jour a&amp;utomatiquement</source>
+        <translation>A&amp;utomatisch aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>À &amp;propos</source>
+        <translation>Übe&amp;r Varnotel</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>

@@ -68,10 +68,6 @@
         <translation>Printing failed: the printer “%1” could not print the list of amounts.</translation>
     </message>
     <message>
-        <source>À propos</source>
-        <translation>About Varnotel</translation>
-    </message>
-    <message>
         <source>La commande «&#xa0;%1&#xa0;» n’est pas disponible&#xa0;: son module n’a pas pu être chargé.
 %2</source>
         <translation>The command “%1” is not available: its module could not be loaded.
@@ -152,10 +148,6 @@
     <message>
         <source>Taux BCE du %1</source>
         <translation>ECB rates of %1</translation>
-    </message>
-    <message>
-        <source>Importer des taux…</source>
-        <translation>Import rates…</translation>
     </message>
     <message>
         <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
@@ -273,10 +265,6 @@ Replace the newer rates by these older ones?</translation>
         <translation>Rates of another day</translation>
     </message>
     <message>
-        <source>Taux d’une autre date…</source>
-        <translation>Rates of another day…</translation>
-    </message>
-    <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
         <translation>The rates server “%1” did not send the header of its answer within %2 seconds: the update was given up.</translation>
     </message>
@@ -325,16 +313,8 @@ Replace the newer rates by these older ones?</translation>
         <translation>Expected: the ECB’s rates of the day (eurofxref-daily.xml), one of its CSV files (eurofxref.csv, eurofxref-hist.csv) or a zip archive holding one.</translation>
     </message>
     <message>
-        <source>Aide</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>Historique de %1</source>
         <translation>%1 history</translation>
-    </message>
-    <message>
-        <source>Historique de %1…</source>
-        <translation>%1 history…</translation>
     </message>
     <message>
         <source>Historique</source>
@@ -439,6 +419,62 @@ Replace the newer rates by these older ones?</translation>
     <message>
         <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>Could not save the options in “%1”: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Historique de %1…</source>
+        <translation>%1 hi&amp;story…</translation>
+    </message>
+    <message>
+        <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez une devise pour en ajouter une autre.</source>
+        <translation>All 19 currency rows are in use: delete a currency to add another one.</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>C&amp;oller</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>P&amp;rint</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lculatrice</source>
+        <translation>Ca&amp;lculator</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier la devise…</source>
+        <translation>&amp;Edit currency…</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les &amp;taux</source>
+        <translation>&amp;Update rates</translation>
+    </message>
+    <message>
+        <source>Impo&amp;rter des taux…</source>
+        <translation>&amp;Import rates…</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre &amp;date…</source>
+        <translation>Rates of another &amp;day…</translation>
+    </message>
+    <message>
+        <source>Mettre à jour a&amp;utomatiquement</source>
+        <translation>Update au&amp;tomatically</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>À &amp;propos</source>
+        <translation>&amp;About Varnotel</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
     </message>
 </context>
 <context>

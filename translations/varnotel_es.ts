@@ -68,10 +68,6 @@
         <translation>Error al imprimir: la impresora «%1» no ha podido imprimir la lista de importes.</translation>
     </message>
     <message>
-        <source>À propos</source>
-        <translation>Acerca de Varnotel</translation>
-    </message>
-    <message>
         <source>La commande «&#xa0;%1&#xa0;» n’est pas disponible&#xa0;: son module n’a pas pu être chargé.
 %2</source>
         <translation>La orden «%1» no está disponible: no se ha podido cargar su módulo.
@@ -152,10 +148,6 @@
     <message>
         <source>Taux BCE du %1</source>
         <translation>Tipos del BCE del %1</translation>
-    </message>
-    <message>
-        <source>Importer des taux…</source>
-        <translation>Importar tipos de cambio…</translation>
     </message>
     <message>
         <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
@@ -273,10 +265,6 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <translation>Tipos de cambio de otro día</translation>
     </message>
     <message>
-        <source>Taux d’une autre date…</source>
-        <translation>Tipos de cambio de otro día…</translation>
-    </message>
-    <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
         <translation>El servidor de tipos de cambio «%1» no ha enviado la cabecera de su respuesta en %2 segundos: se ha abandonado la actualización.</translation>
     </message>
@@ -325,16 +313,8 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <translation>Se esperaba: los tipos de cambio del día del BCE (eurofxref-daily.xml), uno de sus archivos CSV (eurofxref.csv, eurofxref-hist.csv) o un archivo zip que contenga uno.</translation>
     </message>
     <message>
-        <source>Aide</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>Historique de %1</source>
         <translation>Historial de %1</translation>
-    </message>
-    <message>
-        <source>Historique de %1…</source>
-        <translation>Historial de %1…</translation>
     </message>
     <message>
         <source>Historique</source>
@@ -439,6 +419,62 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
     <message>
         <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>No se han podido guardar las opciones en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Historique de %1…</source>
+        <translation>&amp;Historial de %1…</translation>
+    </message>
+    <message>
+        <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez une devise pour en ajouter une autre.</source>
+        <translation>Las 19 filas de divisas están ocupadas: elimine una divisa para añadir otra.</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>C&amp;oller</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lculatrice</source>
+        <translation>Ca&amp;lculadora</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier la devise…</source>
+        <translation>&amp;Modificar divisa…</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les &amp;taux</source>
+        <translation>&amp;Actualizar tipos de cambio</translation>
+    </message>
+    <message>
+        <source>Impo&amp;rter des taux…</source>
+        <translation>Impo&amp;rtar tipos de cambio…</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre &amp;date…</source>
+        <translation>Tipos de cambio de otro &amp;día…</translation>
+    </message>
+    <message>
+        <source>Mettre à jour a&amp;utomatiquement</source>
+        <translation>Actualizar au&amp;tomáticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>À &amp;propos</source>
+        <translation>Ac&amp;erca de Varnotel</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>

@@ -68,10 +68,6 @@
         <translation>Stampa non riuscita: la stampante «%1» non ha potuto stampare l&apos;elenco degli importi.</translation>
     </message>
     <message>
-        <source>À propos</source>
-        <translation>Informazioni su Varnotel</translation>
-    </message>
-    <message>
         <source>La commande «&#xa0;%1&#xa0;» n’est pas disponible&#xa0;: son module n’a pas pu être chargé.
 %2</source>
         <translation>Il comando «%1» non è disponibile: non è stato possibile caricarne il modulo.
@@ -152,10 +148,6 @@
     <message>
         <source>Taux BCE du %1</source>
         <translation>Tassi BCE del %1</translation>
-    </message>
-    <message>
-        <source>Importer des taux…</source>
-        <translation>Importa tassi…</translation>
     </message>
     <message>
         <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
@@ -273,10 +265,6 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <translation>Tassi di un altro giorno</translation>
     </message>
     <message>
-        <source>Taux d’une autre date…</source>
-        <translation>Tassi di un altro giorno…</translation>
-    </message>
-    <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
         <translation>Il server dei tassi «%1» non ha inviato l&apos;intestazione della risposta entro %2 secondi: l&apos;aggiornamento è stato interrotto.</translation>
     </message>
@@ -325,16 +313,8 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <translation>Documenti accettati: i tassi del giorno della BCE (eurofxref-daily.xml), uno dei suoi file CSV (eurofxref.csv, eurofxref-hist.csv) o un archivio zip che ne contenga uno.</translation>
     </message>
     <message>
-        <source>Aide</source>
-        <translation>Guida</translation>
-    </message>
-    <message>
         <source>Historique de %1</source>
         <translation>Storico di %1</translation>
-    </message>
-    <message>
-        <source>Historique de %1…</source>
-        <translation>Storico di %1…</translation>
     </message>
     <message>
         <source>Historique</source>
@@ -439,6 +419,62 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
     <message>
         <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>Impossibile salvare le opzioni in «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Historique de %1…</source>
+        <translation>S&amp;torico di %1…</translation>
+    </message>
+    <message>
+        <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez une devise pour en ajouter une autre.</source>
+        <translation>Le 19 righe delle valute sono tutte occupate: eliminare una valuta per aggiungerne un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>C&amp;oller</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lculatrice</source>
+        <translation>Ca&amp;lcolatrice</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier la devise…</source>
+        <translation>&amp;Modifica valuta…</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les &amp;taux</source>
+        <translation>&amp;Aggiorna tassi</translation>
+    </message>
+    <message>
+        <source>Impo&amp;rter des taux…</source>
+        <translation>Im&amp;porta tassi…</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre &amp;date…</source>
+        <translation>Tassi di un altro gio&amp;rno…</translation>
+    </message>
+    <message>
+        <source>Mettre à jour a&amp;utomatiquement</source>
+        <translation>Aggiorna a&amp;utomaticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>À &amp;propos</source>
+        <translation>I&amp;nformazioni su Varnotel</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Esci</translation>
     </message>
 </context>
 <context>

@@ -68,10 +68,6 @@
         <translation>Afdrukken mislukt: de printer ‘%1’ kon de lijst met bedragen niet afdrukken.</translation>
     </message>
     <message>
-        <source>À propos</source>
-        <translation>Over Varnotel</translation>
-    </message>
-    <message>
         <source>La commande «&#xa0;%1&#xa0;» n’est pas disponible&#xa0;: son module n’a pas pu être chargé.
 %2</source>
         <translation>De opdracht ‘%1’ is niet beschikbaar: de module ervan kon niet worden geladen.
@@ -152,10 +148,6 @@
     <message>
         <source>Taux BCE du %1</source>
         <translation>ECB-koersen van %1</translation>
-    </message>
-    <message>
-        <source>Importer des taux…</source>
-        <translation>Koersen importeren…</translation>
     </message>
     <message>
         <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
@@ -273,10 +265,6 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <translation>Koersen van een andere dag</translation>
     </message>
     <message>
-        <source>Taux d’une autre date…</source>
-        <translation>Koersen van een andere dag…</translation>
-    </message>
-    <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
         <translation>De koersserver ‘%1’ heeft de headers van zijn antwoord niet binnen %2 seconden verzonden: het bijwerken is afgebroken.</translation>
     </message>
@@ -325,16 +313,8 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <translation>Verwacht: de dagkoersen van de ECB (eurofxref-daily.xml), een van haar CSV-bestanden (eurofxref.csv, eurofxref-hist.csv) of een zip-archief dat er een bevat.</translation>
     </message>
     <message>
-        <source>Aide</source>
-        <translation>Hulp</translation>
-    </message>
-    <message>
         <source>Historique de %1</source>
         <translation>Koersverloop van %1</translation>
-    </message>
-    <message>
-        <source>Historique de %1…</source>
-        <translation>Koersverloop van %1…</translation>
     </message>
     <message>
         <source>Historique</source>
@@ -439,6 +419,62 @@ De nieuwere koersen door deze oudere vervangen?</translation>
     <message>
         <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>Kan de opties niet opslaan in ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Historique de %1…</source>
+        <translation>Koers&amp;verloop van %1…</translation>
+    </message>
+    <message>
+        <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez une devise pour en ajouter une autre.</source>
+        <translation>Alle 19 valutarijen zijn in gebruik: verwijder een valuta om een andere toe te voegen.</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>C&amp;oller</source>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Afdrukken</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lculatrice</source>
+        <translation>&amp;Rekenmachine</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier la devise…</source>
+        <translation>Valuta &amp;bewerken…</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les &amp;taux</source>
+        <translation>Koersen bij&amp;werken</translation>
+    </message>
+    <message>
+        <source>Impo&amp;rter des taux…</source>
+        <translation>Koersen &amp;importeren…</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre &amp;date…</source>
+        <translation>Koersen van een andere &amp;dag…</translation>
+    </message>
+    <message>
+        <source>Mettre à jour a&amp;utomatiquement</source>
+        <translation>Au&amp;tomatisch bijwerken</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Hulp</translation>
+    </message>
+    <message>
+        <source>À &amp;propos</source>
+        <translation>&amp;Over Varnotel</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Af&amp;sluiten</translation>
     </message>
 </context>
 <context>

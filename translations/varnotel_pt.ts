@@ -68,10 +68,6 @@
         <translation>A impressão falhou: a impressora «%1» não conseguiu imprimir a lista dos montantes.</translation>
     </message>
     <message>
-        <source>À propos</source>
-        <translation>Sobre o Varnotel</translation>
-    </message>
-    <message>
         <source>La commande «&#xa0;%1&#xa0;» n’est pas disponible&#xa0;: son module n’a pas pu être chargé.
 %2</source>
         <translation>O comando «%1» não está disponível: não foi possível carregar o respetivo módulo.
@@ -152,10 +148,6 @@
     <message>
         <source>Taux BCE du %1</source>
         <translation>Taxas do BCE de %1</translation>
-    </message>
-    <message>
-        <source>Importer des taux…</source>
-        <translation>Importar taxas…</translation>
     </message>
     <message>
         <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
@@ -273,10 +265,6 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <translation>Taxas de outro dia</translation>
     </message>
     <message>
-        <source>Taux d’une autre date…</source>
-        <translation>Taxas de outro dia…</translation>
-    </message>
-    <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
         <translation>O servidor das taxas «%1» não enviou o cabeçalho da resposta em %2 segundos: a atualização foi abandonada.</translation>
     </message>
@@ -325,16 +313,8 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <translation>Esperava-se: as taxas do dia do BCE (eurofxref-daily.xml), um dos seus ficheiros CSV (eurofxref.csv, eurofxref-hist.csv) ou um arquivo zip que contenha um.</translation>
     </message>
     <message>
-        <source>Aide</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
         <source>Historique de %1</source>
         <translation>Histórico de %1</translation>
-    </message>
-    <message>
-        <source>Historique de %1…</source>
-        <translation>Histórico de %1…</translation>
     </message>
     <message>
         <source>Historique</source>
@@ -439,6 +419,62 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
     <message>
         <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>Não foi possível guardar as opções em «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Historique de %1…</source>
+        <translation>&amp;Histórico de %1…</translation>
+    </message>
+    <message>
+        <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez une devise pour en ajouter une autre.</source>
+        <translation>As 19 linhas de moedas estão todas ocupadas: elimine uma moeda para acrescentar outra.</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>C&amp;oller</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lculatrice</source>
+        <translation>Calc&amp;uladora</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier la devise…</source>
+        <translation>&amp;Editar moeda…</translation>
+    </message>
+    <message>
+        <source>Mettre à jour les &amp;taux</source>
+        <translation>&amp;Atualizar taxas</translation>
+    </message>
+    <message>
+        <source>Impo&amp;rter des taux…</source>
+        <translation>Im&amp;portar taxas…</translation>
+    </message>
+    <message>
+        <source>Taux d’une autre &amp;date…</source>
+        <translation>Taxas de outro &amp;dia…</translation>
+    </message>
+    <message>
+        <source>Mettre à jour a&amp;utomatiquement</source>
+        <translation>Atualizar au&amp;tomaticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>À &amp;propos</source>
+        <translation>&amp;Sobre o Varnotel</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>Sai&amp;r</translation>
     </message>
 </context>
 <context>

@@ -267,43 +267,44 @@ class HeldEscapeTest(HabitTest):
 
 
 class ContextMenuTest(HabitTest):
-    """Each entry chosen with the keyboard, the menu opened with the right button or the Menu key."""
+    """Each entry chosen by its access key, the menu opened with the right button or the Menu key."""
 
-    def choose(self, entry, open_with_menu_key):
+    def choose(self, access_key, open_with_menu_key):
         before = set(self.program.windows())
         if open_with_menu_key:
             xdotool("key", "Menu")
         else:
             self.program.click(*PANEL, button=3)
         menu = wait_for(lambda: set(self.program.windows()) - before, "the context menu")
-        # The separators (before the rate commands and before "Aide") are skipped by the arrow keys.
-        xdotool("key", "--delay", 30, *["Down"] * (entry + 1), "Return")
+        xdotool("key", access_key)
         wait_for(lambda: not menu & set(self.program.windows()), "the context menu to close")
 
     def test_copier_and_coller(self):
         self.type("12.5")
         for open_with_menu_key in (False, True):
             with self.subTest(open_with_menu_key=open_with_menu_key):
-                self.assertEqual(copied(lambda: self.choose(0, open_with_menu_key)), "12.5")  # Copier
+                self.assertEqual(copied(lambda: self.choose("c", open_with_menu_key)), "12.5")  # &Copier
         set_clipboard("8")
-        self.choose(1, open_with_menu_key=False)  # Coller
+        self.choose("o", open_with_menu_key=False)  # C&oller
         self.assertEqual(self.active_amount(), "8")
 
-    def test_imprimer_and_a_propos(self):
-        for entry, title in ((2, "Imprimer"), (8, "Aide de Varnotel"), (9, "VELDAN")):
+    def test_imprimer_modifier_aide_et_a_propos(self):
+        for key, title in (("i", "Imprimer"), ("a", "Aide de Varnotel"), ("p", "VELDAN")):
             with self.subTest(title):
-                self.choose(entry, open_with_menu_key=True)
+                self.choose(key, open_with_menu_key=True)
                 self.wait_for_window(title)
                 self.close_with_escape(title)
+        self.choose("m", open_with_menu_key=True)  # &Modifier la devise…
+        self.close_with_escape(None)
 
     def test_calculatrice(self):
         self.assertEqual(self.xcalc_windows(), [])
-        self.choose(3, open_with_menu_key=False)
+        self.choose("l", open_with_menu_key=False)  # Ca&lculatrice
         calculator = wait_for(self.xcalc_windows, "the system calculator")[0]
         xdotool("windowkill", calculator)
 
     def test_quitter(self):
-        self.choose(10, open_with_menu_key=False)
+        self.choose("q", open_with_menu_key=False)
         self.assert_ends_at_once()
 
 

@@ -28,6 +28,7 @@
 #include "rates/rate_history.hpp"
 #include "tests/support/widget_test_support.hpp"
 #include "ui/about/about_box.hpp"
+#include "ui/commands/history_commands.hpp"
 #include "ui/configuration/configuration_dialog.hpp"
 #include "ui/day_rates/day_rates_dialog.hpp"
 #include "ui/main_window/calculator_window.hpp"
@@ -100,6 +101,23 @@ QStringList sharedAccessKeys(const QWidget& window) {
   for (const auto& [key, controls] : owners)
     if (controls.size() > 1) shared << key + QStringLiteral(": ") + controls.join(QStringLiteral(", "));
   return shared;
+}
+
+// The context menu's entries without an access key, and the access keys several entries claim.
+QStringList menuAccessKeys(const QMenu& menu) {
+  std::map<QString, QStringList> owners;
+  QStringList found;
+  for (const QAction* action : menu.actions()) {
+    if (action->isSeparator()) continue;
+    const QKeySequence key = QKeySequence::mnemonic(action->text());
+    if (key.isEmpty())
+      found << QStringLiteral("no access key: ") + action->text();
+    else
+      owners[key.toString()] << action->text();
+  }
+  for (const auto& [key, entries] : owners)
+    if (entries.size() > 1) found << key + QStringLiteral(": ") + entries.join(QStringLiteral(", "));
+  return found;
 }
 
 }  // namespace
@@ -215,34 +233,38 @@ class TranslationTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("wrongModule");  // the reason given for a file that is another module
     QTest::newRow("English") << "en"
-                             << QStringList{"Copy",
-                                            "Paste",
-                                            "Print",
-                                            "Calculator",
-                                            "Update rates",
-                                            "Import rates…",
-                                            "Rates of another day…",
-                                            "Update automatically",
-                                            "Help",
-                                            "About Varnotel",
-                                            "Quit"}
+                             << QStringList{"&Copy",
+                                            "&Paste",
+                                            "P&rint",
+                                            "Ca&lculator",
+                                            "&Edit currency…",
+                                            "&Update rates",
+                                            "&Import rates…",
+                                            "Rates of another &day…",
+                                            "GBP hi&story…",
+                                            "Update au&tomatically",
+                                            "&Help",
+                                            "&About Varnotel",
+                                            "&Quit"}
                              << QStringList{"&OK", "&Delete"}
                              << QStringLiteral(
                                     "Could not save the currencies in “%1”: the folder does not exist")
                              << QStringLiteral("varnotel_network: not the expected module");
     QTest::newRow("French")
         << ""
-        << QStringList{"Copier",
-                       "Coller",
-                       "Imprimer",
-                       "Calculatrice",
-                       "Mettre à jour les taux",
-                       "Importer des taux…",
-                       "Taux d\u2019une autre date…",
-                       "Mettre à jour automatiquement",
-                       "Aide",
-                       "À propos",
-                       "Quitter"}
+        << QStringList{"&Copier",
+                       "C&oller",
+                       "&Imprimer",
+                       "Ca&lculatrice",
+                       "&Modifier la devise…",
+                       "Mettre à jour les &taux",
+                       "Impo&rter des taux…",
+                       "Taux d\u2019une autre &date…",
+                       "&Historique de GBP…",
+                       "Mettre à jour a&utomatiquement",
+                       "&Aide",
+                       "À &propos",
+                       "&Quitter"}
         << QStringList{"&Ok", "&Suppr."}
         << QStringLiteral(
                "Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB\u00A0: "
@@ -250,80 +272,90 @@ class TranslationTest : public QObject {
         << QStringLiteral("varnotel_network\u00A0: ce n\u2019est pas le module attendu");
     QTest::newRow("German")
         << "de"
-        << QStringList{"Kopieren",
-                       "Einfügen",
-                       "Drucken",
-                       "Taschenrechner",
-                       "Kurse aktualisieren",
-                       "Kurse importieren …",
-                       "Kurse eines anderen Tages …",
-                       "Automatisch aktualisieren",
-                       "Hilfe",
-                       "Über Varnotel",
-                       "Beenden"}
+        << QStringList{"&Kopieren",
+                       "&Einfügen",
+                       "&Drucken",
+                       "&Taschenrechner",
+                       "&Währung bearbeiten …",
+                       "Kurse &aktualisieren",
+                       "Kurse &importieren …",
+                       "Kurse eines anderen Ta&ges …",
+                       "GBP-Kurs&verlauf …",
+                       "A&utomatisch aktualisieren",
+                       "&Hilfe",
+                       "Übe&r Varnotel",
+                       "&Beenden"}
         << QStringList{"&OK", "&Löschen"}
         << QStringLiteral(
                "Die Währungen konnten nicht in „%1“ gespeichert werden: Der Ordner existiert nicht")
         << QStringLiteral("varnotel_network: nicht das erwartete Modul");
     QTest::newRow("Italian") << "it"
-                             << QStringList{"Copia",
-                                            "Incolla",
-                                            "Stampa",
-                                            "Calcolatrice",
-                                            "Aggiorna tassi",
-                                            "Importa tassi…",
-                                            "Tassi di un altro giorno…",
-                                            "Aggiorna automaticamente",
-                                            "Guida",
-                                            "Informazioni su Varnotel",
-                                            "Esci"}
+                             << QStringList{"&Copia",
+                                            "&Incolla",
+                                            "&Stampa",
+                                            "Ca&lcolatrice",
+                                            "&Modifica valuta…",
+                                            "&Aggiorna tassi",
+                                            "Im&porta tassi…",
+                                            "Tassi di un altro gio&rno…",
+                                            "S&torico di GBP…",
+                                            "Aggiorna a&utomaticamente",
+                                            "&Guida",
+                                            "I&nformazioni su Varnotel",
+                                            "&Esci"}
                              << QStringList{"&OK", "&Elimina"}
                              << QStringLiteral(
                                     "Impossibile salvare le valute in «%1»: la cartella non esiste")
                              << QStringLiteral("varnotel_network: non è il modulo previsto");
     QTest::newRow("Spanish") << "es"
-                             << QStringList{"Copiar",
-                                            "Pegar",
-                                            "Imprimir",
-                                            "Calculadora",
-                                            "Actualizar tipos de cambio",
-                                            "Importar tipos de cambio…",
-                                            "Tipos de cambio de otro día…",
-                                            "Actualizar automáticamente",
-                                            "Ayuda",
-                                            "Acerca de Varnotel",
-                                            "Salir"}
+                             << QStringList{"&Copiar",
+                                            "&Pegar",
+                                            "&Imprimir",
+                                            "Ca&lculadora",
+                                            "&Modificar divisa…",
+                                            "&Actualizar tipos de cambio",
+                                            "Impo&rtar tipos de cambio…",
+                                            "Tipos de cambio de otro &día…",
+                                            "&Historial de GBP…",
+                                            "Actualizar au&tomáticamente",
+                                            "Ay&uda",
+                                            "Ac&erca de Varnotel",
+                                            "&Salir"}
                              << QStringList{"&Aceptar", "&Eliminar"}
                              << QStringLiteral(
                                     "No se han podido guardar las divisas en «%1»: la carpeta no existe")
                              << QStringLiteral("varnotel_network: no es el módulo esperado");
     QTest::newRow("Dutch") << "nl"
-                           << QStringList{"Kopiëren",
-                                          "Plakken",
-                                          "Afdrukken",
-                                          "Rekenmachine",
-                                          "Koersen bijwerken",
-                                          "Koersen importeren…",
-                                          "Koersen van een andere dag…",
-                                          "Automatisch bijwerken",
-                                          "Hulp",
-                                          "Over Varnotel",
-                                          "Afsluiten"}
+                           << QStringList{"&Kopiëren",
+                                          "&Plakken",
+                                          "&Afdrukken",
+                                          "&Rekenmachine",
+                                          "Valuta &bewerken…",
+                                          "Koersen bij&werken",
+                                          "Koersen &importeren…",
+                                          "Koersen van een andere &dag…",
+                                          "Koers&verloop van GBP…",
+                                          "Au&tomatisch bijwerken",
+                                          "&Hulp",
+                                          "&Over Varnotel",
+                                          "Af&sluiten"}
                            << QStringList{"&OK", "&Verwijderen"}
                            << QStringLiteral("Kan de valuta's niet opslaan in ‘%1’: de map bestaat niet")
                            << QStringLiteral("varnotel_network: niet de verwachte module");
     QTest::newRow("Portuguese") << "pt"
-                                << QStringList{"Copiar",
-                                               "Colar",
-                                               "Imprimir",
-                                               "Calculadora",
-                                               "Atualizar taxas",
-                                               "Importar taxas…",
-                                               "Taxas de outro dia…",
-                                               "Atualizar automaticamente",
-                                               "Ajuda",
-                                               "Sobre o Varnotel",
-                                               "Sair"}
+                                << QStringList{"&Copiar",
+                                               "Co&lar",
+                                               "&Imprimir",
+                                               "Calc&uladora",
+                                               "&Editar moeda…",
+                                               "&Atualizar taxas",
+                                               "Im&portar taxas…",
+                                               "Taxas de outro &dia…",
+                                               "&Histórico de GBP…",
+                                               "Atualizar au&tomaticamente",
+                                               "A&juda",
+                                               "&Sobre o Varnotel",
+                                               "Sai&r"}
                                 << QStringList{"&OK", "&Eliminar"}
                                 << QStringLiteral(
                                        "Não foi possível guardar as moedas em «%1»: a pasta não existe")
@@ -345,11 +377,13 @@ class TranslationTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QMenu contextMenu;
-    fillContextMenu(contextMenu, createWindowCommands(&window), QString());
+    QAction chartEntry(chartEntryText(QStringLiteral("GBP")));
+    fillContextMenu(contextMenu, createWindowCommands(&window), QString(), &chartEntry);
     QStringList entries;
     for (const QAction* action : contextMenu.actions())
       if (!action->isSeparator()) entries << action->text();
     QCOMPARE(entries, menu);
+    QCOMPARE(menuAccessKeys(contextMenu).join(u'\n'), QString());
     QCOMPARE(overflowing(window).join(u'\n'), QString());
     // The rates' date line, with each of its longest texts.
     auto* dateLine = window.findChild<QLabel*>(QStringLiteral("rates_date"));

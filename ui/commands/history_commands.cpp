@@ -28,6 +28,12 @@ QString chartTitle(const QString& code) {
 
 }  // namespace
 
+// The name comes from the settings file: an "&" in it is shown as typed, never as an access key.
+QString chartEntryText(const QString& code) {
+  return QCoreApplication::translate("Calculator", "&Historique de %1…")
+      .arg(QString(code).replace(QStringLiteral("&"), QStringLiteral("&&")));
+}
+
 HistoryCommands::HistoryCommands(CALC& calc, RatesCommands& rates, QWidget* window)
     : QObject(window), calc_(calc), rates_(rates), window_(window) {}
 
@@ -52,7 +58,7 @@ QString HistoryCommands::codeOf(int row) const {
 QAction* HistoryCommands::chartEntry(QMenu& menu, int row) {
   const QString code = codeOf(row);
   if (code.isEmpty()) return nullptr;
-  auto* entry = new QAction(QCoreApplication::translate("Calculator", "Historique de %1…").arg(code), &menu);
+  auto* entry = new QAction(chartEntryText(code), &menu);
   entry->setObjectName(QStringLiteral("chartCommand"));
   const RateHistory& history = rates_.history().history(currentDay());
   entry->setEnabled(hasEuroSeries(history, code.toStdString()));

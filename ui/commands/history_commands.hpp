@@ -18,6 +18,10 @@ namespace varnotel {
 class ChartModule;
 class RatesCommands;
 
+// The context menu's entry for the history of the currency named `code`: «Historique de GBP…»
+// with its access key.
+QString chartEntryText(const QString& code);
+
 class HistoryCommands : public QObject {
   Q_OBJECT
 

@@ -221,6 +221,7 @@ void Calculator::connectCommands() {
   connect(commands_.paste, &QAction::triggered, this, &Calculator::pasteAmount);
   connect(commands_.print, &QAction::triggered, this, &Calculator::printAmounts);
   connect(commands_.calculator, &QAction::triggered, this, &Calculator::bringUpCalculator);
+  connect(commands_.editCurrency, &QAction::triggered, this, &Calculator::editCurrency);
   connect(commands_.help, &QAction::triggered, this, [this] { showHelp(this); });
   connect(commands_.about, &QAction::triggered, this, &Calculator::showAbout);
   connect(commands_.quit, &QAction::triggered, this, &Calculator::quitProgram);
@@ -302,6 +303,21 @@ void Calculator::configureRow(int row) {
   calc_.configRow = static_cast<std::int16_t>(row);
   runConfiguration(calc_, this);
   reloadTableFrom(before);
+}
+
+// The Euro row has no currency to edit: the key adds one in the first free row instead, where
+// the save puts a new currency anyway.
+void Calculator::editCurrency() {
+  const std::optional<std::int16_t> row = calc_.activeRow == 0 ? firstFreeRow(calc_) : calc_.activeRow;
+  if (!row || !isRowIndex(*row)) {
+    showMessage(
+        this, QMessageBox::Information, QStringLiteral("Varnotel"),
+        QCoreApplication::translate(
+            "Calculator",
+            "Les 19 lignes de devises sont occupées : supprimez une devise pour en ajouter une autre."));
+    return;
+  }
+  configureRow(*row);
 }
 
 void Calculator::reloadTable() { reloadTableFrom(activeCurrency(calc_)); }

@@ -65,6 +65,8 @@ class Calculator : public QWidget {
  private slots:
   // The configuration dialog, the About box and the tool-button commands.
   void configureRow(int row);
+  // The dialog for the active row; from the Euro row, for the first free row.
+  void editCurrency();
   void showAbout();
   void copyAmount();
   void pasteAmount();

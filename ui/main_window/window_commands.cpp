@@ -24,29 +24,32 @@ QAction* makeCommand(QWidget* window, const char* name, const QString& text,
 
 WindowCommands createWindowCommands(QWidget* window) {
   WindowCommands c;
-  c.copy = makeCommand(window, "copyCommand", QCoreApplication::translate("Calculator", "Copier"),
+  c.copy = makeCommand(window, "copyCommand", QCoreApplication::translate("Calculator", "&Copier"),
                        {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-  c.paste = makeCommand(window, "pasteCommand", QCoreApplication::translate("Calculator", "Coller"),
+  c.paste = makeCommand(window, "pasteCommand", QCoreApplication::translate("Calculator", "C&oller"),
                         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
-  c.print = makeCommand(window, "printCommand", QCoreApplication::translate("Calculator", "Imprimer"),
+  c.print = makeCommand(window, "printCommand", QCoreApplication::translate("Calculator", "&Imprimer"),
                         {QKeySequence(Qt::CTRL | Qt::Key_P)});
-  c.calculator =
-      makeCommand(window, "calculatorCommand", QCoreApplication::translate("Calculator", "Calculatrice"), {});
+  c.calculator = makeCommand(window, "calculatorCommand",
+                             QCoreApplication::translate("Calculator", "Ca&lculatrice"), {});
+  c.editCurrency = makeCommand(window, "editCurrencyCommand",
+                               QCoreApplication::translate("Calculator", "&Modifier la devise…"),
+                               {QKeySequence(Qt::Key_F2)});
   c.updateRates = makeCommand(window, "updateRatesCommand",
-                              QCoreApplication::translate("Calculator", "Mettre à jour les taux"),
+                              QCoreApplication::translate("Calculator", "Mettre à jour les &taux"),
                               {QKeySequence(Qt::Key_F5)});
   c.importRates = makeCommand(window, "importRatesCommand",
-                              QCoreApplication::translate("Calculator", "Importer des taux…"), {});
+                              QCoreApplication::translate("Calculator", "Impo&rter des taux…"), {});
   c.dayRates = makeCommand(window, "dayRatesCommand",
-                           QCoreApplication::translate("Calculator", "Taux d’une autre date…"), {});
+                           QCoreApplication::translate("Calculator", "Taux d’une autre &date…"), {});
   c.automaticUpdate =
       makeCommand(window, "automaticUpdateCommand",
-                  QCoreApplication::translate("Calculator", "Mettre à jour automatiquement"), {});
+                  QCoreApplication::translate("Calculator", "Mettre à jour a&utomatiquement"), {});
   c.automaticUpdate->setCheckable(true);
-  c.help = makeCommand(window, "helpCommand", QCoreApplication::translate("Calculator", "Aide"),
+  c.help = makeCommand(window, "helpCommand", QCoreApplication::translate("Calculator", "&Aide"),
                        {QKeySequence(Qt::Key_F1)});
-  c.about = makeCommand(window, "aboutCommand", QCoreApplication::translate("Calculator", "À propos"), {});
-  c.quit = makeCommand(window, "quitCommand", QCoreApplication::translate("Calculator", "Quitter"),
+  c.about = makeCommand(window, "aboutCommand", QCoreApplication::translate("Calculator", "À &propos"), {});
+  c.quit = makeCommand(window, "quitCommand", QCoreApplication::translate("Calculator", "&Quitter"),
                        {QKeySequence(Qt::CTRL | Qt::Key_Q)});
   return c;
 }
@@ -58,7 +61,7 @@ void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString&
   }
   menu.addActions({commands.copy, commands.paste, commands.print, commands.calculator});
   menu.addSeparator();
-  menu.addActions({commands.updateRates, commands.importRates, commands.dayRates});
+  menu.addActions({commands.editCurrency, commands.updateRates, commands.importRates, commands.dayRates});
   if (chart != nullptr) menu.addAction(chart);
   menu.addAction(commands.automaticUpdate);
   menu.addSeparator();

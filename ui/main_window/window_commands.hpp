@@ -14,6 +14,7 @@ struct WindowCommands {
   QAction* paste = nullptr;            // Ctrl+V, Shift+Insert: "coller"
   QAction* print = nullptr;            // Ctrl+P: "Imprimer"
   QAction* calculator = nullptr;       // "calculatrice"
+  QAction* editCurrency = nullptr;     // F2: the currency dialog, as a double-click on a flag opens it
   QAction* updateRates = nullptr;      // F5: today's rates from the network
   QAction* importRates = nullptr;      // rates from a file
   QAction* dayRates = nullptr;         // the rates of another day, from the history
@@ -27,7 +28,8 @@ struct WindowCommands {
 WindowCommands createWindowCommands(QWidget* window);
 
 // The context menu's entries in order, with their shortcuts shown, below `heading` (the date of
-// the rates, a disabled first line) unless it is empty.
+// the rates, a disabled first line) unless it is empty. Every entry has an access key of its
+// own in each language.
 // `chart`, when given, follows the rates of another day (the chart of the row the menu is for).
 void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString& heading,
                      QAction* chart = nullptr);

@@ -33,11 +33,14 @@ class ChartCommandTest : public RatesWindowTest {
     QCOMPARE(history().chartEntry(menu, 5), nullptr);
     QAction* gbp = history().chartEntry(menu, 1);
     QVERIFY(gbp != nullptr);
-    QCOMPARE(gbp->text(), QString::fromUtf8("Historique de GBP\u2026"));
+    QCOMPARE(gbp->text(), QString::fromUtf8("&Historique de GBP\u2026"));
     QVERIFY(gbp->isEnabled());
     QVERIFY(history().chartEntry(menu, 2)->isEnabled());   // " chf " as CHF
     QVERIFY(history().chartEntry(menu, 3)->isEnabled());   // FRF: its fixed rate
     QVERIFY(!history().chartEntry(menu, 4)->isEnabled());  // XYZ: no history
+    // A name from the file shows as typed: its "&" is no access key.
+    QCOMPARE(QKeySequence::mnemonic(chartEntryText(QStringLiteral("R&D"))),
+             QKeySequence(Qt::ALT | Qt::Key_H));
   }
 
   void oneWindowPerCurrency() {

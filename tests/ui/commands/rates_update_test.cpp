@@ -77,7 +77,7 @@ class RatesUpdateTest : public RatesWindowTest {
   void anUpdateSavesTheRatesAndRefreshesTheRows() {
     start(kTable);
     type("100=");  // 100 Euro in the Euro row, which stays the active one
-    QCOMPARE(contextMenu().front().first, QStringLiteral("Copier"));  // no date yet
+    QCOMPARE(contextMenu().front().first, QStringLiteral("&Copier"));  // no date yet
 
     // The server answers a second late, so the update is seen running.
     qputenv("VARNOTEL_RATES_URL", server_->url("slow/eurofxref-daily.xml").toUtf8());
@@ -101,7 +101,7 @@ class RatesUpdateTest : public RatesWindowTest {
     const auto menu = contextMenu();
     QVERIFY(menu.size() > 2);
     QCOMPARE(menu[0], std::make_pair(QStringLiteral("Taux BCE du 28/06/2024"), false));
-    QCOMPARE(menu[1].first, QStringLiteral("Copier"));
+    QCOMPARE(menu[1].first, QStringLiteral("&Copier"));
     QCOMPARE(window_->findChild<QAction*>(QStringLiteral("updateRatesCommand"))->shortcut(),
              QKeySequence(Qt::Key_F5));
   }

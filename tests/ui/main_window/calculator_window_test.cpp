@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -69,13 +70,14 @@ class CalculatorWindowTest : public QObject {
   }
 
   // Runs `open`, which shows a modal dialog and waits for it; closes that dialog unconfirmed as
-  // soon as it is up and returns its name.
+  // soon as it is up and returns its name (a message box's text).
   static QString dialogOpenedBy(const std::function<void()>& open) {
     QString opened;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
-        opened = modal->objectName();
+        const auto* box = qobject_cast<QMessageBox*>(modal);
+        opened = box != nullptr ? box->text() : modal->objectName();
         modal->close();
       }
     });
@@ -489,6 +491,34 @@ class CalculatorWindowTest : public QObject {
     QVERIFY(!readout(3)->isVisible());
     // Only the left button's double-click configures a row.
     QCOMPARE(dialogOpenedBy([&] { QTest::mouseDClick(flag(2), Qt::RightButton); }), QString());
+  }
+
+  // F2 opens the dialog on the active row; from the Euro row on the first free row, and with all
+  // nineteen rows used it says so instead.
+  void f2EditsTheActiveCurrency_data() {
+    QByteArray nineteen;
+    for (int row = 1; row < varnotel::kRowCount; ++row) nineteen += records({" 5 ", "DEM", " 2 ", " 2 "});
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("activeRow");
+    QTest::addColumn<int>("configRow");  // -1: no dialog, the message instead
+    QTest::newRow("a used row") << kTwoRecords << 2 << 2;
+    QTest::newRow("the Euro row: the first free row") << kTwoRecords << 0 << 3;
+    QTest::newRow("the Euro row, no free row") << nineteen << 0 << -1;
+  }
+  void f2EditsTheActiveCurrency() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, activeRow);
+    QFETCH(int, configRow);
+    start(settings);
+    QTest::mouseClick(readout(activeRow), Qt::LeftButton);
+    const QString opened = dialogOpenedBy([&] { QTest::keyClick(window_->windowHandle(), Qt::Key_F2); });
+    if (configRow < 0) {
+      QVERIFY2(opened.startsWith(QString::fromUtf8("Les 19 lignes de devises sont occup\u00E9es")),
+               qPrintable(opened));
+    } else {
+      QCOMPARE(opened, QStringLiteral("Configuration"));
+      QCOMPARE(calc_.configRow, configRow);
+    }
   }
 
   void operationsMoveTheFocusToEquals_data() {
