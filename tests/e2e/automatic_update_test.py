@@ -23,8 +23,8 @@ TABLE = settings_bytes(" 25 ", "GBP", " 2 ", " 0.8 ", " 7 ", " chf ", " 2 ", " 1
 UPDATED = settings_bytes(" 25 ", "GBP", " 2 ", " 0.84638 ", " 7 ", " chf ", " 2 ", " 0.9634 ",
                          " 11 ", "FRF", " 2 ", " 6.55957 ", " 38 ", "XYZ", " 2 ", " 3 ")
 ON = b"[Rates]\r\nAutomaticUpdate=true\r\n"
-# The context menu's import entry, as keyboard steps from its top (the date line is skipped).
-MENU_IMPORT = 6
+# The context menu's import entry: its access key.
+MENU_IMPORT = "r"
 
 
 class Folder:
@@ -105,7 +105,7 @@ class AutomaticUpdateTest(unittest.TestCase):
         before = len(self.program.windows())
         xdotool("mousemove", "--window", window, 300, 470, "click", "3")
         wait_for(lambda: len(self.program.windows()) > before, "the context menu")
-        xdotool("key", "--delay", 60, *["Down"] * MENU_IMPORT, "Return")
+        xdotool("key", MENU_IMPORT)
         dialog = self.program.wait_for_window(lambda found: True, "the file dialog", name="Importer des taux")
         xdotool("windowfocus", "--sync", dialog)
         # The name in one edit, so that no completion list takes the Return.

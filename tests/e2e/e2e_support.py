@@ -138,10 +138,9 @@ def run(*arguments, environment=None, stdout=subprocess.PIPE):
                           stderr=subprocess.PIPE, text=True, timeout=30)
 
 
-# The context menu's entries as keyboard steps from its top, with a row used and before the first
-# update (no date line yet).
-MENU_DAY_RATES = 7
-MENU_CHART = 8
+# The context menu's entries: their access keys.
+MENU_DAY_RATES = "d"
+MENU_CHART = "h"
 
 # The rate documents the tests' server serves and the tests import.
 RATE_FIXTURES = os.path.join(os.environ.get("VARNOTEL_TEST_DATA")
@@ -237,15 +236,15 @@ class Program:
         xdotool("mousemove", "--window", window or self.window, x, y,
                 "click", "--repeat", repeat, "--delay", 80, button)
 
-    def choose_from_menu_key(self, steps):
-        """Opens the context menu with the menu key and chooses the entry `steps` lines down."""
+    def choose_from_menu_key(self, access_key):
+        """Opens the context menu with the menu key and chooses the entry of `access_key`."""
         def shown():
             return len(subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "varnotel"],
                                       capture_output=True, text=True).stdout.split())
         before = shown()
         xdotool("key", "Menu")
         wait_for(lambda: shown() > before, "the context menu")
-        xdotool("key", "--delay", 60, *["Down"] * steps, "Return")
+        xdotool("key", access_key)
 
     def saved(self):
         """The bytes of the settings file now."""

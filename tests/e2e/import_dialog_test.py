@@ -17,8 +17,8 @@ from e2e_support import Program, program_environment, settings_bytes, unittest_m
 
 TABLE = settings_bytes(" 25 ", "GBP", " 2 ", " 0.8 ")
 TITLE = "Importer des taux"
-# The context menu's import entry as keyboard steps from its top (no date line without a date file).
-MENU_IMPORT = 6
+# The context menu's import entry: its access key.
+MENU_IMPORT = "r"
 
 
 class ImportDialogTest(unittest.TestCase):
@@ -43,7 +43,7 @@ class ImportDialogTest(unittest.TestCase):
         xdotool("windowfocus", "--sync", program.window)
         xdotool("mousemove", "--window", program.window, 300, 470, "click", "3")
         wait_for(lambda: len(program.windows()) > 1, "the context menu")
-        xdotool("key", "--delay", 60, *["Down"] * MENU_IMPORT, "Return")
+        xdotool("key", MENU_IMPORT)
         dialog = program.wait_for_window(lambda found: True, "the file dialog", name=TITLE)
         xdotool("windowfocus", "--sync", dialog)
         # The home folder's pipes listed, then /proc: the program answers the accessibility bus

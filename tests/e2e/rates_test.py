@@ -30,9 +30,9 @@ DATE_FILE = b"2024-06-28\r\n"
 READOUT = {0: (twips(1200 + 2880 // 2), twips(120 + 375 // 2)),
            1: (twips(1200 + 2880 // 2), twips(600 + 315 // 2)),
            2: (twips(1200 + 2880 // 2), twips(1080 + 315 // 2))}
-# The context menu's entries as keyboard steps from its top (no date line before the first update).
-MENU_UPDATE = 5
-MENU_IMPORT = 6
+# The context menu's entries: their access keys.
+MENU_UPDATE = "t"
+MENU_IMPORT = "r"
 
 
 class RatesTest(unittest.TestCase):
@@ -60,15 +60,15 @@ class RatesTest(unittest.TestCase):
         self.program.wait_for_window(lambda found: True, "the message to close", gone=True, name=title)
         xdotool("windowfocus", "--sync", self.window)
 
-    def choose_from_menu(self, steps):
-        """Opens the context menu with a right click and chooses the entry `steps` lines down."""
+    def choose_from_menu(self, access_key):
+        """Opens the context menu with a right click and chooses the entry of access key `access_key`."""
         def shown():
             return len(subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "varnotel"],
                                       capture_output=True, text=True).stdout.split())
         before = shown()
         xdotool("mousemove", "--window", self.window, 300, 470, "click", "3")
         wait_for(lambda: shown() > before, "the context menu")
-        xdotool("key", "--delay", 60, *["Down"] * steps, "Return")
+        xdotool("key", access_key)
 
     def amount_in_row(self, row):
         """Row `row`'s amount, copied with Ctrl+C."""
