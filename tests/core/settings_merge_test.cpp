@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
+#include <atomic>
 #include <future>
-#include <thread>
 #else
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/files/file_lock.hpp"
@@ -309,52 +311,76 @@ TEST_F(SettingsMerge, TheLockKeepsOutOtherHoldersUntilReleased) {
 }
 
 #ifndef _WIN32  // the other process is made with fork()
-// Another process holds the lock for a while: the save waits for it, then goes ahead.
+// Another process holds the lock until it is told to let go, a moment after the save has begun:
+// the save waits for it and goes ahead once it has let go, never before.
 TEST_F(SettingsMerge, ASaveWaitsForAnotherProcessHoldingTheLock) {
   const std::string lockPath = (folder_ / kSettingsLockName).string();
   int ready[2];
+  int release[2];
+  int released[2];
   ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  ASSERT_EQ(pipe(released), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    const FileLock held(lockPath, kSettingsLockPatience);
-    const char byte = held.held() ? '1' : '0';
-    (void)!write(ready[1], &byte, 1);
-    usleep(300'000);
+    {
+      const FileLock held(lockPath, kSettingsLockPatience);
+      const char byte = held.held() ? '1' : '0';
+      (void)!write(ready[1], &byte, 1);
+      char go = 0;
+      (void)!read(release[0], &go, 1);
+      (void)!write(released[1], "r", 1);  // said before the lock goes with `held`
+    }
     _exit(0);
   }
   char byte = 0;
   ASSERT_EQ(read(ready[0], &byte, 1), 1);
   ASSERT_EQ(byte, '1');
-  const auto start = std::chrono::steady_clock::now();
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    (void)!write(release[1], "g", 1);
+  });
   const FileLock waiting(lockPath, kSettingsLockPatience);
-  const auto waited = std::chrono::steady_clock::now() - start;
+  letGo.join();
   EXPECT_TRUE(waiting.held());
-  EXPECT_GE(waited, std::chrono::milliseconds(100));
+  ASSERT_EQ(fcntl(released[0], F_SETFL, O_NONBLOCK), 0);
+  char mark = 0;
+  EXPECT_EQ(read(released[0], &mark, 1), 1) << "the save held the lock while the other process did";
   int status = 0;
   waitpid(child, &status, 0);
-  close(ready[0]);
-  close(ready[1]);
+  for (const int* ends : {ready, release, released}) {
+    close(ends[0]);
+    close(ends[1]);
+  }
 }
 #else
 // A Windows lock belongs to a handle, not to a process: a thread holding it through a handle of
-// its own stands in for the other program. The save waits for it, then goes ahead.
+// its own stands in for the other program, until it is told to let go, a moment after the save
+// has begun. The save waits for it and goes ahead once it has let go, never before.
 TEST_F(SettingsMerge, ASaveWaitsForAnotherHolderOfTheLock) {
   const std::string lockPath = (folder_ / kSettingsLockName).string();
   std::promise<bool> holding;
+  std::promise<void> release;
+  std::atomic<bool> released{false};
   std::thread holder([&] {
     const FileLock held(lockPath, kSettingsLockPatience);
     holding.set_value(held.held());
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    release.get_future().wait();
+    released = true;  // said before the lock goes with `held`
   });
   const bool otherHeldIt = holding.get_future().get();
-  const auto start = std::chrono::steady_clock::now();
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    release.set_value();
+  });
   const FileLock waiting(lockPath, kSettingsLockPatience);
-  const auto waited = std::chrono::steady_clock::now() - start;
+  const bool releasedFirst = released;
+  letGo.join();
   holder.join();
   ASSERT_TRUE(otherHeldIt);
   EXPECT_TRUE(waiting.held()) << waiting.error().message();
-  EXPECT_GE(waited, std::chrono::milliseconds(100));
+  EXPECT_TRUE(releasedFirst) << "the save held the lock while the other holder did";
 }
 #endif  // _WIN32
 

@@ -32,9 +32,11 @@ class RateServer {
     return QStringLiteral("%1://%2:%3/%4").arg(scheme, host).arg(port_).arg(path);
   }
 
-  // The paths asked for so far, in order.
+  // The paths asked for so far, in order. The server writes a request's line before it answers,
+  // so a request whose answer has arrived is among them: what its pipe holds is read to its end.
   QStringList requests() {
-    QTest::qWait(50);  // lets the server's last line arrive
+    while (process_.waitForReadyRead(0)) {
+    }
     log_ += QString::fromUtf8(process_.readAllStandardOutput());
     QStringList paths;
     for (const QString& line : log_.split(u'\n', Qt::SkipEmptyParts))

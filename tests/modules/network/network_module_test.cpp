@@ -156,8 +156,7 @@ class NetworkModuleTest : public QObject {
     QVERIFY(fetcher->fetch(slow, [&](const FetchResult&) { ++calls; }));
     QVERIFY(fetcher->busy());
     QVERIFY(!fetcher->fetch(slow, [&](const FetchResult&) { calls += 100; }));
-    QTRY_VERIFY_WITH_TIMEOUT(!fetcher->busy(), 10000);
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(calls != 0 && !fetcher->busy(), 10000);
     QCOMPARE(calls, 1);
     // Once it has ended, the next one runs.
     QVERIFY(fetcher->fetch(slow, [&](const FetchResult&) { ++calls; }));
@@ -166,12 +165,17 @@ class NetworkModuleTest : public QObject {
 
   void aFetcherDestroyedWhileFetchingNeverCallsBack() {
     bool called = false;
+    const FetchRequest slow{QUrl(http_->url("slow/eurofxref.csv")), 1 << 20, kFetchTimeLimit};
     {
       std::unique_ptr<RateFetcher> fetcher = module_->createFetcher();
-      QVERIFY(fetcher->fetch({QUrl(http_->url("slow/eurofxref.csv")), 1 << 20, kFetchTimeLimit},
-                             [&](const FetchResult&) { called = true; }));
+      QVERIFY(fetcher->fetch(slow, [&](const FetchResult&) { called = true; }));
     }
-    QTest::qWait(1500);
+    // A second fetch of the same slow answer, asked after it: once it has been answered, the
+    // first one's answer has come too.
+    std::unique_ptr<RateFetcher> later = module_->createFetcher();
+    bool answered = false;
+    QVERIFY(later->fetch(slow, [&](const FetchResult&) { answered = true; }));
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
     QVERIFY(!called);
   }
 };

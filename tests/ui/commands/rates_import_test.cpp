@@ -42,17 +42,20 @@ class RatesImportTest : public RatesWindowTest {
     const QByteArray updated = readBytes(settings());
     const QString older = dir_->filePath(QStringLiteral("older.csv"));
     writeBytes(older, "Date, GBP, CHF,\n27 June 2024, 0.85, 0.96,\n");
+    // The time since the last key is taken as the question is shown.
     QElapsedTimer typing;
+    qint64 quietBeforeQuestion = -1;
+    messages_->inspect = [&](const QMessageBox&) { quietBeforeQuestion = typing.elapsed(); };
     type("1");
     typing.start();
     rates().importFile(older);
-    QTest::qWait(500);
-    type("2");
-    typing.start();
-    QTest::qWait(700);
-    QCOMPARE(messages_->texts.size(), 1);  // not asked while the user types
+    QTest::qWait(500);  // the user types on half a second later
+    if (messages_->texts.size() == 1) {
+      type("2");
+      typing.start();
+    }
     QTRY_COMPARE_WITH_TIMEOUT(messages_->texts.size(), 2, 5000);
-    QVERIFY(typing.elapsed() >= 1000);
+    QVERIFY2(quietBeforeQuestion >= 1000, qPrintable(QString::number(quietBeforeQuestion)));
     QVERIFY2(messages_->texts.back().contains(QStringLiteral("plus anciens")),
              qPrintable(messages_->texts.back()));
     QCOMPARE(messages_->icons.back(), QMessageBox::Question);
@@ -308,7 +311,7 @@ class RatesImportTest : public RatesWindowTest {
     if (urls.isEmpty()) data.setText(QStringLiteral("GBP 0.9"));
     data.setUrls(urls);
     QVERIFY(!drop(data));
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();  // whatever the drop left to do later
     QCOMPARE(messages_->texts, QStringList());
     QCOMPARE(readBytes(settings()), kTable);
   }

@@ -180,7 +180,7 @@ class RatesUpdateTest : public RatesWindowTest {
     QTest::keyClick(window_->windowHandle(), Qt::Key_F5);
     window_->findChild<QAction*>(QStringLiteral("updateRatesCommand"))->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(messages_->texts.size(), 1, 10000);
-    QTest::qWait(300);
+    QVERIFY(!rates().updating());  // nothing was kept for later
     QCOMPARE(messages_->texts, QStringList{kApplied});
     QCOMPARE(server_->requests().size(), before + 1);
   }

@@ -3,7 +3,11 @@
 #include "ui/services/automatic_update.hpp"
 
 #include <QDialog>
+#include <QSignalSpy>
+#include <functional>
+#include <optional>
 
+#include "rates/rate_document.hpp"
 #include "tests/support/rate_server.hpp"
 #include "tests/support/rates_window.hpp"
 #include "ui/main_window/rates_date_line.hpp"
@@ -19,6 +23,22 @@ constexpr sys_seconds utc(int y, unsigned m, unsigned d, int h) {
 
 const QByteArray kOn = "[Rates]\r\nAutomaticUpdate=true\r\n";
 
+// Notes, when the window is first painted, whether the automatic update had begun by then.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(std::function<bool()> begun) : begun_(std::move(begun)) {}
+  std::optional<bool> begunBefore;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !begunBefore) begunBefore = begun_();
+    return false;
+  }
+
+ private:
+  std::function<bool()> begun_;
+};
+
 }  // namespace
 
 class AutomaticUpdateTest : public RatesWindowTest {
@@ -26,7 +46,9 @@ class AutomaticUpdateTest : public RatesWindowTest {
 
   std::unique_ptr<RateServer> server_;
   Metered metered_ = Metered::Unknown;
-  qsizetype seen_ = 0;  // requests the server had answered when the test began
+  qsizetype seen_ = 0;                   // requests the server had answered when the test began
+  std::unique_ptr<QSignalSpy> started_;  // the update's start, which reads whether it is on
+  std::unique_ptr<FirstPaint> firstPaint_;
 
   QStringList requests() { return server_->requests().mid(seen_); }
 
@@ -37,8 +59,8 @@ class AutomaticUpdateTest : public RatesWindowTest {
     return qAbs((wait - expected).count()) < 5000;
   }
 
-  // The window on the table dated `date`, its clock at `now`, the random delay 5 min; the update
-  // starts after the first paint, as in the program.
+  // The window on the table dated `date`, its clock at `now`, the random delay 5 min, once the
+  // update has started after the first paint, as in the program, and made its first choice.
   void startAt(const QByteArray& date, sys_seconds now, const QByteArray& ini) {
     writeBytes(settings(), kTable);
     writeBytes(dateFile(), date + "\r\n");
@@ -49,8 +71,12 @@ class AutomaticUpdateTest : public RatesWindowTest {
     line().setClock([now] { return now; });
     automatic().setRandomDelay([] { return minutes{5}; });
     automatic().setMeteredCheck([this] { return metered_; });
+    started_ = std::make_unique<QSignalSpy>(&automatic(), &AutomaticUpdate::enabledChanged);
+    firstPaint_ = std::make_unique<FirstPaint>([this] { return !started_->isEmpty() || rates().updating(); });
+    window_->installEventFilter(firstPaint_.get());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QTRY_VERIFY(!started_->isEmpty());
   }
 
  private slots:
@@ -68,12 +94,16 @@ class AutomaticUpdateTest : public RatesWindowTest {
   }
   void cleanup() {
     tearDown();
+    started_.reset();
+    firstPaint_.reset();
     qunsetenv("VARNOTEL_RATES_URL");
   }
 
   // Stale rates: one quiet update after the first paint, then the next publication is planned.
   void staleRatesAreUpdatedOnceAfterShow() {
     startAt("2024-06-27", utc(2024, 6, 28, 15), kOn);
+    QVERIFY(firstPaint_->begunBefore.has_value());
+    QVERIFY2(!*firstPaint_->begunBefore, "the update began before the window was painted");
     QTRY_COMPARE_WITH_TIMEOUT(readBytes(dateFile()), QByteArray("2024-06-28\r\n"), 10000);
     QCOMPARE(requests(), QStringList{QStringLiteral("/eurofxref-daily.xml")});
     QCOMPARE(readBytes(settings()), kUpdated);
@@ -87,21 +117,33 @@ class AutomaticUpdateTest : public RatesWindowTest {
   void offOrCurrentRatesFetchNothing_data() {
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<QByteArray>("date");
-    QTest::newRow("no varnotel.ini") << QByteArray() << QByteArray("2024-06-27");
+    QTest::addColumn<bool>("pastDay");  // a past day chosen from the history, then the update turned on
+    QTest::newRow("no varnotel.ini") << QByteArray() << QByteArray("2024-06-27") << false;
     QTest::newRow("turned off") << QByteArray("[Rates]\r\nAutomaticUpdate=false\r\n")
-                                << QByteArray("2024-06-27");
+                                << QByteArray("2024-06-27") << false;
     QTest::newRow("anything but true")
-        << QByteArray("[Rates]\nAutomaticUpdate=1\n") << QByteArray("2024-06-27");
-    QTest::newRow("current rates") << kOn << QByteArray("2024-06-28");
+        << QByteArray("[Rates]\nAutomaticUpdate=1\n") << QByteArray("2024-06-27") << false;
+    QTest::newRow("current rates") << kOn << QByteArray("2024-06-28") << false;
+    QTest::newRow("a past day chosen, stale") << QByteArray() << QByteArray("2024-06-20") << true;
   }
 
+  // The choice is made at once: an update it started would be running when it returns.
   void offOrCurrentRatesFetchNothing() {
     QFETCH(QByteArray, ini);
     QFETCH(QByteArray, date);
+    QFETCH(bool, pastDay);
     startAt(date, utc(2024, 6, 28, 15), ini);
-    QTest::qWait(500);
+    QByteArray held = kTable;
+    if (pastDay) {
+      rates().applyDay(RateDocument{"2024-06-26", {{"GBP", "0.85"}, {"CHF", "0.96"}}});
+      QVERIFY(rates().showingPastDay());
+      held = readBytes(settings());
+      QVERIFY(held != kTable);
+      QCOMPARE(automatic().setEnabled(true).outcome, OptionsSaveOutcome::Saved);
+    }
+    QVERIFY(!rates().updating());
     QCOMPARE(requests(), QStringList());
-    QCOMPARE(readBytes(settings()), kTable);
+    QCOMPARE(readBytes(settings()), held);
   }
 
   // A metered connection, a failed update, or no newer day: tried again after 30, 60, 120 min.
@@ -131,7 +173,7 @@ class AutomaticUpdateTest : public RatesWindowTest {
     QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
     QCOMPARE(automatic().setEnabled(true).outcome, OptionsSaveOutcome::Saved);
     QVERIFY(near(automatic().plannedWait(), AutomaticUpdate::kModalPause));
-    QTest::qWait(300);
+    QVERIFY(!rates().updating());
     QCOMPARE(requests(), QStringList());
     dialog.close();
     QTRY_COMPARE_WITH_TIMEOUT(readBytes(dateFile()), QByteArray("2024-06-28\r\n"), 10000);
@@ -147,7 +189,7 @@ class AutomaticUpdateTest : public RatesWindowTest {
     writeBytes(dir_->filePath(QStringLiteral("varnotel.origins")),
                "varnotel origins 1\r\nE\t2024-06-28\t0.84638\tGBP\r\nE\t2024-06-28\t0.9634\tCHF\r\n");
     QCOMPARE(automatic().setEnabled(true).outcome, OptionsSaveOutcome::Saved);
-    QTest::qWait(300);
+    QVERIFY(!rates().updating());
     QCOMPARE(requests(), QStringList());
     QVERIFY(near(automatic().plannedWait(), hours{71} + minutes{5}));
   }
