@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace varnotel {
@@ -35,15 +36,19 @@ bool unsafePath(std::string_view name) {
   return false;
 }
 
-// The entry's data, up to one byte beyond the limit; Damaged when it does not unpack.
-ZipError readData(archive* zip, std::string& out) {
+// The entry's data. Unpacking stops as soon as it would go beyond the size the entry's header
+// declares (Damaged: the header does not tell the truth) or, without one, beyond the limit
+// (EntryTooLarge), so that what is held never grows past either; Damaged when it does not unpack.
+ZipError readData(archive* zip, std::optional<std::size_t> declared, std::string& out) {
+  const std::size_t most = declared.value_or(kZipMaxEntryBytes);
   std::vector<char> buffer(std::size_t{64} << 10);
   for (;;) {
     const la_ssize_t got = archive_read_data(zip, buffer.data(), buffer.size());
     if (got < 0) return ZipError::Damaged;
     if (got == 0) return ZipError::None;
+    if (static_cast<std::size_t>(got) > most - out.size())
+      return declared ? ZipError::Damaged : ZipError::EntryTooLarge;
     out.append(buffer.data(), static_cast<std::size_t>(got));
-    if (out.size() > kZipMaxEntryBytes) return ZipError::EntryTooLarge;
   }
 }
 
@@ -79,11 +84,15 @@ ZipRead readRateZip(std::string_view bytes) {
     }
     if (found) return refused(ZipError::SeveralDocuments);
     found = true;
-    if (archive_entry_size_is_set(entry) &&
-        archive_entry_size(entry) > static_cast<la_int64_t>(kZipMaxEntryBytes))
-      return refused(ZipError::EntryTooLarge);
+    std::optional<std::size_t> declared;
+    if (archive_entry_size_is_set(entry)) {
+      const la_int64_t size = archive_entry_size(entry);
+      if (size < 0 || size > static_cast<la_int64_t>(kZipMaxEntryBytes))
+        return refused(ZipError::EntryTooLarge);
+      declared = static_cast<std::size_t>(size);
+    }
     read.entryName = std::string(name);
-    if (const ZipError error = readData(zip.get(), read.document); error != ZipError::None)
+    if (const ZipError error = readData(zip.get(), declared, read.document); error != ZipError::None)
       return refused(error);
   }
   if (status != ARCHIVE_EOF) return refused(ZipError::Damaged);

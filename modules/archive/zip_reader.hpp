@@ -14,7 +14,7 @@ inline constexpr std::size_t kZipMaxEntryBytes = std::size_t{16} << 20;
 
 enum class ZipError {
   None,
-  Damaged,           // not a zip file, cut short, or its data does not unpack
+  Damaged,           // not a zip file, cut short, its data does not unpack or goes beyond its stated size
   TooManyEntries,    // more than kZipMaxEntries entries
   EntryTooLarge,     // the document unpacks to more than kZipMaxEntryBytes
   UnsafePath,        // an entry named with "..", from the root or a drive

@@ -32,6 +32,7 @@ TEST(WithoutThousandsGroups, UndoesOnlyWellFormedGroups) {
       {"group of two digits", "1,23.5", "1,23.5", 1.23},
       {"group of four digits", "1.2345,6", "1.2345,6", 1.2345},
       {"short last group", "1,234,56.7", "1,234,56.7", 1.234},
+      {"inner group of two digits", "1,23,456.7", "1,23,456.7", 1.23},
       {"no first group", ",234.5", ",234.5", 0.234},
       {"grouping after the decimal separator", "1,234.5,678", "1,234.5,678", 1.234},
       {"no leading number", "USD 1,234.56", "USD 1,234.56", 0},

@@ -156,6 +156,8 @@ const struct DamagedFile {
     {"a rate beyond a double", " 25 \r\nGBP\r\n 2 \r\n 1E400 \r\n" + kDEM, 12},
     {"a record cut short", " 25 \r\nGBP\r\n 2", 12},
     {"garbage after the table", "<html>\n\x01\x02 garbage\rmore", 9},
+    {"an accented name and a tab after the damage",
+     " x7 \r\nGBP\r\n 2 \r\n 0.8 \r\n 7 \r\nZ\xFCri\t\r\n 2 \r\n\t0.96 \r\n", 9},
 };
 
 TEST_F(SettingsMerge, ADamagedFileKeepsWhatTheLoadDidNotRead) {

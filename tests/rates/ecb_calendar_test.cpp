@@ -76,6 +76,7 @@ TEST(EcbCalendar, RatesGoStaleAtTheNextPublication) {
       {"same day", day(2026, 12, 24), utc(2026, 12, 24, 20), false, 0},
       {"Christmas and the weekend", day(2026, 12, 24), utc(2026, 12, 28, 14, 59), false, 0},
       {"Monday 16:00 CET", day(2026, 12, 24), utc(2026, 12, 28, 15), true, 1},
+      {"read on a closing day after a working day", day(2026, 12, 23), utc(2026, 12, 25, 12), true, 1},
       {"Friday's rates all Monday morning", day(2026, 7, 3), utc(2026, 7, 6, 13, 59), false, 0},
       {"Monday 16:00 CEST", day(2026, 7, 3), utc(2026, 7, 6, 14), true, 1},
       {"Easter: Thursday to Tuesday", day(2026, 4, 2), utc(2026, 4, 7, 13, 59), false, 0},

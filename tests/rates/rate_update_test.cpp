@@ -20,6 +20,25 @@ using test_table::Currency;
 
 const RateDocument kDocument = {"2024-06-28", {{"USD", "1.0705"}, {"GBP", "0.84638"}, {"PLN", "4.3090"}}};
 
+// A full table: rows 1 to 18 hold `filler`, row 19 holds `last`.
+std::vector<Currency> fullTable(const Currency& filler, const Currency& last) {
+  std::vector<Currency> rows(kRowCount - 2, filler);
+  rows.push_back(last);
+  return rows;
+}
+
+// The rates of rows 1 to 19 of such a table, and its rows first..last.
+std::vector<Value> fullRates(const Value& filler, const Value& last) {
+  std::vector<Value> rates(kRowCount - 2, filler);
+  rates.push_back(last);
+  return rates;
+}
+std::vector<int> rowsFrom(int first, int last) {
+  std::vector<int> rows;
+  for (int r = first; r <= last; ++r) rows.push_back(r);
+  return rows;
+}
+
 TEST(ApplyRates, NamesMatchingACodeTakeItsRateAndEveryOtherRowKeepsItsOwn) {
   struct Case {
     const char* name;
@@ -44,6 +63,12 @@ TEST(ApplyRates, NamesMatchingACodeTakeItsRateAndEveryOtherRowKeepsItsOwn) {
       {"a typed rate becomes a number", {{40, "GBP", std::string("0,8")}}, {1}, {}, {}, {0.84638}},
       {"an empty rate", {{40, "GBP", std::monostate{}}}, {1}, {}, {}, {0.84638}},
       {"legacy rows only", {{5, "DEM", 1.95583}, {11, "frf ", 6.0}}, {}, {1, 2}, {}, {1.95583, 6.55957}},
+      {"the code in row 19 of a full table",
+       fullTable({7, "CHF", 0.96}, {40, "GBP", 0.8}),
+       {19},
+       {},
+       rowsFrom(1, 18),
+       fullRates(0.96, 0.84638)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,6 +120,7 @@ TEST(ApplyRates, LegacyCurrenciesTakeTheirFixedRateFromTheirJoiningDay) {
       {"GRD in 2000", "GRD", 300, {"2000-06-30", {{"GRD", "336.44"}}}, 336.44, false},
       {"GRD in 2001", " GRD ", 300, {"2001-01-02", {{"GRD", "336.44"}}}, 340.75, true},
       {"HRK since 2023", "HRK", 7.5, {"2024-06-28", {{"USD", "1.07"}}}, 7.5345, true},
+      {"HRK on its first working day", "HRK", 7.5, {"2023-01-02", {{"USD", "1.0683"}}}, 7.5345, true},
       {"FRF", "FRF", 6.55957, {"2024-06-28", {{"USD", "1.07"}}}, 6.55957, true},
   };
   for (const auto& c : cases) {

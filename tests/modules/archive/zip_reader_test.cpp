@@ -4,14 +4,54 @@
 #include <archive_entry.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/support/test_files.hpp"
 
+// The bytes this test program holds through operator new, and the most it has held since the
+// count was last reset: what the reader keeps while it unpacks.
+namespace {
+std::size_t heldBytes = 0;
+std::size_t mostHeldBytes = 0;
+constexpr std::size_t kSizeHeader = alignof(std::max_align_t);
+}  // namespace
+
+void* operator new(std::size_t size) {
+  void* block = std::malloc(size + kSizeHeader);
+  if (block == nullptr) throw std::bad_alloc();
+  *static_cast<std::size_t*>(block) = size;
+  heldBytes += size;
+  mostHeldBytes = std::max(mostHeldBytes, heldBytes);
+  return static_cast<char*>(block) + kSizeHeader;
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* data) noexcept {
+  if (data == nullptr) return;
+  void* block = static_cast<char*>(data) - kSizeHeader;
+  heldBytes -= *static_cast<std::size_t*>(block);
+  std::free(block);
+}
+void operator delete[](void* data) noexcept { operator delete(data); }
+void operator delete(void* data, std::size_t) noexcept { operator delete(data); }
+void operator delete[](void* data, std::size_t) noexcept { operator delete(data); }
+
 namespace varnotel {
 namespace {
+
+// What readRateZip(bytes) held at most beyond what was held before it.
+std::size_t mostHeldReading(std::string_view bytes) {
+  const std::size_t before = heldBytes;
+  mostHeldBytes = before;
+  (void)readRateZip(bytes);
+  return mostHeldBytes - before;
+}
 
 struct Entry {
   std::string name;
@@ -47,6 +87,28 @@ std::string zipOf(const std::vector<Entry>& entries, const char* password = null
 
 const std::string kCsv = "Date,USD,\n2024-06-28,1.0705,\n";
 
+std::uint32_t fieldAt(const std::string& zip, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 4; i-- > 0;) value = value << 8 | static_cast<unsigned char>(zip.at(at + i));
+  return value;
+}
+
+void setField(std::string& zip, std::size_t at, std::uint32_t value) {
+  for (std::size_t i = 0; i < 4; ++i) zip.at(at + i) = static_cast<char>(value >> (8 * i));
+}
+
+// A zip of one entry whose headers (local, central, the data descriptor after the data) state
+// `size` as its unpacked size, whatever it unpacks to.
+std::string statingSize(std::string zip, std::uint32_t size) {
+  const std::size_t end = zip.rfind(std::string("PK\x05\x06", 4));
+  const std::size_t central = fieldAt(zip, end + 16);
+  const std::size_t descriptor = zip.rfind(std::string("PK\x07\x08", 4), central);
+  setField(zip, 22, size);
+  setField(zip, central + 24, size);
+  if (descriptor != std::string::npos) setField(zip, descriptor + 12, size);
+  return zip;
+}
+
 TEST(ZipReader, ReadsTheEcbHistoryZip) {
   const std::string bytes = test_files::contentOf(VARNOTEL_SHIPPED_ZIP);
   ASSERT_TRUE(looksLikeZip(bytes));
@@ -68,6 +130,7 @@ TEST(ZipReader, BoundsWhatIsUnpacked) {
     const char* name;
     std::string bytes;
     ZipError error;
+    std::size_t mostHeld = kZipMaxEntryBytes + (std::size_t{1} << 20);  // while unpacking
   };
   const Case cases[] = {
       {"one CSV", good, ZipError::None},
@@ -76,6 +139,9 @@ TEST(ZipReader, BoundsWhatIsUnpacked) {
       {"nine entries", zipOf(nine), ZipError::TooManyEntries},
       {"a bomb: 17 MiB of zeros", zipOf({{"eurofxref-hist.csv", std::string(17u << 20, '0')}}),
        ZipError::EntryTooLarge},
+      {"a bomb whose headers say 100 bytes",
+       statingSize(zipOf({{"eurofxref-hist.csv", std::string(17u << 20, '0')}}), 100), ZipError::Damaged,
+       std::size_t{1} << 20},
       {"a path with ..", zipOf({{"../eurofxref.csv", kCsv}}), ZipError::UnsafePath},
       {"a path with .. inside", zipOf({{"a/../../eurofxref.csv", kCsv}}), ZipError::UnsafePath},
       {"a path from the root", zipOf({{"/tmp/eurofxref.csv", kCsv}}), ZipError::UnsafePath},
@@ -94,6 +160,7 @@ TEST(ZipReader, BoundsWhatIsUnpacked) {
     SCOPED_TRACE(c.name);
     const ZipRead read = readRateZip(c.bytes);
     EXPECT_EQ(read.error, c.error);
+    EXPECT_LE(mostHeldReading(c.bytes), c.mostHeld);
     if (c.error == ZipError::None) EXPECT_FALSE(read.document.empty());
     if (c.error != ZipError::None) EXPECT_TRUE(read.document.empty());
   }
