@@ -31,11 +31,14 @@ HeldKeys::HeldKeys(QObject* parent) : QObject(parent) {
 }
 
 // A repeat, marked by Qt or coming at the time of the key's last release, acts only in the window
-// that received the key's first press (a window that has gone since holds no key).
+// that received the key's first press (a window that has gone since holds no key). A press without
+// a time (0) is told by Qt's mark alone: the screen readers' bridge hands the program copies of
+// the keys it has seen, without their time.
 bool HeldKeys::isStray(const QKeyEvent& press, const QObject* window) const {
   const quint32 key = keyOf(press);
   const auto release = lastRelease_.find(key);
-  if (!press.isAutoRepeat() && release != lastRelease_.end() && release->second.time == press.timestamp())
+  if (!press.isAutoRepeat() && press.timestamp() != 0 && release != lastRelease_.end() &&
+      release->second.time == press.timestamp())
     return !release->second.window || release->second.window != window;
   if (!press.isAutoRepeat()) return false;
   const auto owner = firstPressedIn_.find(key);
