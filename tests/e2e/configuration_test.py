@@ -9,8 +9,8 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import (MAIN_WINDOW, ProgramTest, Screenshot, clipboard, geometry, poll,  # noqa: E402
-                         unittest_main, xdotool)
+from e2e_support import (MAIN_WINDOW, ProgramTest, Screenshot, clipboard, copied, geometry, poll,  # noqa: E402
+                         unittest_main, wait_for, xdotool)
 
 SETTINGS = "".join(
     line + "\r\n"
@@ -74,6 +74,33 @@ class ConfigurationTest(ProgramTest):
         xdotool("key", "Escape")
         self.wait_for_dialog("the dialog to close", gone=True)
         self.assertEqual(self.program.saved(), SETTINGS)
+
+
+class KeyboardOnlyTest(ProgramTest):
+    """A currency changed without the mouse: the arrows choose its row, F2 opens the dialog, Tab
+    reaches the palette, the arrows and Space choose a flag, Alt+O saves."""
+    SETTINGS = b" 25 \r\nGBP\r\n 2 \r\n 0.87 \r\n"  # the United Kingdom's flag, entry 25
+
+    def has_focus(self, window, what):
+        wait_for(lambda: int(xdotool("getwindowfocus")) == window, f"{what} to have the focus")
+
+    def test_the_keyboard_all_the_way(self):
+        xdotool("key", "--delay", 40, "Down", "1", "0", "0", "Return", "F2")
+        dialog = self.program.wait_for_window(lambda w: w[2:] == DIALOG, "the configuration dialog")
+        self.has_focus(dialog, "the dialog")
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", 40, "0.9")
+        # Tab: nom, valider, supprimer, Nbdecimal, then the palette at GBP's flag; Right is Poland's.
+        xdotool("key", "--delay", 40, *["Tab"] * 5, "Right", "space", "alt+o")
+        self.program.wait_for_window(lambda w: w[2:] == DIALOG, "the dialog to close", gone=True)
+        self.assertEqual(self.program.saved(), b" 26 \r\nGBP\r\n 2 \r\n0.9\r\n")
+
+        # The row's currency changed, so the Euro row is active again with the 114.94 Euro that
+        # 100 GBP were; Down goes to GBP, now converted at the new rate.
+        xdotool("windowfocus", "--sync", self.window)  # as a window manager would
+        self.assertEqual(copied(lambda: xdotool("key", "ctrl+c")), "114.94")
+        xdotool("key", "Down")
+        self.assertEqual(copied(lambda: xdotool("key", "ctrl+c")), "103.45")
 
 
 if __name__ == "__main__":

@@ -49,11 +49,12 @@ class ScreenReaderTest(unittest.TestCase):
             raise unittest.SkipTest("runs only on a session bus of its own (dbus-run-session)")
         cls.atspi = accessibility.atspi()
 
-    def start(self, **environment):
+    def start(self, settings=SETTINGS, **environment):
         # The settings and a rates' date beside them, so that the date line shows.
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
-        for name, data in (("varnotel.cnf", SETTINGS), ("varnotel.date", b"2026-07-06\r\n")):
+        self.folder = folder.name
+        for name, data in (("varnotel.cnf", settings), ("varnotel.date", b"2026-07-06\r\n")):
             with open(os.path.join(folder.name, name), "wb") as f:
                 f.write(data)
         self.program = Program(None, sharing=type("Folder", (), {"folder": folder})(),
@@ -149,9 +150,35 @@ class ScreenReaderTest(unittest.TestCase):
         fields = wait_for(lambda: {name: node for name, node in self.objects(self.atspi.ROLE_TEXT).items()
                                    if name in FRENCH["fields"]} or None, "the dialog's fields")
         self.assertEqual(sorted(fields), sorted(FRENCH["fields"]))
-        palette = self.objects(self.atspi.ROLE_IMAGE)
+        palette = self.objects(self.atspi.ROLE_RADIO_BUTTON)
         self.assertLessEqual(set(FRENCH["palette"]), set(palette), sorted(palette))
+        checked = [name for name, node in palette.items() if node.getState().contains(self.atspi.STATE_CHECKED)]
+        self.assertEqual(checked, ["Royaume-Uni"])  # row 1's flag, entry 40
         xdotool("key", "Escape")
+
+    def test_a_currency_set_up_by_keyboard_is_heard(self):
+        # GBP under the United Kingdom's flag, entry 25: the palette's next entry is Poland's.
+        self.start(settings=settings_bytes(" 25 ", "GBP", " 2 ", " 0.87 "))
+        heard = self.listen("object:state-changed:focused", "object:state-changed:checked",
+                            "object:state-changed:selected")
+        xdotool("key", "--delay", 40, "Down", "1", "0", "0", "Return", "F2")
+        self.heard(heard, [("object:state-changed:selected", "GBP, 100.")], "row 1 made the active one")
+        dialog = self.program.wait_for_window(lambda w: w[2:] == DIALOG, "the configuration dialog")
+        self.heard(heard, [("object:state-changed:focused", FRENCH["fields"][0])], "the rate box")
+        wait_for(lambda: int(xdotool("getwindowfocus")) == dialog, "the dialog to have the keyboard")
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", 40, "0.9")
+        xdotool("key", "--delay", 40, *["Tab"] * 5)
+        self.heard(heard, [("object:state-changed:focused", "Royaume-Uni")], "the palette's chosen flag")
+        xdotool("key", "Right")
+        self.heard(heard, [("object:state-changed:focused", "Pologne")], "the next flag")
+        xdotool("key", "space")
+        self.heard(heard, [("object:state-changed:checked", "Pologne")], "the flag chosen")
+        xdotool("key", "alt+o")
+        self.program.wait_for_window(lambda w: w[2:] == DIALOG, "the dialog to close", gone=True)
+        with open(os.path.join(self.folder, "varnotel.cnf"), "rb") as f:
+            self.assertEqual(f.read(), settings_bytes(" 26 ", "GBP", " 2 ", "0.9"))
+        wait_for(lambda: "Pologne" in self.objects(self.atspi.ROLE_IMAGE), "row 1's new flag")
 
     def test_in_english(self):
         self.start(LC_ALL=None, LANG="en_GB.UTF-8")

@@ -126,12 +126,7 @@ void Configuration::buildControls() {
   Nbdecimal_->setGeometry(twipsRect(1080, 600, 1335, 315));
   Nbdecimal_->setAccessibleName(QCoreApplication::translate("Configuration", "Nombre de décimales"));
 
-  for (std::int16_t i = 0; i < kPaletteSize; ++i) {
-    auto* cell = new FlagCell(i, client_);
-    connect(cell, &FlagCell::clicked, this,
-            [this](int index) { chooseFlag(static_cast<std::int16_t>(index)); });
-    flag_[static_cast<std::size_t>(i)] = cell;
-  }
+  buildPalette();
 
   valider_ = makeButton(client_, QStringLiteral("valider"),
                         QCoreApplication::translate("Configuration", "&Ok"), twipsRect(120, 3240, 1395, 315));
@@ -147,6 +142,39 @@ void Configuration::buildControls() {
   setTabOrder(nom_, valider_);
   setTabOrder(valider_, supprimer_);
   setTabOrder(supprimer_, Nbdecimal_);
+  // The palette is one stop after the decimals list: the cell that holds its tab stop.
+  QWidget* previous = Nbdecimal_;
+  for (const int index : paletteReadingOrder()) {
+    setTabOrder(previous, flag_[static_cast<std::size_t>(index)]);
+    previous = flag_[static_cast<std::size_t>(index)];
+  }
+}
+
+// The ring lies in front of the highlight and behind the flags, in the gaps around them.
+void Configuration::buildPalette() {
+  FlagCell::installAccessibility();
+  auto* ring = new FlagFocusRing(client_);
+  for (std::int16_t i = 0; i < kPaletteSize; ++i) {
+    auto* cell = new FlagCell(i, client_);
+    cell->setFocusPolicy(i == 0 ? Qt::TabFocus : Qt::NoFocus);
+    connect(cell, &FlagCell::clicked, this,
+            [this](int index) { chooseFlag(static_cast<std::int16_t>(index)); });
+    connect(cell, &FlagCell::moveRequested, this, &Configuration::focusFlag);
+    connect(cell, &FlagCell::focusChanged, ring,
+            [ring, cell](bool focused) { ring->mark(focused ? cell : nullptr); });
+    flag_[static_cast<std::size_t>(i)] = cell;
+  }
+}
+
+// Tab reaches the palette at one cell only, the one last focused or chosen.
+void Configuration::setPaletteStop(int index) {
+  for (FlagCell* cell : flag_) cell->setFocusPolicy(cell->index() == index ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void Configuration::focusFlag(int index) {
+  if (index < 0 || index >= kPaletteSize) return;
+  setPaletteStop(index);
+  flag_[static_cast<std::size_t>(index)]->setFocus(Qt::TabFocusReason);
 }
 
 void Configuration::load() {
@@ -174,6 +202,9 @@ void Configuration::activate() {
 
 void Configuration::chooseFlag(std::int16_t index) {
   selectedFlag_ = index;
+  for (FlagCell* cell : flag_) cell->setChosen(cell->index() == index);
+  // A flag the palette does not have leaves the tab stop where it was (the first cell at first).
+  if (paletteCellTwips(index)) setPaletteStop(index);
   // A flag index from an edited file that the palette does not have frames nothing; OK then
   // keeps that index unless the user picks a flag.
   const std::optional<QPoint> cell = paletteCellTwips(index);

@@ -34,7 +34,10 @@ class Configuration : public QDialog {
   void buildControls();
   void load();
   void activate();
+  void buildPalette();
   void chooseFlag(std::int16_t index);
+  void setPaletteStop(int index);
+  void focusFlag(int index);
   bool ok();
   void remove();
   bool refuseUnreadableRate(const CurrencyRow& row);

@@ -25,6 +25,7 @@
 
 #include "core/settings_file.hpp"
 #include "tests/support/widget_test_support.hpp"
+#include "ui/configuration/palette_grid.hpp"
 #include "ui/widgets/fonts.hpp"
 
 using namespace varnotel;
@@ -468,14 +469,80 @@ class ConfigurationDialogTest : public QObject {
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(QApplication::focusWidget(), f.taux());
+    // Tab follows taux, nom, valider, supprimer, Nbdecimal, then the palette at its chosen flag.
     QStringList order;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 7; ++i) {
       QWidget* focused = QApplication::focusWidget();
       while (focused && focused->objectName().isEmpty()) focused = focused->parentWidget();
       order << (focused ? focused->objectName() : QStringLiteral("?"));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, QStringList({"taux", "nom", "valider", "supprimer", "Nbdecimal"}));
+    QCOMPARE(order, QStringList({"taux", "nom", "valider", "supprimer", "Nbdecimal", "flag_24", "taux"}));
+  }
+
+  void paletteNeighbours() {
+    const struct {
+      int from;
+      PaletteMove move;
+      std::optional<int> to;
+    } cases[] = {
+        {5, PaletteMove::Right, 6},   {6, PaletteMove::Right, 7},    // a line's end goes on to the next line
+        {7, PaletteMove::Left, 6},    {17, PaletteMove::Right, 41},  // entry 41 where the grid puts it
+        {41, PaletteMove::Right, 18}, {41, PaletteMove::Up, 11},    {41, PaletteMove::Down, 24},
+        {0, PaletteMove::Left, {}},   {40, PaletteMove::Right, {}}, {3, PaletteMove::Up, {}},
+        {38, PaletteMove::Down, {}},  {-1, PaletteMove::Right, {}}, {42, PaletteMove::Left, {}},
+    };
+    for (const auto& c : cases) {
+      QCOMPARE(paletteNeighbour(c.from, c.move), c.to);
+    }
+  }
+
+  // Tab reaches the chosen flag; the arrows move a ring that marks the focus, Space chooses the
+  // ringed flag as a click does, Enter chooses nothing and closes nothing, and Alt+O saves it.
+  void thePaletteByKeyboard() {
+    Fixture f(kFRF, 1);  // FRF has the French flag, entry 11
+    Configuration& dialog = f.open();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QWidget* ring = dialog.findChild<QWidget*>(QStringLiteral("flagFocus"));
+    QVERIFY(ring && !ring->isVisible());
+    f.Nbdecimal()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.flag(11));
+
+    const auto ringed = [&](int index) {
+      const QRect box = f.flag(index)->geometry();
+      const QImage shot = dialog.findChild<QWidget*>(QStringLiteral("client"))->grab().toImage();
+      return ring->isVisible() && ring->geometry() == box.adjusted(-3, -3, 3, 3) &&
+             shot.pixelColor(box.left() - 2, box.center().y()) == QColor(0, 0, 0) &&
+             shot.pixelColor(box.center().x(), box.top() - 3) == QColor(0, 0, 0);
+    };
+    QVERIFY(ringed(11));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), f.flag(18));
+    QVERIFY(ringed(18));
+    QCOMPARE(f.framed(), std::optional<int>(11));  // moving chooses nothing
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(f.framed(), std::optional<int>(18));
+    QCOMPARE(dialog.selectedFlag(), 18);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.selectedFlag(), 18);
+
+    // The tab stop follows the focus: Tab leaves the palette, Shift+Tab comes back to the same flag.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.taux());
+    QVERIFY(!ring->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.flag(19));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(readBytes(f.path), record(18, "FRF", 2, "6.55957"));
   }
 
   void runConfigurationShowsTheDialogModallyAndCentred() {
