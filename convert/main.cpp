@@ -40,14 +40,6 @@ int finished(int status) {
   return status;
 }
 
-RateBook rateBook(const SettingsFolder& folder, HistoryStore& history, int today) {
-  CALC calc;
-  calc.settingsPath = folder.settings;
-  loadSettings(calc);
-  return RateBook(calc.table, readRateOrigins(folder.origins, folder.date),
-                  [&history, today]() -> const RateHistory& { return history.history(today); });
-}
-
 int convertOne(RateBook& book, const ConvertOptions& options) {
   ConversionRequest request;
   request.amount = options.words[0];
@@ -142,6 +134,7 @@ int main(int argc, char** argv) {
   const std::string programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
   HistoryStore history(shippedHistoryFile(programFolder, VARNOTEL_INSTALLED_DATA_FOLDER), files.history,
                        files.lock);
-  RateBook book = rateBook(files, history, today);
+  RateBook book =
+      readRateBook(files, [&history, today]() -> const RateHistory& { return history.history(today); });
   return options.action == ConvertAction::File ? convertFile(book, options) : convertOne(book, options);
 }

@@ -8,6 +8,7 @@
 #include "convert/currency_decimals.hpp"
 #include "core/ascii_text.hpp"
 #include "core/number_text.hpp"
+#include "core/settings_file.hpp"
 #include "rates/day_number.hpp"
 #include "rates/legacy_currencies.hpp"
 #include "rates/pegged_currencies.hpp"
@@ -183,6 +184,13 @@ Quote RateBook::on(std::string_view key, const DaySpan& span) {
     lastDay = day->day;
   }
   return gathered(std::string(key), span, std::move(rates), lastDay);
+}
+
+RateBook readRateBook(const SettingsFolder& folder, HistorySource history) {
+  CALC calc;
+  calc.settingsPath = folder.settings;
+  loadSettings(calc);
+  return RateBook(calc.table, readRateOrigins(folder.origins, folder.date), std::move(history));
 }
 
 }  // namespace varnotel

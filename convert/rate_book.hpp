@@ -14,6 +14,7 @@
 #include "core/currency_table.hpp"
 #include "rates/rate_history.hpp"
 #include "rates/rate_origins.hpp"
+#include "rates/update/settings_folder.hpp"
 
 namespace varnotel {
 
@@ -75,5 +76,8 @@ class RateBook {
   const RateHistory* history_ = nullptr;
   std::map<std::string, std::optional<std::size_t>, std::less<>> codeIndexes_;
 };
+
+// The book of the table and origins the settings folder holds now.
+RateBook readRateBook(const SettingsFolder& folder, HistorySource history);
 
 }  // namespace varnotel

@@ -10,7 +10,7 @@ endif()
 set(VARNOTEL_APP_ID io.github.varnotel.Varnotel)
 set(varnotel_packaging_out ${PROJECT_BINARY_DIR}/packaging)
 
-install(TARGETS varnotel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS varnotel varnotel-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The modules loaded on first use (every one varnotel_add_module declared), private to the program,
 # which looks for them relative to its own folder: /usr/lib/varnotel/modules in the package.
 get_property(varnotel_modules GLOBAL PROPERTY VARNOTEL_MODULES)
@@ -54,11 +54,14 @@ function(varnotel_install_gzipped source destination)
   add_custom_target(varnotel_gz_${target} ALL DEPENDS ${copy}.gz)
   install(FILES ${copy}.gz DESTINATION ${destination})
 endfunction()
-foreach(page varnotel varnotel-launch)
+foreach(page varnotel varnotel-launch varnotel-convert)
   # The pages' header names the project's version; English pages, and their translations.
   configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${page}.1 ${varnotel_packaging_out}/man/${page}.1 @ONLY)
   varnotel_install_gzipped(${varnotel_packaging_out}/man/${page}.1 ${CMAKE_INSTALL_MANDIR}/man1)
   foreach(language fr de it es nl pt)
+    if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/man/${language}/${page}.1)
+      continue()  # a page not translated yet into that language
+    endif()
     configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${language}/${page}.1
       ${varnotel_packaging_out}/man/${language}/${page}.1 @ONLY)
     varnotel_install_gzipped(${varnotel_packaging_out}/man/${language}/${page}.1
@@ -66,6 +69,24 @@ foreach(page varnotel varnotel-launch)
   endforeach()
 endforeach()
 varnotel_install_gzipped(${CMAKE_CURRENT_LIST_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
+
+# The desktop's searches: the search provider in the program's private folder, the session bus's
+# service files that start it and the window (through the launcher, on the user's folder), GNOME
+# Shell's provider file and KRunner's plugin file.
+install(TARGETS varnotel-search-provider RUNTIME DESTINATION ${VARNOTEL_SEARCH_INSTALL_DIR})
+set(search_data ${PROJECT_SOURCE_DIR}/search/data)
+# A service file names its program by its full path: the package's /usr unless told otherwise.
+set(VARNOTEL_RUNTIME_PREFIX /usr CACHE PATH "The prefix the installed programs run from (the D-Bus service files name them)")
+set(VARNOTEL_SEARCH_PROVIDER ${VARNOTEL_RUNTIME_PREFIX}/${VARNOTEL_SEARCH_INSTALL_DIR}/varnotel-search-provider)
+set(VARNOTEL_LAUNCHER ${VARNOTEL_RUNTIME_PREFIX}/${CMAKE_INSTALL_BINDIR}/varnotel-launch)
+foreach(service ${VARNOTEL_APP_ID}.SearchProvider ${VARNOTEL_APP_ID})
+  configure_file(${search_data}/${service}.service.in ${varnotel_packaging_out}/dbus/${service}.service @ONLY)
+  install(FILES ${varnotel_packaging_out}/dbus/${service}.service DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/services)
+endforeach()
+install(FILES ${search_data}/${VARNOTEL_APP_ID}.search-provider.ini
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/gnome-shell/search-providers)
+configure_file(${search_data}/${VARNOTEL_APP_ID}.runner.desktop ${varnotel_packaging_out}/krunner/${VARNOTEL_APP_ID}.desktop @ONLY)
+install(FILES ${varnotel_packaging_out}/krunner/${VARNOTEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/krunner/dbusplugins)
 
 # The icon: the SVG as the scalable size, and PNGs at the usual fixed sizes.
 set(icon_svg ${PROJECT_SOURCE_DIR}/resources/art/program_icon.svg)

@@ -10,7 +10,7 @@ test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-t
   libclang-rt-dev python3 xvfb xauth xdotool libxtst6 xclip x11-utils imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev file lintian weston wl-clipboard qt6-wayland
   g++-mingw-w64-x86-64-posix googletest wine wine64 cups cups-client x11-apps locales openssl
-  openbox dbus dbus-x11 at-spi2-core python3-pyatspi)
+  openbox dbus dbus-x11 at-spi2-core python3-pyatspi libglib2.0-bin)
 
 pkgs=("${build_pkgs[@]}")
 [ "${1:-}" = "test" ] && pkgs+=("${test_pkgs[@]}")

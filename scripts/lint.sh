@@ -22,14 +22,14 @@ cmake --build --preset lint -j "$jobs" >/dev/null
 
 # Every tracked source of the product that this build compiles: the tests, benchmarks and fuzz
 # targets are not built by the lint preset, nor is another platform's code.
-product='^(core|engine|rates|modules|ui|resources|convert)/'
+product='^(core|engine|rates|modules|ui|resources|convert|search)/'
 mapfile -t sources < <(git ls-files '*.cpp' | grep -E "$product" | grep -v '_win\.cpp$')
 
 echo "== clang-tidy (${#sources[@]} files)"
 # The project's -Wconversion is GCC's, which leaves sign conversions alone; clang's would add them.
 log=build/lint/clang-tidy.log
 if ! printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -n 1 clang-tidy -p build/lint --quiet \
-    --header-filter="^$root/(core|engine|rates|modules|ui|resources|convert)/" --extra-arg=-Wno-sign-conversion >"$log" 2>&1; then
+    --header-filter="^$root/(core|engine|rates|modules|ui|resources|convert|search)/" --extra-arg=-Wno-sign-conversion >"$log" 2>&1; then
   grep -vE '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$log" >&2
   echo "lint: clang-tidy found the problems above" >&2
   status=1
@@ -45,7 +45,7 @@ suppressions=(--suppress=missingIncludeSystem
   --suppress=containerOutOfBounds:core/number_text.cpp
   --suppress='noCopyConstructor:ui/*' --suppress='noOperatorEq:ui/*')
 if ! cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --library=qt -j "$jobs" \
-    --enable=warning,performance,portability --inline-suppr "${suppressions[@]}" -I . core engine rates modules ui resources convert; then
+    --enable=warning,performance,portability --inline-suppr "${suppressions[@]}" -I . core engine rates modules ui resources convert search; then
   echo "lint: cppcheck found the problems above" >&2
   status=1
 fi

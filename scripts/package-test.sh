@@ -40,7 +40,7 @@ twice=$(sort <<<"$depends_names" | uniq -d)
 
 # The files the package installs.
 usr="$root/tree/usr"
-expected=(bin/varnotel bin/varnotel-launch share/varnotel/varnotel.cnf share/varnotel/varnotel.date
+expected=(bin/varnotel bin/varnotel-launch bin/varnotel-convert share/varnotel/varnotel.cnf share/varnotel/varnotel.date
   lib/varnotel/modules/varnotel_print.so
   lib/varnotel/modules/varnotel_network.so
   lib/varnotel/modules/varnotel_svg.so
@@ -48,13 +48,18 @@ expected=(bin/varnotel bin/varnotel-launch share/varnotel/varnotel.cnf share/var
   lib/varnotel/modules/varnotel_chart.so
   share/varnotel/eurofxref-hist.csv
   share/man/man1/varnotel.1.gz share/man/man1/varnotel-launch.1.gz
+  share/man/man1/varnotel-convert.1.gz share/man/fr/man1/varnotel-convert.1.gz
+  lib/varnotel/varnotel-search-provider
+  share/dbus-1/services/$app.SearchProvider.service share/dbus-1/services/$app.service
+  share/gnome-shell/search-providers/$app.search-provider.ini share/krunner/dbusplugins/$app.desktop
   share/man/{fr,de,it,es,nl,pt}/man1/varnotel.1.gz share/man/{fr,de,it,es,nl,pt}/man1/varnotel-launch.1.gz
   share/doc/varnotel/copyright share/doc/varnotel/changelog.gz
   share/applications/$app.desktop share/metainfo/$app.metainfo.xml
   share/icons/hicolor/scalable/apps/$app.svg)
 for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$app.png"); done
 for f in "${expected[@]}"; do [ -f "$usr/$f" ] || fail "missing /usr/$f"; done
-[ -x "$usr/bin/varnotel" ] && [ -x "$usr/bin/varnotel-launch" ] || fail "the program or the launcher is not executable"
+[ -x "$usr/bin/varnotel" ] && [ -x "$usr/bin/varnotel-launch" ] && [ -x "$usr/bin/varnotel-convert" ] &&
+  [ -x "$usr/lib/varnotel/varnotel-search-provider" ] || fail "a program or the launcher is not executable"
 cmp -s "$usr/share/varnotel/varnotel.cnf" resources/sample/varnotel.cnf || fail "the sample table differs from resources/sample"
 cmp -s "$usr/share/varnotel/varnotel.date" resources/sample/varnotel.date || fail "the sample's date differs from resources/sample"
 if [ -f docs/screenshot.png ]; then
@@ -79,9 +84,35 @@ zcat "$usr/share/doc/varnotel/changelog.gz" | head -n 1 | grep -q "^varnotel ($v
   fail "the changelog's first entry is not version $version"
 
 # Every library the program and its modules link resolves on this system.
-for binary in "$usr/bin/varnotel" "$usr"/lib/varnotel/modules/*.so; do
+for binary in "$usr/bin/varnotel" "$usr/bin/varnotel-convert" "$usr/lib/varnotel/varnotel-search-provider" \
+  "$usr"/lib/varnotel/modules/*.so; do
   if ldd "$binary" | grep -q 'not found'; then fail "unresolved libraries: $(ldd "$binary" | grep 'not found')"; fi
 done
+
+# The bus starts the search provider and the window by the paths the package installs them at, and
+# both desktops find the provider by its name and objects.
+grep -qx "Exec=/usr/lib/varnotel/varnotel-search-provider" "$usr/share/dbus-1/services/$app.SearchProvider.service" ||
+  fail "the search provider's service file does not name the installed provider"
+grep -qx "Exec=/usr/bin/varnotel-launch" "$usr/share/dbus-1/services/$app.service" ||
+  fail "the window's service file does not name the launcher"
+ini="$usr/share/gnome-shell/search-providers/$app.search-provider.ini"
+for line in "DesktopId=$app.desktop" "BusName=$app.SearchProvider" "ObjectPath=/io/github/varnotel/Varnotel/SearchProvider" \
+  "Version=2"; do
+  grep -qx "$line" "$ini" || fail "the GNOME Shell provider file lacks $line"
+done
+runner="$usr/share/krunner/dbusplugins/$app.desktop"
+for line in "X-Plasma-API=DBus" "X-Plasma-DBusRunner-Service=$app.SearchProvider" \
+  "X-Plasma-DBusRunner-Path=/io/github/varnotel/Varnotel/Runner" "X-KDE-PluginInfo-Name=$app"; do
+  grep -qx "$line" "$runner" || fail "the KRunner plugin file lacks $line"
+done
+
+# The installed converter answers from the installed history, without a display.
+mkdir -p "$root/convert"
+cp resources/sample/varnotel.cnf resources/sample/varnotel.date "$root/convert/"
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 "$usr/bin/varnotel-convert" --settings "$root/convert/" \
+  --format=csv --date 2020-03-13 100 USD GBP) || fail "the installed converter failed"
+grep -q "^100,USD,1.1104,ecb,2020-03-13,.*,GBP,0.8907,ecb,2020-03-13\$" <<<"$answer" ||
+  fail "the installed converter did not answer from the installed history: $answer"
 
 # The launcher makes the settings folder with the sample table and runs the program on it.
 tests/support/with-xvfb.sh scripts/check-launcher.sh "$root" "$usr" "$src" "$usr/share/applications/$app.desktop" \

@@ -1,6 +1,7 @@
 // Start-up: the settings path from the command line, then the main window, centred.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstdio>
 
 #include "core/currency_table.hpp"
@@ -9,6 +10,7 @@
 #include "ui/command_line.hpp"
 #include "ui/main_window/calculator_window.hpp"
 #include "ui/platform/decimal_separator.hpp"
+#include "ui/services/window_service.hpp"
 #include "ui/translation.hpp"
 #include "ui/widgets/fonts.hpp"
 #include "ui/widgets/widget_helpers.hpp"
@@ -54,5 +56,8 @@ int main(int argc, char** argv) {
   varnotel::Calculator window(calc);
   varnotel::centreOnScreen(window);
   window.show();
+  // The desktop's search reaches the window on the session bus, once it is shown.
+  varnotel::WindowService service(calc, window);
+  QTimer::singleShot(0, &service, &varnotel::WindowService::publish);
   return app.exec();
 }
