@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <vector>
 
+#include "ui/widgets/focus_mark_style.hpp"
 #include "ui/widgets/twips.hpp"
 #include "ui/widgets/widget_helpers.hpp"
 
@@ -31,6 +32,9 @@ QPushButton* makeKeypadButton(QWidget* window, const char* name, const QString& 
 
 Keypad buildKeypad(QWidget* window, const LayoutFonts& fonts) {
   Keypad keypad;
+  // The keys share one style for their focus mark; the window owns it.
+  auto* focusMark = new FocusMarkStyle;
+  focusMark->setParent(window);
   struct DigitLayout {
     int left, top;
   };
@@ -87,6 +91,10 @@ Keypad buildKeypad(QWidget* window, const LayoutFonts& fonts) {
 
   keypad.percent =
       makeKey(window, "Percent", "%", QCoreApplication::translate("Calculator", "Pour cent"), 4680, 3300);
+  std::vector<QPushButton*> keys(keypad.number.begin(), keypad.number.end());
+  keys.insert(keys.end(), keypad.operators.begin(), keypad.operators.end());
+  keys.insert(keys.end(), {keypad.decimal, keypad.cancel, keypad.cancelEntry, keypad.percent});
+  for (QPushButton* key : keys) key->setStyle(focusMark);
   return keypad;
 }
 

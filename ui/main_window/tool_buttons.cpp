@@ -54,15 +54,18 @@ ToolButtons buildToolButtons(QWidget* window, qreal devicePixelRatio) {
        QT_TRANSLATE_NOOP("Calculator", "Ouvrir la calculatrice du système"), 4260, 5820, 495, 340, false,
        Artwork::Calculator},
   }};
-  // The grey faces are flat; the window owns the style they share.
+  // The grey faces are flat; the window owns the styles, which draw the focus mark too.
   auto* greyStyle = new FlatFaceStyle;
   greyStyle->setParent(window);
+  auto* systemFace = new FocusMarkStyle;
+  systemFace->setParent(window);
   ToolButtons tools;
   tools.copier = makeTool(window, kTools[0], devicePixelRatio, greyStyle);
   tools.coller = makeTool(window, kTools[1], devicePixelRatio, greyStyle);
   tools.imprimer = makeTool(window, kTools[2], devicePixelRatio, greyStyle);
   tools.arret = makeTool(window, kTools[3], devicePixelRatio, greyStyle);
   tools.calculatrice = makeTool(window, kTools[4], devicePixelRatio, greyStyle);
+  tools.calculatrice->setStyle(systemFace);
   return tools;
 }
 

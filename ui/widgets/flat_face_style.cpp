@@ -7,7 +7,7 @@ namespace varnotel {
 
 void FlatFaceStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const {
-  QProxyStyle::drawPrimitive(element, option, painter, widget);
+  FocusMarkStyle::drawPrimitive(element, option, painter, widget);
   if (element != PE_PanelButtonCommand) return;
   // The face is what lies inside the frame the system style just drew; a pressed button's is a
   // shade darker, as the system style's is.

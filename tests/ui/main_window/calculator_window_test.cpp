@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -518,6 +520,41 @@ class CalculatorWindowTest : public QObject {
     } else {
       QCOMPARE(opened, QStringLiteral("Configuration"));
       QCOMPARE(calc_.configRow, configRow);
+    }
+  }
+
+  // Once Tab has moved the focus, the focused button's edge is a ring at least 3 : 1 against the
+  // purple panel around it; without the focus the edge is the system style's.
+  void focusMarkStandsOutOnThePanel() {
+    start(kTwoRecords);
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Tab);
+    const QColor panel(128, 0, 128);
+    const auto luminance = [](const QColor& c) {
+      const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+      const double la = luminance(a), lb = luminance(b);
+      return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    const QStringList buttons = {"Number_0",   "Number_7",   "Decimal",     "Cancel", "CancelEntry",
+                                 "Operator_0", "Operator_4", "Percent",     "copier", "coller",
+                                 "Imprimer",   "arret",      "calculatrice"};
+    for (const QString& name : buttons) {
+      auto* button = control<QPushButton>(name);
+      const QPoint topEdge(button->width() / 2, 0);
+      const QPoint leftEdge(0, button->height() / 2);
+      control("Number_1")->setFocus(Qt::OtherFocusReason);
+      const QImage unfocused = button->grab().toImage();
+      button->setFocus(Qt::OtherFocusReason);
+      const QImage focused = button->grab().toImage();
+      for (const QPoint& edge : {topEdge, leftEdge}) {
+        const QColor mark = focused.pixelColor(edge * focused.devicePixelRatio());
+        QVERIFY2(contrast(mark, panel) >= 3.0, qPrintable(name + QStringLiteral(": ") + mark.name()));
+        QVERIFY2(unfocused.pixelColor(edge * unfocused.devicePixelRatio()) != mark, qPrintable(name));
+      }
     }
   }
 
