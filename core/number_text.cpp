@@ -207,16 +207,12 @@ double readBack(double x, std::string_view separator) {
   return scan(numberText(x, separator), true);
 }
 
-// Below this many units the quotient has at most 15 significant digits.
-constexpr double kFixedLimit = 1e15;
-
-// numberText of units ÷ 10^places, written straight from the whole number of units.
-// Exact: units ÷ 10^places has at most 15 significant digits, so the double nearest to it
-// rounds back to those very digits (neighbouring 15-digit values lie more than 4 units in
-// the last place apart), and the plain notation applies since 1E-4 <= |r| < 1E15.
-std::string fixedText(double units, int places, std::string_view separator) {
+// numberText of units ÷ 10^places, for fewer than 10^15 units, written straight from the whole
+// number: units ÷ 10^places has at most 15 significant digits, so the double nearest to it
+// rounds back to those very digits, and the plain notation applies since 1E-4 <= |r| < 1E15.
+std::string fixedText(std::int64_t units, int places, std::string_view separator) {
   std::array<char, 24> buffer;
-  const auto whole = static_cast<std::int64_t>(std::fabs(units));
+  const std::int64_t whole = units < 0 ? -units : units;
   char* const first = buffer.data() + 4;  // room for leading zeros
   char* const end = std::to_chars(first, buffer.data() + buffer.size(), whole).ptr;
   char* begin = first;
@@ -233,6 +229,18 @@ std::string fixedText(double units, int places, std::string_view separator) {
     out.append(point, fractionEnd);
   }
   return out;
+}
+
+// numberText of the double nearest to units ÷ 10^places, for 10^15 units or more (given by their
+// digits); "########" when that lies beyond the range of a double.
+std::string largeText(const std::string& units, int places, std::string_view separator) {
+  std::string exact = units;
+  exact += "e-";
+  exact += static_cast<char>('0' + places);
+  double r = 0.0;
+  const auto read = std::from_chars(exact.data(), exact.data() + exact.size(), r);
+  if (read.ec != std::errc{}) return kNotComputable;
+  return numberText(r, separator);
 }
 
 }  // namespace
@@ -269,30 +277,18 @@ std::string valueText(const Value& value, std::string_view separator) {
   return {};
 }
 
-std::string formatConverted(const Value& source, const Value& divisor, std::int16_t decimals,
-                            std::string_view separator) {
-  // 10 to the power decimals; decimals outside 0..4 are held to that range, since the scale
-  // must fit 16 bits and a scale of 0 would make the rounding meaningless.
-  static constexpr std::array<double, 5> kScales = {1, 10, 100, 1000, 10000};
-  const int places = std::clamp<int>(decimals, 0, 4);
-  const double scale = kScales[static_cast<std::size_t>(places)];
+int convertedPlaces(std::int16_t decimals) { return std::clamp<int>(decimals, 0, 4); }
 
-  const double d = parseNumber(divisor, separator);
-  if (d == 0 || !isReadable(d)) return kNotComputable;
-  const double s = parseNumber(source, separator);
-  if (!isReadable(s)) return kNotComputable;
-  // Half-up rounding of the scaled quotient: 0.125 gives 0.13 and -0.125 gives -0.12. The
-  // fraction is compared with one half rather than added to it, since adding 0.5 in doubles
-  // rounds the largest double below one half up to 1.
-  const double scaled = (s / d) * scale;
-  double units = std::floor(scaled);  // whole multiples of 1 / scale
-  if (scaled - units >= 0.5) units += 1;
-  const double r = units / scale;
-  if (!std::isfinite(r)) return kNotComputable;
-  if (r == 0) return kZeroAmount;
-
-  std::string t =
-      std::fabs(units) < kFixedLimit ? fixedText(units, places, separator) : numberText(r, separator);
+std::string convertedText(const std::optional<Units>& units, int places, std::string_view separator) {
+  if (!units) return kNotComputable;
+  std::string t;
+  if (units->digits.empty()) {
+    if (units->whole == 0) return kZeroAmount;
+    t = fixedText(units->whole, places, separator);
+  } else {
+    t = largeText(units->digits, places, separator);
+    if (t == kNotComputable) return t;
+  }
   // Complete with zeros so that exactly `places` digits follow a ".". Only a "." counts, so
   // a "," locale gets none; an exponent text such as "1.5E+15" would need a negative count
   // and gets none either.
@@ -303,6 +299,19 @@ std::string formatConverted(const Value& source, const Value& divisor, std::int1
     if (zeros > 0) t.append(static_cast<std::size_t>(zeros), '0');
   }
   return t;
+}
+
+std::string formatConverted(const Value& source, const Value& divisor, std::int16_t decimals,
+                            std::string_view separator) {
+  const double d = parseNumber(divisor, separator);
+  if (d == 0 || !isReadable(d)) return kNotComputable;
+  const double s = parseNumber(source, separator);
+  if (!isReadable(s)) return kNotComputable;
+  // source ÷ divisor on their 15-digit decimals, rounded once: 1950 by the divisor
+  // 0.0247893524773239 (1 ÷ 40.3399 at 15 digits) is just above 78662.805, so 78662.81.
+  const DecimalNumber one{false, 1, 0};
+  const int places = convertedPlaces(decimals);
+  return convertedText(roundedUnits(decimalOf(s), one, decimalOf(d), places), places, separator);
 }
 
 }  // namespace varnotel

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/exact_decimal.hpp"
 #include "core/value.hpp"
 
 namespace varnotel {
@@ -49,10 +51,23 @@ std::string numberText(double number, std::string_view separator);
 std::string valueText(const Value& value, std::string_view separator);
 
 // source ÷ divisor rounded half-up to `decimals` places and completed with zeros after ".".
+// Exact: each number is taken as its decimal of at most 15 significant digits (the digits
+// numberText writes for it), and the quotient is rounded once (0.125 gives 0.13, -0.125 gives
+// -0.12).
 // "0." for a zero result, "########" for a zero divisor, for a source or divisor that cannot
-// be read and for a result that is not finite. Decimals below 0 count as 0 and above 4 as 4.
-// A text in exponent notation that contains "." is never completed with zeros.
+// be read and for a result beyond the range of a double. Decimals below 0 count as 0 and above
+// 4 as 4 (see convertedPlaces). A text in exponent notation that contains "." is never
+// completed with zeros.
 std::string formatConverted(const Value& source, const Value& divisor, std::int16_t decimals,
                             std::string_view separator);
+
+// The places a converted amount gets for a row's decimals: 0 to 4, what lies outside held to it.
+int convertedPlaces(std::int16_t decimals);
+
+// The text of a converted amount of `units` ÷ 10^places (places 0 to 4), as formatConverted
+// writes it: "0." for no units; below 10^15 units the exact digits, from there on numberText of
+// the nearest double; "########" for no result or one beyond the range of a double. Then, where
+// the text holds a ".", zeros until `places` digits follow it.
+std::string convertedText(const std::optional<Units>& units, int places, std::string_view separator);
 
 }  // namespace varnotel

@@ -4,8 +4,8 @@
 // below 0 and above 4), the rest is "source\0divisor" (the divisor optional), and the first
 // eight bytes of the source also serve as the raw bits of a double.
 // Properties: the number texts read back as the numbers they were written from, and
-// formatConverted gives the text that exact integer arithmetic on the scaled quotient derives
-// (tests/support/converted_reference.hpp), wherever that reaches.
+// formatConverted gives the exact quotient of the decimals the numbers' texts hold, rounded once
+// (tests/support/converted_reference.hpp), wherever that reference reaches.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -78,9 +78,11 @@ void checkConverted(const Value& source, const Value& divisor, std::int16_t deci
     require(got == varnotel::kNotComputable, what, got);
     return;
   }
+  namespace reference = varnotel::reference;
   const int places = std::clamp<int>(decimals, 0, 4);
-  const double scaled = (s / d) * std::pow(10.0, places);
-  const std::optional<std::string> expected = varnotel::reference::convertedText(scaled, places, separator);
+  const std::optional<std::string> expected =
+      reference::convertedText(reference::decimalOfNumber(s), reference::Decimal{false, 1, 0},
+                               reference::decimalOfNumber(d), places, separator);
   require(!expected || got == *expected, what, got + " instead of " + expected.value_or(""));
 }
 

@@ -3,11 +3,11 @@
 # for a bounded time on a scratch copy of its seed corpus. Fails on any crash, leak, sanitizer
 # report or broken property; prints how many executions each target ran. The inputs that made a
 # target fail are kept in build/fuzz/artifacts/ (rerun one with: build/fuzz/fuzz/<target> <file>).
-# VARNOTEL_FUZZ_SECONDS sets the time per target (default 20, under two minutes in all).
+# VARNOTEL_FUZZ_SECONDS sets the time per target (default 20, about two minutes in all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${VARNOTEL_FUZZ_SECONDS:-20}
-targets=(fuzz_number_text fuzz_settings_load fuzz_keypad fuzz_rate_csv fuzz_rate_xml)
+targets=(fuzz_number_text fuzz_exact_conversion fuzz_settings_load fuzz_keypad fuzz_rate_csv fuzz_rate_xml)
 # Key sequences of a few hundred keys reach every engine state; longer ones only run slower.
 declare -A options=([fuzz_keypad]=-max_len=256)
 

@@ -1,5 +1,5 @@
 // numberText against the C library's "%.14E" over every magnitude of a double, and
-// formatConverted against exact integer arithmetic on the scaled quotient.
+// formatConverted against an exact reference on the decimals the numbers' texts hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,16 +162,17 @@ TEST(NumberTextOracle, AgreesWithPrintfAndReadsBackTheRoundedValue) {
   EXPECT_EQ(failures, 0);
 }
 
-// formatConverted against the text that exact integer arithmetic derives from the scaled
-// quotient, at every magnitude where a conversion shows plain digits: amounts and divisors of
-// every size, every count of decimals, and amounts just below, at and above a half unit.
-TEST(FormatConvertedOracle, TextIsTheExactRoundingOfTheScaledQuotient) {
+// formatConverted against the exact quotient of the decimals the numbers' texts hold, rounded
+// once, at every magnitude where a conversion shows plain digits: amounts and divisors of every
+// size, every count of decimals, and amounts just below, at and above a half unit.
+TEST(FormatConvertedOracle, TextIsTheExactQuotientRoundedOnce) {
   std::mt19937_64 random(7);
   std::uniform_int_distribution<int> places(-1, 5);
   std::uniform_real_distribution<double> divisorMagnitude(-6, 6);
   std::uniform_real_distribution<double> unit(0, 1);
   std::uniform_int_distribution<int> whole(0, 99'999);
   const double nearHalf[] = {0.49, 0.4999999, 0.5, 0.5000001, 0.51};
+  const reference::Decimal one{false, 1, 0};
   int failures = 0;
   for (int i = 0; i < 200'000; ++i) {
     const auto decimals = static_cast<std::int16_t>(places(random));
@@ -194,7 +195,9 @@ TEST(FormatConvertedOracle, TextIsTheExactRoundingOfTheScaledQuotient) {
       // A separator that is neither "." nor "," ends the number it stands in: a divisor below 1
       // then reads as 0.
       const std::optional<std::string> expected =
-          d == 0 ? kNotComputable : reference::convertedText((s / d) * std::pow(10.0, kept), kept, separator);
+          d == 0 ? kNotComputable
+                 : reference::convertedText(reference::decimalOfNumber(s), one, reference::decimalOfNumber(d),
+                                            kept, separator);
       ASSERT_TRUE(expected.has_value()) << source << " / " << divisor << " lies beyond the reference";
       const std::string got = formatConverted(source, divisor, decimals, separator);
       if (got != *expected && ++failures <= 10) {

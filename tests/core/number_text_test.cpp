@@ -193,8 +193,10 @@ TEST(FormatConverted, ConvertsAndCompletesWithZeros) {
       {"four decimals", std::string("1"), 1 / 1.5, 4, "1.5000", "1,5"},
       {"half rounds up", std::string("0.125"), 1.0, 2, "0.13", "0,13"},
       {"negative half rounds up", std::string("-0.125"), 1.0, 2, "-0.12", "-0,12"},
-      {"the largest double below a half rounds down", std::string("49999999999999989"),
-       std::string("99999999999999999"), 0, "0.", "0."},
+      // Exact on the decimals the texts hold: in doubles 1.005 × 100 is just below 100.5.
+      {"an exact half in decimal rounds up", std::string("1.005"), 1.0, 2, "1.01", "1,01"},
+      {"numbers are taken at 15 digits", std::string("49999999999999989"), std::string("99999999999999999"),
+       0, "1", "1"},
       {"zero result keeps the point", std::string("0.004"), 1.0, 2, "0.", "0."},
       {"empty source", std::string(""), 1.0, 2, "0.", "0."},
       {"mark as source", std::string("########"), 1.0, 2, "0.", "0."},
