@@ -21,7 +21,7 @@ CALC sampleTable(const char* separator) {
   return calc;
 }
 
-TEST(RefreshConversions, ConvertsThroughTheRoundedEuroAmount) {
+TEST(RefreshConversions, ConvertsFromTheExactEuroAmount) {
   struct Case {
     const char* name;
     const char* separator;
@@ -30,11 +30,14 @@ TEST(RefreshConversions, ConvertsThroughTheRoundedEuroAmount) {
     const char* expected[5];  // rows 0..4
   };
   const Case cases[] = {
-      {"from a currency", ".", 1, "100.", {"15.24", "100.", "29.81", "615", "########"}},
-      {"from a currency, comma locale", ",", 1, "100.", {"15,24", "100.", "29,81", "615", "########"}},
+      // 100 ÷ 6.55957 × 1.95583 = 29.8164..., not 15.24 × 1.95583 = 29.8068...
+      {"from a currency", ".", 1, "100.", {"15.24", "100.", "29.82", "615", "########"}},
+      {"from a currency, comma locale", ",", 1, "100.", {"15,24", "100.", "29,82", "615", "########"}},
       {"from the Euro row", ".", 0, "1950.", {"1950.", "12791.16", "3813.87", "78663", "########"}},
       {"from a row without a rate", ".", 4, "100.", {"########", "0.", "0.", "0.", "100."}},
-      {"back through the rounded Euro", ".", 2, "29.81", {"15.24", "99.97", "29.81", "615", "########"}},
+      {"back from the other currency", ".", 2, "29.81", {"15.24", "99.98", "29.81", "615", "########"}},
+      // 0.01 ÷ 1.95583 × 6.55957 = 0.0335..., where the Euro text 0.01 would give 0.07.
+      {"a cent", ".", 2, "0.01", {"0.01", "0.03", "0.01", "0.", "########"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,6 +89,16 @@ TEST(RefreshConversions, RateFormsAndLimitsOfARow) {
   }
 }
 
+// From the Euro row a row's rate multiplies: 2.5 × 30.126 is exactly 75.315, which rounds up,
+// where dividing by 1 ÷ 30.126 rounded to 15 digits gives 75.3149999...
+TEST(RefreshConversions, FromTheEuroRowTheRateMultiplies) {
+  CALC calc;
+  test_table::fill(calc.table, {{32, "SKK", 30.126, 2}});
+  calc.table[0].readoutText = "2.5";
+  refreshConversions(calc);
+  EXPECT_EQ(calc.table[1].readoutText, "75.32");
+}
+
 // The active row's rate is used even when the row is unused, and unused rows keep their text.
 TEST(RefreshConversions, ActiveRowNeedsNoFlagAndUnusedRowsStay) {
   CALC calc = sampleTable(".");
@@ -95,7 +108,7 @@ TEST(RefreshConversions, ActiveRowNeedsNoFlagAndUnusedRowsStay) {
   calc.activeRow = 5;
   refreshConversions(calc);
   EXPECT_EQ(calc.table[0].readoutText, "15.24");
-  EXPECT_EQ(calc.table[2].readoutText, "29.81");
+  EXPECT_EQ(calc.table[2].readoutText, "29.82");
   EXPECT_EQ(calc.table[5].readoutText, "100.");
   EXPECT_EQ(calc.table[7].readoutText, "42");
 }

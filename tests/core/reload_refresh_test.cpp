@@ -26,7 +26,7 @@ TEST(RefreshAfterReload, KeepsOrFollowsTheActiveCurrencyOrFallsBackToTheEuro) {
     std::vector<const char*> expected;  // rows 0.. up to the last used one
   };
   const Case cases[] = {
-      {"nothing changed", 3, before, ReloadOutcome::Kept, 3, {"0.60", "3.94", "1.17", "100."}},
+      {"nothing changed", 3, before, ReloadOutcome::Kept, 3, {"0.60", "3.94", "1.18", "100."}},
       {"a row above the active one deleted: its currency moved up",
        3,
        {{5, "FRF", 6.55957}, {4, "ESP", 166.386}},
@@ -38,7 +38,7 @@ TEST(RefreshAfterReload, KeepsOrFollowsTheActiveCurrencyOrFallsBackToTheEuro) {
        {{5, "FRF", 6.55957}, {7, "GBP", 0.84638}, {1, "DEM", 1.95583}, {4, "ESP", 166.386}},
        ReloadOutcome::Moved,
        3,
-       {"51.13", "335.39", "43.28", "100.", "8507.32"}},
+       {"51.13", "335.39", "43.27", "100.", "8507.18"}},
       {"moved up with a new rate: the amount stays, the others follow the rate",
        3,
        {{5, "FRF", 6.55957}, {4, "ESP", 200.0}},

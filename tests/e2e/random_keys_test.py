@@ -2,8 +2,8 @@
 """Random key sequences typed on the built program at machine speed, each compared with what the
 keypad engine itself shows after the same keys (tests/support/keypad_replay): every key must reach
 the engine once, in order, however fast it comes, a shifted symbol followed at once by the same
-key unshifted included. Half the sequences go in one XTEST batch (one
-timestamp), half through xdotool with no delay between keys.
+key unshifted included, and the franc row must show the conversion the core computes. Half the
+sequences go in one XTEST batch (one timestamp), half through xdotool with no delay between keys.
 
 VARNOTEL_RANDOM_SEQUENCES sets how many sequences run (40 by default) and VARNOTEL_RANDOM_SEED
 the seed (a new one each run, printed when a sequence differs).
@@ -19,12 +19,15 @@ sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import xtest_batch  # noqa: E402
-from e2e_support import ProgramTest, copied, settings_bytes, unittest_main, xdotool  # noqa: E402
+from e2e_support import ProgramTest, copied, settings_bytes, twips, unittest_main, xdotool  # noqa: E402
 
 # The keys typed, as the replay names them, with their X key names; digits come most often.
 KEYS = {**{d: d for d in "0123456789"}, ".": "period", "+": "plus", "-": "minus", "*": "asterisk",
         "/": "slash", "=": "equal", "%": "percent", "R": "Return", "e": "e", "X": "Escape"}
 WEIGHTS = {key: (6 if key.isdigit() else 1) for key in KEYS}
+# Centres of the Euro row's and the franc row's readouts, in window pixels.
+READOUT = {0: (twips(1200 + 2880 // 2), twips(120 + 375 // 2)),
+           1: (twips(1200 + 2880 // 2), twips(600 + 315 // 2))}
 # A shifted symbol and the same key unshifted, one right after the other, come often.
 SHARED_KEY_PAIRS = ["%5", "5%", "*8", "8*", "+=", "=+"]
 
@@ -40,10 +43,10 @@ def random_sequence(rng):
 
 
 def replayed(sequences):
-    """What the keypad engine shows after each sequence."""
+    """What the keypad engine shows after each sequence: the active amount and the franc row's."""
     result = subprocess.run([os.environ["VARNOTEL_KEYPAD_REPLAY"]], input="\n".join(sequences) + "\n",
                             capture_output=True, text=True, check=True, timeout=60)
-    return result.stdout.splitlines()
+    return [tuple(line.split("\t")) for line in result.stdout.splitlines()]
 
 
 class RandomKeysTest(ProgramTest):
@@ -61,7 +64,11 @@ class RandomKeysTest(ProgramTest):
             else:
                 send = lambda: xdotool("key", "--delay", 0, *names)  # noqa: E731
             send()
-            shown = copied(lambda: xdotool("key", "ctrl+c"))
+            # The Euro row's amount, then the franc row's, selected to be copied; the Euro row is
+            # selected again for the next sequence.
+            shown = (copied(lambda: xdotool("key", "ctrl+c")),
+                     copied(lambda: (self.program.click(*READOUT[1]), xdotool("key", "ctrl+c"))))
+            self.program.click(*READOUT[0])
             if shown != expected:
                 differences.append((i % 2 and "xdotool" or "XTEST", sequence, expected, shown))
         print(f"seed {seed}: {len(differences)} of {len(sequences)} sequences differ", file=sys.stderr)

@@ -404,7 +404,7 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(equalsClicks.count(), 0);
     QCOMPARE(readout(1)->text(), QStringLiteral("15"));
     QCOMPARE(readout(0)->text(), QStringLiteral("2.29"));  // every readout shows its new text at once
-    QCOMPARE(readout(2)->text(), QStringLiteral("4.48"));
+    QCOMPARE(readout(2)->text(), QStringLiteral("4.47"));
 
     KeyCounter atSeven;  // a key other than Enter goes on to the focused control
     seven->setFocus();
