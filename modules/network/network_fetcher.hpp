@@ -1,17 +1,23 @@
-// The network module's fetcher: one GET at a time with Qt Network, bounded in time and size.
+// The network module's fetcher: one GET at a time over a connection of its own, bounded in time
+// and size.
 #pragma once
 
-#include <QNetworkAccessManager>
+#include <QByteArray>
 #include <QTimer>
-#include <memory>
+#include <QUrl>
 #include <optional>
 
+#include "modules/network/http_message.hpp"
 #include "modules/network/network_module.hpp"
 
-class QNetworkReply;
+class QAbstractSocket;
 
 namespace varnotel {
 
+// The connection is a QTcpSocket (a QSslSocket for HTTPS) read in the program's own thread, as
+// its bytes come: the head of the answer is bounded, the body read up to the limit, and the
+// socket closed the moment the fetch ends for whatever reason, so that nothing goes on reading
+// after it (Qt's own HTTP thread kept reading a server's endless header lines after an abort).
 class NetworkFetcher final : public RateFetcher {
  public:
   NetworkFetcher();
@@ -20,31 +26,50 @@ class NetworkFetcher final : public RateFetcher {
   ~NetworkFetcher() override;
 
   bool fetch(const FetchRequest& request, std::function<void(const FetchResult&)> done) override;
-  bool busy() const override { return reply_ != nullptr; }
+  bool busy() const override { return static_cast<bool>(done_); }
 
  private:
-  void follow(const QUrl& target);
-  // The answer's headers have come: the time limit on them ends, a compressed answer is refused.
-  void headersArrived();
-  void readBody();
-  void replyFinished();
+  // How the body's end is told.
+  enum class Framing { UntilClose, Length, Chunked };
+
+  // Opens the connection to `url` and sends the request once it is up (encrypted for HTTPS).
+  void connectTo(const QUrl& url);
+  void sendRequest();
+  void readSocket();
+  // The bytes read from the connection, in the head or the body.
+  void take(QByteArrayView bytes);
+  void takeHead(QByteArrayView bytes);
+  void takeBody(QByteArrayView bytes);
+  // The head of the final answer has come; false when that ended the fetch.
+  bool headArrived(const HttpHead& head);
+  void follow(const QByteArray& location);
+  void socketFailed();
+  // The server closed the connection.
+  void peerClosed();
   // The server's answer as it stands: the body read so far, or its error status.
   FetchResult answer();
-  // The body, shorter than the Content-Length its headers announced; nothing when it is whole.
-  std::optional<FetchResult> cutShort() const;
-  // Ends the running fetch with `result`, stopping the transfer if it still runs.
-  void stop(FetchResult result);
+  // Ends the running fetch with `result`, the connection closed at once.
   void finish(const FetchResult& result);
+  void closeSocket();
 
-  // Owned, except when the fetcher ends during a transfer (see the destructor).
-  QNetworkAccessManager* manager_;
   QTimer timer_;
   QTimer headerTimer_;
-  QNetworkReply* reply_ = nullptr;
+  QAbstractSocket* socket_ = nullptr;
+  QUrl url_;
+  int redirects_ = 0;
   std::size_t maxBytes_ = 0;
-  QByteArray body_;
-  std::optional<FetchResult> stopped_;  // the outcome decided here before the transfer ended
   std::function<void(const FetchResult&)> done_;
+
+  // The answer being read.
+  bool inBody_ = false;
+  bool paused_ = false;      // the head passed its bound: nothing more is read from the server
+  QByteArray head_;          // the head read so far
+  qsizetype headBytes_ = 0;  // every head's bytes since the request, "100 Continue" ones too
+  int status_ = 0;
+  Framing framing_ = Framing::UntilClose;
+  qint64 length_ = 0;  // for Framing::Length
+  ChunkedBody chunked_;
+  QByteArray body_;
 };
 
 }  // namespace varnotel

@@ -20,7 +20,8 @@ inline constexpr const char* kNetworkModuleName = "varnotel_network";
 // A fetch that has not ended by then is given up.
 inline constexpr std::chrono::milliseconds kFetchTimeLimit{15000};
 // A fetch whose answer's headers have not all come by then is given up: a server that sends
-// headers (or "100 Continue" answers) without end would otherwise keep Qt busy to the end.
+// headers (or "100 Continue" answers) without end would otherwise keep the update waiting to the
+// end of its time limit.
 inline constexpr std::chrono::milliseconds kHeaderTimeLimit{5000};
 
 enum class FetchError {

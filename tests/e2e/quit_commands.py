@@ -98,8 +98,8 @@ def currency_saved(program, server):
     return SAVED
 
 
-# Paths of the rate server that flood the update with headers or "100 Continue" answers: Qt's HTTP
-# thread is then busy, and the quit must not wait for it.
+# Paths of the rate server that flood the update with headers or "100 Continue" answers: the quit
+# must not wait for the connection.
 FLOODS = ("header-flood", "continue-flood")
 
 COMMANDS = [nothing, copy, paste, print_dialog, about_box, help_window, system_calculator, update_in_flight,

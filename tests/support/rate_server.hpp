@@ -34,17 +34,24 @@ class RateServer {
 
   // The paths asked for so far, in order. The server writes a request's line before it answers,
   // so a request whose answer has arrived is among them: what its pipe holds is read to its end.
-  QStringList requests() {
+  QStringList requests() { return lines(QStringLiteral("GET ")); }
+
+  // The paths of endless answers whose client has closed the connection, as far as the server
+  // has told so far.
+  QStringList closed() { return lines(QStringLiteral("CLOSED ")); }
+
+ private:
+  // The paths of the server's lines that start with `kind`; what its pipe holds is read to its end.
+  QStringList lines(const QString& kind) {
     while (process_.waitForReadyRead(0)) {
     }
     log_ += QString::fromUtf8(process_.readAllStandardOutput());
     QStringList paths;
     for (const QString& line : log_.split(u'\n', Qt::SkipEmptyParts))
-      if (line.startsWith(QStringLiteral("GET "))) paths << line.mid(4);
+      if (line.startsWith(kind)) paths << line.mid(kind.size());
     return paths;
   }
 
- private:
   QProcess process_;
   QString log_;
   int port_ = 0;

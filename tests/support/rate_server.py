@@ -3,7 +3,8 @@
 
 Usage: rate_server.py FOLDER [--tls CERT KEY]
 
-Prints the port it listens on as its first line, then one line per request ("GET /path").
+Prints the port it listens on as its first line, then one line per request ("GET /path"), and
+one when a client closes the connection of an endless answer ("CLOSED /path").
 Paths:
     /NAME               the file NAME of FOLDER (404 when there is none)
     /slow/NAME          the same, one second later
@@ -14,6 +15,7 @@ Paths:
     /redirect?to=URL    a 302 redirect to URL
     /gzip/NAME          the file NAME gzip-compressed (Content-Encoding: gzip), whatever was asked
     /cut/NAME           the file's Content-Length, then only its first half, then the end
+    /chunked/NAME       the file in the chunked transfer coding (HTTP/1.1), a trailer after it
     /header-flood       a 200 status line, then header lines without end
     /continue-flood     "100 Continue" answers without end
     /encoding           the request's Accept-Encoding header as the body ("none" without one)
@@ -72,7 +74,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 while True:
                     self.wfile.write(chunk)
             except OSError:  # the client closed the connection
-                pass
+                print(f"CLOSED {self.path}", flush=True)
         elif url.path.startswith("/gzip/"):
             path = os.path.join(self.folder, os.path.basename(url.path))
             with open(path, "rb") as f:
@@ -96,7 +98,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 while True:
                     self.wfile.write(line * 200)
             except OSError:  # the client closed the connection
-                pass
+                print(f"CLOSED {self.path}", flush=True)
+        elif url.path.startswith("/chunked/"):
+            path = os.path.join(self.folder, os.path.basename(url.path))
+            with open(path, "rb") as f:
+                body = f.read()
+            chunks = b"".join(b"%x%s\r\n%s\r\n" % (len(part), b";part=1" if i == 0 else b"", part)
+                              for i, part in enumerate(body[at:at + 100] for at in range(0, len(body), 100)))
+            self.wfile.write(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
+                             chunks + b"0\r\nX-Trailer: end\r\n\r\n")
+            self.close_connection = True
         elif url.path == "/encoding":
             self.answer(200, (self.headers.get("Accept-Encoding") or "none").encode())
         elif url.path == "/garbage":

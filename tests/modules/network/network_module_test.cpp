@@ -94,6 +94,10 @@ class NetworkModuleTest : public QObject {
         << http_->url("eurofxref.csv") << int(FetchError::None) << 200 << csv;
     QTest::newRow("a redirect to HTTPS is followed")
         << https("redirect?to=" + https("eurofxref.csv")) << int(FetchError::None) << 200 << csv;
+    QTest::newRow("a redirect to a path of the same server")
+        << https("redirect?to=/eurofxref.csv") << int(FetchError::None) << 200 << csv;
+    QTest::newRow("a chunked body") << http_->url("chunked/eurofxref.csv") << int(FetchError::None) << 200
+                                    << csv;
     QTest::newRow("a redirect to plain HTTP is refused")
         << https("redirect?to=" + http_->url("eurofxref-daily.xml")) << int(FetchError::InsecureRedirect) << 0
         << QByteArray();
@@ -138,6 +142,27 @@ class NetworkModuleTest : public QObject {
     QVERIFY(got.has_value());
     QCOMPARE(int(got->error), int(FetchError::None));
     QCOMPARE(got->body.size(), 100000);
+  }
+
+  // A fetch given up because the server floods it closes its connection at once: nothing reads on.
+  void aFloodedFetchClosesItsConnection_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("header lines") << "header-flood";
+    QTest::newRow("100 Continue") << "continue-flood";
+    QTest::newRow("a body beyond the limit") << "endless";
+  }
+
+  void aFloodedFetchClosesItsConnection() {
+    QFETCH(QString, path);
+    // A query of its own tells this fetch's connection from those of the other tests.
+    const QString asked = path + QStringLiteral("?closing");
+    const std::unique_ptr<RateFetcher> fetcher = module_->createFetcher();
+    std::optional<FetchResult> outcome;
+    QVERIFY(
+        fetcher->fetch({QUrl(http_->url(asked)), 100000, 2s}, [&](const FetchResult& r) { outcome = r; }));
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 10000);
+    // The fetcher lives on, as the program's does.
+    QTRY_VERIFY_WITH_TIMEOUT(http_->closed().contains(QLatin1Char('/') + asked), 5000);
   }
 
   void aStalledServerIsGivenUpAtTheTimeLimit() {
