@@ -43,8 +43,9 @@ DayChoice period(const RateHistory& history, int first, int last, std::string na
   if (last < kFirstRateDay) return failed(DayRuleError::BeforeFirstRates);
   int lastWorking = last;
   while (!workingDay(lastWorking)) --lastWorking;
-  if (history.empty() || history.newest() < lastWorking) return failed(DayRuleError::Unfinished);
-  return {DayRuleError::None, DaySpan{first, last, std::move(name)}};
+  const DayRuleError error =
+      history.empty() || history.newest() < lastWorking ? DayRuleError::Unfinished : DayRuleError::None;
+  return {error, DaySpan{first, last, std::move(name)}};
 }
 
 }  // namespace
@@ -64,7 +65,6 @@ std::optional<DayRule> ruleNamed(std::string_view name) {
 }
 
 DayChoice chosenDays(DayRule rule, int day, const RateHistory& history) {
-  const CivilDate civil = civilDate(day);
   switch (rule) {
     case DayRule::OnOrBefore: {
       if (day < kFirstRateDay) return failed(DayRuleError::BeforeFirstRates);
@@ -88,12 +88,14 @@ DayChoice chosenDays(DayRule rule, int day, const RateHistory& history) {
       if (!history.holds(day)) return failed(DayRuleError::NotHeld);
       return oneDay(day);
     case DayRule::MonthAverage: {
+      const CivilDate civil = civilDate(day);
       const int first = dayNumber(civil.year, civil.month, 1);
       const int next =
           civil.month == 12 ? dayNumber(civil.year + 1, 1, 1) : dayNumber(civil.year, civil.month + 1, 1);
       return period(history, first, next - 1, isoDate(first).substr(0, 7));
     }
     case DayRule::YearAverage: {
+      const CivilDate civil = civilDate(day);
       const int first = dayNumber(civil.year, 1, 1);
       return period(history, first, dayNumber(civil.year + 1, 1, 1) - 1, isoDate(first).substr(0, 4));
     }

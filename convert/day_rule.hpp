@@ -31,7 +31,7 @@ enum class DayRuleError {
 
 struct DayChoice {
   DayRuleError error = DayRuleError::None;
-  DaySpan span;
+  DaySpan span;  // for Unfinished too: the period that is not over
 };
 
 // The days `rule` takes for `day` (a day number) from the history.

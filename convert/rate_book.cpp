@@ -71,10 +71,11 @@ std::pair<std::vector<HistoryDay>::const_iterator, std::vector<HistoryDay>::cons
 }
 
 // The quote of the rates gathered over the days of `span`: one day's rate, or their mean.
-Quote gathered(std::string code, const DaySpan& span, std::vector<double> rates, int lastDay) {
+Quote gathered(std::string code, std::int16_t decimals, const DaySpan& span, std::vector<double> rates,
+               int lastDay) {
   if (rates.empty()) return {QuoteError::NoRateThatDay, {}};
   QuotedRate quoted;
-  quoted.decimals = currencyDecimals(code);
+  quoted.decimals = decimals;
   quoted.code = std::move(code);
   if (span.period.empty()) {
     quoted.kind = RateKind::Ecb;
@@ -135,11 +136,28 @@ QuotedRate RateBook::rowRate(int row) const {
                     nullptr};
 }
 
+const RateBook::Known& RateBook::known(std::string_view key) {
+  const auto held = known_.find(key);
+  if (held != known_.end()) return held->second;
+  Known facts;
+  facts.decimals = currencyDecimals(key);
+  if (const LegacyCurrency* legacy = legacyCurrency(key)) {
+    facts.fixed = fixed(*legacy);
+    facts.joined = joiningDay(*legacy);
+  }
+  if (const PeggedCurrency* peg = peggedCurrency(key)) {
+    facts.pegged = pegged(*peg);
+    facts.since = dayOf(peg->since);
+  }
+  return known_.emplace(std::string(key), std::move(facts)).first->second;
+}
+
 Quote RateBook::current(std::string_view key) {
   if (key == kEuroCode || key == kEuroSign) return {QuoteError::None, euro()};
   if (const std::optional<int> row = rowOf(key)) return {QuoteError::None, rowRate(*row)};
-  if (const LegacyCurrency* legacy = legacyCurrency(key)) return {QuoteError::None, fixed(*legacy)};
-  if (const PeggedCurrency* peg = peggedCurrency(key)) return {QuoteError::None, pegged(*peg)};
+  const Known& facts = known(key);
+  if (facts.fixed) return {QuoteError::None, *facts.fixed};
+  if (facts.pegged) return {QuoteError::None, *facts.pegged};
   const std::optional<std::size_t> index = codeIndex(key);
   if (!index) return {QuoteError::UnknownCurrency, {}};
   const std::vector<HistoryDay>& days = history().days();
@@ -148,23 +166,23 @@ Quote RateBook::current(std::string_view key) {
     if (std::isnan(rate)) continue;
     const RateKind kind = day == days.rbegin() ? RateKind::Ecb : RateKind::EcbAbsent;
     return {QuoteError::None,
-            QuotedRate{std::string(key), kind, isoDate(day->day), currencyDecimals(key), rate, nullptr}};
+            QuotedRate{std::string(key), kind, isoDate(day->day), facts.decimals, rate, nullptr}};
   }
   return {QuoteError::UnknownCurrency, {}};
 }
 
 Quote RateBook::on(std::string_view key, const DaySpan& span) {
   if (key == kEuroCode || key == kEuroSign) return {QuoteError::None, euro()};
-  const LegacyCurrency* legacy = legacyCurrency(key);
-  if (legacy != nullptr && span.first >= joiningDay(*legacy)) return {QuoteError::None, fixed(*legacy)};
+  const Known& facts = known(key);
+  if (facts.fixed && span.first >= facts.joined) return {QuoteError::None, *facts.fixed};
   // A parity holds from the day it took effect; the ECB publishes none of these currencies.
-  if (const PeggedCurrency* peg = peggedCurrency(key)) {
-    if (span.first >= dayOf(peg->since)) return {QuoteError::None, pegged(*peg)};
+  if (facts.pegged) {
+    if (span.first >= facts.since) return {QuoteError::None, *facts.pegged};
     return {QuoteError::NoRateThatDay, {}};
   }
 
   const std::optional<std::size_t> index = codeIndex(key);
-  if (!index && legacy == nullptr) {
+  if (!index && !facts.fixed) {
     const std::optional<int> row = rowOf(key);
     if (!row) return {QuoteError::UnknownCurrency, {}};
     QuotedRate typed = rowRate(*row);
@@ -178,12 +196,12 @@ Quote RateBook::on(std::string_view key, const DaySpan& span) {
   const auto [begin, end] = daysWithin(history(), span.first, span.last);
   for (auto day = begin; day != end; ++day) {
     double rate = index ? rateAt(*day, *index) : NAN;
-    if (legacy != nullptr && day->day >= joiningDay(*legacy)) rate = fixedRate(*legacy);
+    if (facts.fixed && day->day >= facts.joined) rate = facts.fixed->rate;
     if (std::isnan(rate)) continue;
     rates.push_back(rate);
     lastDay = day->day;
   }
-  return gathered(std::string(key), span, std::move(rates), lastDay);
+  return gathered(std::string(key), facts.decimals, span, std::move(rates), lastDay);
 }
 
 RateBook readRateBook(const SettingsFolder& folder, HistorySource history) {

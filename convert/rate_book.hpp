@@ -66,6 +66,15 @@ class RateBook {
   Quote on(std::string_view key, const DaySpan& days);
 
  private:
+  // What is known of a currency without the history: its decimals, its fixed rate or parity.
+  struct Known {
+    std::int16_t decimals = 2;
+    std::optional<QuotedRate> fixed;  // a legacy currency's, from `joined` on
+    int joined = 0;
+    std::optional<QuotedRate> pegged;  // a pegged currency's, from `since` on
+    int since = 0;
+  };
+  const Known& known(std::string_view key);
   // The history's index of an ECB code; nothing when it holds no such code.
   std::optional<std::size_t> codeIndex(std::string_view key);
   QuotedRate rowRate(int row) const;
@@ -75,6 +84,7 @@ class RateBook {
   HistorySource historySource_;
   const RateHistory* history_ = nullptr;
   std::map<std::string, std::optional<std::size_t>, std::less<>> codeIndexes_;
+  std::map<std::string, Known, std::less<>> known_;
 };
 
 // The book of the table and origins the settings folder holds now.
