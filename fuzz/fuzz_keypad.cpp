@@ -9,7 +9,7 @@
 // the clear key reloads as the window's load step does.
 //
 // The same bytes then drive a calculation that the small model of the arithmetic covers
-// (fuzz/keypad_model.hpp), in the "." or "," locale: after every operator, percent and clear
+// (tests/support/keypad_model.hpp), in the "." or "," locale: after every operator, percent and clear
 // key the active row must show the number the model computes.
 #include <algorithm>
 #include <cstddef>
@@ -25,8 +25,8 @@
 #include "engine/key_mapping.hpp"
 #include "engine/keypad_engine.hpp"
 #include "fuzz/fuzz_check.hpp"
-#include "fuzz/keypad_model.hpp"
 #include "fuzz/scratch_file.hpp"
+#include "tests/support/keypad_model.hpp"
 
 namespace {
 
@@ -114,17 +114,6 @@ class Driver {
   varnotel::KeypadEngine engine_;
 };
 
-// The number a text on the screen shows, read with the C library: the separator made ".",
-// and the whole text must be the number.
-bool readsAs(std::string text, std::string_view separator, double expected) {
-  for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, at + 1)) {
-    text.replace(at, separator.size(), ".");
-  }
-  char* end = nullptr;
-  const double number = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size() && !text.empty() && number == expected;
-}
-
 // Reads the bytes as terms: a typed number of 1 to 6 digits with perhaps a decimal point,
 // perhaps "%", then an operator; or clear entry and an operator; or clear.
 class Calculation {
@@ -188,13 +177,14 @@ class Calculation {
     if (model_.notComputable()) {
       require(text == varnotel::kNotComputable, "the arithmetic shows ########", text);
     } else {
-      require(readsAs(text, separator, model_.shown()), "the arithmetic shows the model's number", text);
+      require(varnotel::readsAs(text, separator, model_.shown()), "the arithmetic shows the model's number",
+              text);
     }
   }
 
   const std::uint8_t* p_;
   const std::uint8_t* end_;
-  varnotel::fuzz::KeypadModel model_;
+  varnotel::KeypadModel model_;
 };
 
 }  // namespace

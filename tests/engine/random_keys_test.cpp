@@ -1,14 +1,18 @@
-// A long random key sequence on the keypad engine: every text it shows is one the keys can make.
+// Long random key sequences on the keypad engine: every text it shows has a form the keys can
+// make, whatever the keys; and within the calculations a small model of the keypad's rules
+// covers, every result is the model's.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <string_view>
 
 #include "core/number_text.hpp"
 #include "engine/keypad_engine.hpp"
+#include "tests/support/keypad_model.hpp"
 #include "tests/support/test_table.hpp"
 
 namespace varnotel {
@@ -112,6 +116,87 @@ TEST_P(RandomKeys, EveryShownTextIsOneTheKeysCanMake) {
       }
       refreshed = false;
     }
+  }
+}
+
+// Whether the active row shows what the model computes.
+::testing::AssertionResult showsTheModels(const std::string& text, const KeypadModel& model,
+                                          std::string_view separator) {
+  if (model.notComputable() ? text == kNotComputable : readsAs(text, separator, model.shown()))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "«" << text << "», where the rules give "
+         << (model.notComputable() ? std::string(kNotComputable) : numberText(model.shown(), "."));
+}
+
+// Calculations of random terms, as the model covers them: a typed number of 1 to 6 digits
+// (perhaps with a decimal point), perhaps percent, then an operator ("-" only right after the
+// number, where it subtracts); or clear entry and an operator; or clear. The active row is
+// compared with the model after every operator, percent and clear key.
+TEST_P(RandomKeys, EveryResultIsTheOneTheRulesGive) {
+  CALC calc;
+  calc.decimalSeparator = GetParam();
+  KeypadEngine engine(calc, {});
+  KeypadModel model;
+  const std::string& shown = calc.table[0].readoutText;
+
+  std::mt19937_64 random(20240602);
+  std::uniform_int_distribution<int> term(0, 7);
+  std::uniform_int_distribution<int> ten(0, 9);
+  std::uniform_int_distribution<int> digits(1, 6);
+  constexpr std::array<char, 5> kOperators = {'+', 'X', '/', '=', '-'};
+  std::string keys;  // the calculation so far, shown when a result differs
+
+  for (int n = 0; n < 300'000; ++n) {
+    if (!model.inRange()) {  // a number beyond what the model covers: a new calculation
+      engine.clear();
+      model = KeypadModel();
+      keys.clear();
+    }
+    if (keys.size() > 80) keys.erase(0, keys.size() - 80);
+    const int kind = term(random);
+    bool afterNumber = false;
+    if (kind == 7) {
+      engine.clear();
+      model.clear();
+      keys += 'C';
+      ASSERT_TRUE(showsTheModels(shown, model, calc.decimalSeparator)) << "after ..." << keys;
+      continue;
+    }
+    if (kind == 6) {
+      engine.clearEntry();
+      model.clearEntry();
+      keys += 'E';
+    } else {
+      const int count = digits(random);
+      const int point = ten(random) % (count + 1);  // before this digit; none at `count`
+      std::string number;
+      for (int i = 0; i < count; ++i) {
+        if (i == point) {
+          engine.decimalPoint();
+          number += '.';
+        }
+        const char digit = static_cast<char>('0' + ten(random));
+        engine.digit(digit);
+        number += digit;
+      }
+      model.typed(std::strtod(number.c_str(), nullptr));
+      keys += number;
+      afterNumber = true;
+      if (ten(random) < 3) {
+        engine.percent();
+        model.percent();
+        keys += '%';
+        afterNumber = false;
+        ASSERT_TRUE(showsTheModels(shown, model, calc.decimalSeparator)) << "after ..." << keys;
+      }
+    }
+    const char op = kOperators[static_cast<std::size_t>(ten(random) % (afterNumber ? 5 : 4))];
+    engine.operatorKey(op);
+    model.operatorKey(op);
+    keys += op;
+    if (model.inRange())
+      ASSERT_TRUE(showsTheModels(shown, model, calc.decimalSeparator)) << "after ..." << keys;
   }
 }
 

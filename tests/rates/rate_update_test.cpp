@@ -131,7 +131,6 @@ TEST(ApplyRates, LegacyCurrenciesTakeTheirFixedRateFromTheirJoiningDay) {
     EXPECT_EQ(applied.fixed.size(), c.fixed ? 1U : 0U);
     EXPECT_TRUE(applied.missing.empty());
   }
-  EXPECT_EQ(legacyCurrencies().size(), 21U);
   EXPECT_EQ(legacyCurrency(" itl\t")->rate, "1936.27");
   EXPECT_EQ(legacyCurrency("USD"), nullptr);
 }

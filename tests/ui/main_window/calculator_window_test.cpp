@@ -22,6 +22,7 @@
 
 #include "core/currency_table.hpp"
 #include "tests/support/settings_lines.hpp"
+#include "ui/about/maker_info.hpp"
 #include "ui/main_window/readout.hpp"
 #include "ui/widgets/artwork.hpp"
 
@@ -145,7 +146,7 @@ class CalculatorWindowTest : public QObject {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!window_->windowIcon().isNull());
     QCOMPARE(control<QLabel>("nover")->text(), QStringLiteral("v. 1.0.0"));
-    QVERIFY(!control<QLabel>("Label1")->text().isEmpty());
+    QCOMPARE(control<QLabel>("Label1")->text(), varnotel::makerInfo().copyright);
   }
 
   // Every control at its place, in pixels at 96 dpi (15 twips to a pixel).

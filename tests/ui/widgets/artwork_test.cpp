@@ -2,11 +2,13 @@
 #include "ui/widgets/artwork.hpp"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
 #include <QResource>
 #include <QtTest>
+#include <utility>
 
 #include "core/extra_flags.hpp"
 #include "core/flag_palette.hpp"
@@ -217,11 +219,21 @@ class ArtworkTest : public QObject {
     QCOMPARE(flagPixmap(11, 2.0).cacheKey(), flagPixmap(11, 2.0).cacheKey());
   }
 
-  void makerTextsAreFilled() {
+  // Each text is the value of its own line of the maker's file, which a distributor replaces.
+  void makerTextsAreTheFilesLines() {
+    QFile file(makerTextResourcePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     const MakerInfo info = makerInfo();
     QCOMPARE(info.name, QStringLiteral("VELDAN"));
-    for (const QString& text : {info.street, info.town, info.country, info.copyright})
-      QVERIFY(!text.isEmpty());
+    const std::pair<const char*, QString> texts[] = {{"street", info.street},
+                                                     {"town", info.town},
+                                                     {"country", info.country},
+                                                     {"copyright", info.copyright}};
+    for (const auto& [key, text] : texts) {
+      const QString line = QString::fromLatin1(key) + u'=' + text;
+      QVERIFY2(!text.isEmpty() && lines.contains(line), qPrintable(line));
+    }
   }
 
   void windowsFacesUseMetricCompatibleSans() {

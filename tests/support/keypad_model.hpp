@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
-namespace varnotel::fuzz {
+namespace varnotel {
 
 class KeypadModel {
  public:
@@ -115,4 +117,15 @@ class KeypadModel {
   bool inRange_ = true;
 };
 
-}  // namespace varnotel::fuzz
+// True when `text`, as the screen shows it with `separator` as its decimal separator, is the
+// number `expected` and nothing else, read with the C library.
+inline bool readsAs(std::string text, std::string_view separator, double expected) {
+  for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, at + 1)) {
+    text.replace(at, separator.size(), ".");
+  }
+  char* end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && !text.empty() && number == expected;
+}
+
+}  // namespace varnotel
