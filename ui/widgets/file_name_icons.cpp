@@ -7,11 +7,13 @@
 
 namespace varnotel {
 
-QIcon FileNameIcons::icon(IconType type) const {
-  return QApplication::style()->standardIcon(type == Folder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
-}
+FileNameIcons::FileNameIcons()
+    : folder_(QApplication::style()->standardIcon(QStyle::SP_DirIcon)),
+      file_(QApplication::style()->standardIcon(QStyle::SP_FileIcon)) {}
 
-QIcon FileNameIcons::icon(const QFileInfo& info) const { return icon(info.isDir() ? Folder : File); }
+QIcon FileNameIcons::icon(IconType type) const { return type == Folder ? folder_ : file_; }
+
+QIcon FileNameIcons::icon(const QFileInfo& info) const { return info.isDir() ? folder_ : file_; }
 
 QString FileNameIcons::type(const QFileInfo& info) const {
   if (info.isDir()) return QAbstractFileIconProvider::type(info);  // "Folder", without a read
