@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 #include <utility>
 
 #include "rates/day_number.hpp"
@@ -64,6 +65,13 @@ void RateHistory::merge(const RateHistory& newer) {
 bool RateHistory::holds(int day) const {
   const auto found = findDay(days_, day);
   return found != days_.end() && found->day == day;
+}
+
+std::optional<int> RateHistory::dayOnOrBefore(int day) const {
+  const auto after = std::upper_bound(days_.begin(), days_.end(), day,
+                                      [](int wanted, const HistoryDay& held) { return wanted < held.day; });
+  if (after == days_.begin()) return std::nullopt;
+  return std::prev(after)->day;
 }
 
 std::optional<RateDocument> RateHistory::day(int day) const {

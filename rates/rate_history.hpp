@@ -44,6 +44,8 @@ class RateHistory {
   void merge(const RateHistory& newer);
 
   bool holds(int day) const;
+  // The newest day held on or before `day`; nothing when every day held is later.
+  std::optional<int> dayOnOrBefore(int day) const;
   // The rates of a day held, as a document read without error ("YYYY-MM-DD", codes in the
   // history's order, each rate in its shortest exact form); nothing for a day not held.
   std::optional<RateDocument> day(int day) const;

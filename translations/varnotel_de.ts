@@ -1191,8 +1191,16 @@ Kurse oder einer nicht umgerechneten Zeile der Datei, 2 bei einem Aufruffehler.
         <translation>Abb&amp;rechen</translation>
     </message>
     <message>
-        <source>La BCE n’a publié aucun taux ce jour-là.</source>
-        <translation>Die EZB hat an diesem Tag keine Kurse veröffentlicht.</translation>
+        <source>Pas de taux BCE ce jour-là. Prendre ceux du %1 %2&#xa0;?</source>
+        <translation>An diesem Tag keine EZB-Kurse. Die Kurse vom %1, %2 übernehmen?</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n’est pas une date. Tapez-la par exemple ainsi&#xa0;: %2 ou %3.</source>
+        <translation>„%1“ ist kein Datum. Geben Sie es zum Beispiel so ein: %2 oder %3.</translation>
+    </message>
+    <message>
+        <source>Le %1 est hors de l’historique, qui va du %2 au %3.</source>
+        <translation>Der %1 liegt außerhalb des Kursverlaufs, der vom %2 bis zum %3 reicht.</translation>
     </message>
 </context>
 <context>

@@ -1190,8 +1190,16 @@ or a line of the file not converted, 2 for a usage error.
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>La BCE n’a publié aucun taux ce jour-là.</source>
-        <translation>The ECB published no rates that day.</translation>
+        <source>Pas de taux BCE ce jour-là. Prendre ceux du %1 %2&#xa0;?</source>
+        <translation>No ECB rates that day. Take those of %1 %2?</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n’est pas une date. Tapez-la par exemple ainsi&#xa0;: %2 ou %3.</source>
+        <translation>“%1” is not a date. Type it like this, for example: %2 or %3.</translation>
+    </message>
+    <message>
+        <source>Le %1 est hors de l’historique, qui va du %2 au %3.</source>
+        <translation>%1 is outside the history, which runs from %2 to %3.</translation>
     </message>
 </context>
 <context>

@@ -1190,8 +1190,16 @@ de cambio o una línea del archivo no convertida, 2 para un error de uso.
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>La BCE n’a publié aucun taux ce jour-là.</source>
-        <translation>El BCE no publicó tipos de cambio ese día.</translation>
+        <source>Pas de taux BCE ce jour-là. Prendre ceux du %1 %2&#xa0;?</source>
+        <translation>No hay tipos de cambio del BCE ese día. ¿Tomar los del %1 %2?</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n’est pas une date. Tapez-la par exemple ainsi&#xa0;: %2 ou %3.</source>
+        <translation>«%1» no es una fecha. Escríbala por ejemplo así: %2 o %3.</translation>
+    </message>
+    <message>
+        <source>Le %1 est hors de l’historique, qui va du %2 au %3.</source>
+        <translation>El %1 está fuera del historial, que va del %2 al %3.</translation>
     </message>
 </context>
 <context>

@@ -1190,8 +1190,16 @@ tassi o una riga del file non convertita, 2 per un errore di utilizzo.
         <translation>A&amp;nnulla</translation>
     </message>
     <message>
-        <source>La BCE n’a publié aucun taux ce jour-là.</source>
-        <translation>La BCE non ha pubblicato tassi in quel giorno.</translation>
+        <source>Pas de taux BCE ce jour-là. Prendre ceux du %1 %2&#xa0;?</source>
+        <translation>Nessun tasso BCE in quel giorno. Prendere quelli di %1 %2?</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n’est pas une date. Tapez-la par exemple ainsi&#xa0;: %2 ou %3.</source>
+        <translation>«%1» non è una data. Digitarla per esempio così: %2 o %3.</translation>
+    </message>
+    <message>
+        <source>Le %1 est hors de l’historique, qui va du %2 au %3.</source>
+        <translation>Il %1 è fuori dallo storico, che va dal %2 al %3.</translation>
     </message>
 </context>
 <context>

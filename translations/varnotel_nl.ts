@@ -1190,8 +1190,16 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
         <translation>&amp;Annuleren</translation>
     </message>
     <message>
-        <source>La BCE n’a publié aucun taux ce jour-là.</source>
-        <translation>De ECB heeft die dag geen koersen gepubliceerd.</translation>
+        <source>Pas de taux BCE ce jour-là. Prendre ceux du %1 %2&#xa0;?</source>
+        <translation>Geen ECB-koersen op die dag. De koersen van %1 %2 nemen?</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n’est pas une date. Tapez-la par exemple ainsi&#xa0;: %2 ou %3.</source>
+        <translation>‘%1’ is geen datum. Typ haar bijvoorbeeld zo: %2 of %3.</translation>
+    </message>
+    <message>
+        <source>Le %1 est hors de l’historique, qui va du %2 au %3.</source>
+        <translation>%1 valt buiten de koersgeschiedenis, die loopt van %2 tot %3.</translation>
     </message>
 </context>
 <context>

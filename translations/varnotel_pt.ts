@@ -1190,8 +1190,16 @@ uma linha do ficheiro não convertida, 2 para um erro de utilização.
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>La BCE n’a publié aucun taux ce jour-là.</source>
-        <translation>O BCE não publicou taxas nesse dia.</translation>
+        <source>Pas de taux BCE ce jour-là. Prendre ceux du %1 %2&#xa0;?</source>
+        <translation>Sem taxas do BCE nesse dia. Usar as de %1, %2?</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n’est pas une date. Tapez-la par exemple ainsi&#xa0;: %2 ou %3.</source>
+        <translation>«%1» não é uma data. Escreva-a, por exemplo, assim: %2 ou %3.</translation>
+    </message>
+    <message>
+        <source>Le %1 est hors de l’historique, qui va du %2 au %3.</source>
+        <translation>O dia %1 está fora do histórico, que vai de %2 a %3.</translation>
     </message>
 </context>
 <context>

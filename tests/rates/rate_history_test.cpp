@@ -89,6 +89,10 @@ TEST(RateHistory, GivesTheRatesOfADayHeld) {
   EXPECT_FALSE(h.day(day("2024-06-29")));
   EXPECT_FALSE(h.day(day("2024-06-26")));
   EXPECT_TRUE(h.holds(day("2024-06-27")));
+  // The day a day without rates offers: the newest held on or before it.
+  EXPECT_EQ(h.dayOnOrBefore(day("2024-06-30")), day("2024-06-28"));
+  EXPECT_EQ(h.dayOnOrBefore(day("2024-06-27")), day("2024-06-27"));
+  EXPECT_FALSE(h.dayOnOrBefore(day("2024-06-26")));
   const std::optional<RateDocument> d = h.day(day("2024-06-27"));
   ASSERT_TRUE(d);
   EXPECT_EQ(d->date, "2024-06-27");

@@ -430,7 +430,7 @@ class TranslationTest : public QObject {
     // The rates of another day, on a day without rates so that its note shows.
     const RateHistory history(
         {"USD"}, {HistoryDay{dayNumber(2026, 4, 10), {1.1}}, HistoryDay{dayNumber(2026, 4, 13), {1.2}}});
-    DayRatesDialog days(history, nullptr);
+    DayRatesDialog days(history, history.newest(), nullptr);
     days.show();
     QVERIFY(QTest::qWaitForWindowExposed(&days));
     days.findChild<QCalendarWidget*>(QStringLiteral("calendar"))->setSelectedDate(QDate(2026, 4, 11));

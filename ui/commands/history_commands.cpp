@@ -44,7 +44,7 @@ void HistoryCommands::chooseDay() {
                 QCoreApplication::translate("Calculator", "L’historique des taux est vide ou illisible."));
     return;
   }
-  DayRatesDialog dialog(history, window_);
+  DayRatesDialog dialog(history, currentDay(), window_);
   if (dialog.exec() != QDialog::Accepted) return;
   rates_.applyDay(*history.day(dialog.chosenDay()));
 }

@@ -1,13 +1,16 @@
-// The dialog of «Taux d'une autre date…»: a calendar of the days from the oldest to the newest
-// the history holds, the days without rates greyed.
+// The dialog of «Taux d'une autre date…»: the day typed in the locale's short form or as ISO, or
+// picked on a calendar running from the oldest day the history holds to today, the days without
+// rates greyed; a day without rates offers the nearest earlier day that has them.
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "rates/rate_history.hpp"
 
 class QCalendarWidget;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace varnotel {
@@ -16,19 +19,29 @@ class DayRatesDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // `history` is not empty and outlives the dialog. The newest day is chosen at first.
-  DayRatesDialog(const RateHistory& history, QWidget* parent);
+  // `history` is not empty and outlives the dialog; `today` is the current day (a day number).
+  // The newest day held is chosen at first.
+  DayRatesDialog(const RateHistory& history, int today, QWidget* parent);
 
-  // The day chosen; a day the history holds once the dialog was accepted.
+  // The day whose rates are taken: the day chosen, or the nearest earlier day held when the
+  // chosen one has no rates (the offer the note makes).
   int chosenDay() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void greyDaysWithoutRates();
-  // OK only on a day with rates; otherwise the note says that the ECB published none.
+  // The note for the day chosen: nothing, or the offer of the nearest earlier day with rates.
   void dayChosen();
+  // The typed text chooses the day it names (true), or the note says why it names no day of the
+  // calendar and nothing changes.
+  bool takeTypedDate();
+  int selectedDay() const;
 
   const RateHistory& history_;
   QCalendarWidget* calendar_ = nullptr;
+  QLineEdit* dateField_ = nullptr;
   QLabel* note_ = nullptr;
   QPushButton* ok_ = nullptr;
 };
