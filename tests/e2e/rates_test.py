@@ -13,7 +13,7 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import accessibility  # noqa: E402
-from e2e_support import (RATE_FIXTURES as FIXTURES, Program, RateServer, clipboard, program_environment,  # noqa: E402
+from e2e_support import (RATE_FIXTURES as FIXTURES, Program, RateServer, clipboard, copied, program_environment,  # noqa: E402
                          settings_bytes, twips, unittest_main, wait_for, xdotool)
 
 
@@ -92,6 +92,25 @@ class RatesTest(unittest.TestCase):
         xdotool("key", "F5")
         self.close_message("Mettre à jour les taux")
         self.check_applied()
+
+    def test_the_result_window_by_keyboard(self):
+        # F6 goes to the result and back; Escape there closes it and gives the keyboard back to the
+        # window, whose calculation goes on.
+        self.start("eurofxref-daily.xml")
+        xdotool("key", "--delay", 40, "1", "2", "plus", "F5")
+        title = "Mettre à jour les taux"
+        box = self.program.wait_for_window(lambda found: True, f"the message «{title}»", name=title)
+
+        def has_keyboard(window, what):
+            wait_for(lambda: int(xdotool("getwindowfocus")) == window, f"{what} to have the keyboard")
+        for window, what in ((box, "the result"), (self.window, "the window"), (box, "the result")):
+            xdotool("key", "F6")
+            has_keyboard(window, what)
+        xdotool("key", "Escape")
+        self.program.wait_for_window(lambda found: True, "the message to close", gone=True, name=title)
+        has_keyboard(self.window, "the window")
+        xdotool("key", "--delay", 40, "3", "Return")
+        self.assertEqual(copied(lambda: xdotool("key", "ctrl+c")), "15")
 
     def test_failed_updates_through_the_menu_change_nothing(self):
         for path in ("missing.xml", "garbage"):

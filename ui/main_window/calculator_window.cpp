@@ -434,6 +434,12 @@ bool Calculator::previewKey(const QKeyEvent& key) {
     close();
     return true;
   }
+  // F6 goes to the result of an update or an import shown beside the window, where Escape closes
+  // it without reaching the calculation.
+  if (key.key() == Qt::Key_F6 && key.modifiers() == Qt::NoModifier) {
+    focusBesideMessage(this);
+    return true;
+  }
   // The arrows choose the active row as a click on its readout does; the focus stays.
   if (const std::optional<RowStep> step = rowStepOf(key)) {
     if (const std::optional<std::int16_t> row = steppedRow(calc_, *step)) selectRow(*row);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <optional>
 
@@ -9,6 +10,9 @@
 
 namespace varnotel {
 namespace {
+
+// A box beside its window is not modal: the window goes on taking keys while it is open.
+bool isBeside(const QWidget& box) { return box.isVisible() && box.windowModality() == Qt::NonModal; }
 
 std::optional<Artwork> kindArtwork(QMessageBox::Icon kind) {
   switch (kind) {
@@ -35,6 +39,8 @@ ProgramMessageBox::ProgramMessageBox(QMessageBox::Icon kind, const QString& titl
   // leaves in automatic format), and it is plain text.
   setTextFormat(Qt::PlainText);
   setText(text);
+  // A button closes the box without done(): it gives the keyboard back first as well.
+  connect(this, &QMessageBox::buttonClicked, this, &ProgramMessageBox::giveKeyboardBack);
   if (const std::optional<Artwork> art = kindArtwork(kind)) {
     const qreal ratio = parent != nullptr ? parent->devicePixelRatioF() : qApp->devicePixelRatio();
     setIconPixmap(artworkPixmap(*art, artworkSize(*art), ratio));
@@ -53,6 +59,39 @@ QAbstractButton* ProgramMessageBox::addYesNoButtons() {
   setDefaultButton(no);
   setEscapeButton(no);
   return yes;
+}
+
+void ProgramMessageBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F6 && event->modifiers() == Qt::NoModifier && isBeside(*this) &&
+      parentWidget() != nullptr) {
+    parentWidget()->window()->activateWindow();
+    return;
+  }
+  QMessageBox::keyPressEvent(event);
+}
+
+void ProgramMessageBox::done(int result) {
+  giveKeyboardBack();
+  QMessageBox::done(result);
+}
+
+// The window is asked for before the box goes: once the box is hidden the X server has already
+// moved the keyboard elsewhere, and refuses a request dated before that.
+void ProgramMessageBox::giveKeyboardBack() {
+  if (isBeside(*this) && isActiveWindow() && parentWidget() != nullptr)
+    parentWidget()->window()->activateWindow();
+}
+
+bool focusBesideMessage(QWidget* window) {
+  const QList<ProgramMessageBox*> boxes =
+      window->findChildren<ProgramMessageBox*>(Qt::FindDirectChildrenOnly);
+  for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
+    if (!isBeside(**box)) continue;
+    (*box)->raise();
+    (*box)->activateWindow();
+    return true;
+  }
+  return false;
 }
 
 void showMessage(QWidget* parent, QMessageBox::Icon kind, const QString& title, const QString& text) {

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 
 namespace varnotel {
@@ -28,9 +29,23 @@ class ProgramMessageBox : public QMessageBox {
   // «Oui» and «Non», «Non» the default and the Escape answer; returns «Oui».
   QAbstractButton* addYesNoButtons();
 
+  // A box shown beside its window that had the keyboard gives it back to that window as it closes.
+  void done(int result) override;
+
+ protected:
+  // F6 in a box shown beside its window gives the keyboard back to that window, as F6 there
+  // brings it to the box (focusBesideMessage).
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void giveKeyboardBack();
+
   QMessageBox::Icon kind_;
 };
+
+// Gives the keyboard to the newest message box shown beside `window` without taking it (the result
+// of an update or an import, which Escape or Enter then closes); false when none is open.
+bool focusBesideMessage(QWidget* window);
 
 // Shows `text` in a modal box over `parent` with «OK»; `kind` is Information or Warning.
 void showMessage(QWidget* parent, QMessageBox::Icon kind, const QString& title, const QString& text);
