@@ -6,7 +6,6 @@
 #include "core/extra_flags.hpp"
 #include "core/files/regular_file.hpp"
 #include "core/flag_palette.hpp"
-#include "core/settings_file.hpp"
 
 namespace varnotel {
 namespace {
@@ -83,15 +82,14 @@ std::optional<RowFlags> parseRowFlags(std::string_view text) {
   return flags;
 }
 
-RowFlags readRowFlags(std::string_view settingsPath) {
-  const std::optional<std::string> bytes =
-      readRegularFile(besideSettingsFile(settingsPath, kRowFlagsFileName), kRowFlagsReadLimit + 1);
+RowFlags readRowFlags(const std::string& path) {
+  const std::optional<std::string> bytes = readRegularFile(path, kRowFlagsReadLimit + 1);
   if (!bytes || bytes->size() > kRowFlagsReadLimit) return {};
   return parseRowFlags(*bytes).value_or(RowFlags{});
 }
 
-WriteResult writeRowFlags(std::string_view settingsPath, const RowFlags& flags) {
-  return replaceFileContent(besideSettingsFile(settingsPath, kRowFlagsFileName), rowFlagsText(flags));
+WriteResult writeRowFlags(const std::string& path, const RowFlags& flags) {
+  return replaceFileContent(path, rowFlagsText(flags));
 }
 
 }  // namespace varnotel

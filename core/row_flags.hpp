@@ -49,11 +49,11 @@ RowFlags withRowFlag(RowFlags flags, std::string_view currencyName, std::string_
 std::string rowFlagsText(const RowFlags& flags);
 std::optional<RowFlags> parseRowFlags(std::string_view text);
 
-// The flags kept beside the settings file; none for a missing, damaged or oversized file or one
+// The flags the flag file at `path` holds; none for a missing, damaged or oversized file or one
 // that is not a regular file (a named pipe is never opened for reading).
-RowFlags readRowFlags(std::string_view settingsPath);
+RowFlags readRowFlags(const std::string& path);
 
 // Replaces the file atomically; on failure the old file stays.
-WriteResult writeRowFlags(std::string_view settingsPath, const RowFlags& flags);
+WriteResult writeRowFlags(const std::string& path, const RowFlags& flags);
 
 }  // namespace varnotel

@@ -1,5 +1,6 @@
 #include "rates/update/settings_folder.hpp"
 
+#include "core/row_flags.hpp"
 #include "core/settings_file.hpp"
 #include "rates/history_file.hpp"
 #include "rates/options_file.hpp"
@@ -14,6 +15,7 @@ SettingsFolder::SettingsFolder(std::string_view settingsPath)
       date(besideSettingsFile(settingsPath, kRateDateFileName)),
       origins(besideSettingsFile(settingsPath, kRateOriginsFileName)),
       history(besideSettingsFile(settingsPath, kHistoryFileName)),
-      options(besideSettingsFile(settingsPath, kOptionsFileName)) {}
+      options(besideSettingsFile(settingsPath, kOptionsFileName)),
+      flags(besideSettingsFile(settingsPath, kRowFlagsFileName)) {}
 
 }  // namespace varnotel

@@ -19,6 +19,7 @@ struct SettingsFolder {
   std::string origins;   // varnotel.origins, where each row's rate comes from
   std::string history;   // varnotel.history.csv, the days of rates learned after the shipped history
   std::string options;   // varnotel.ini, the user's options
+  std::string flags;     // varnotel.flags, the rows' flags beyond the palette
 };
 
 }  // namespace varnotel

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/currency_flags.hpp"
-#include "core/settings_file.hpp"
 #include "tests/support/test_files.hpp"
 #include "tests/support/test_table.hpp"
 
@@ -67,26 +66,26 @@ TEST(RowFlags, AFileThatDoesNotReadIsNoFlags) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path folder = test_files::newFolder("row-flags");
-    const std::string settings = (folder / kSettingsFileName).string();
-    test_files::writeFile(folder / kRowFlagsFileName, c.content);
-    EXPECT_EQ(readRowFlags(settings), RowFlags{});
-    ASSERT_TRUE(writeRowFlags(settings, withRowFlag({}, "USD", "US")).ok());
-    EXPECT_EQ(test_files::contentOf(folder / kRowFlagsFileName), "varnotel flags 1\r\nUS\tUSD\r\n");
-    EXPECT_EQ(rowFlagOf(readRowFlags(settings), table[1]), "US");
+    const std::string path = (folder / kRowFlagsFileName).string();
+    test_files::writeFile(path, c.content);
+    EXPECT_EQ(readRowFlags(path), RowFlags{});
+    ASSERT_TRUE(writeRowFlags(path, withRowFlag({}, "USD", "US")).ok());
+    EXPECT_EQ(test_files::contentOf(path), "varnotel flags 1\r\nUS\tUSD\r\n");
+    EXPECT_EQ(rowFlagOf(readRowFlags(path), table[1]), "US");
   }
-  EXPECT_EQ(readRowFlags((test_files::newFolder("row-flags") / kSettingsFileName).string()), RowFlags{});
+  EXPECT_EQ(readRowFlags((test_files::newFolder("row-flags") / kRowFlagsFileName).string()), RowFlags{});
 }
 
 #ifndef _WIN32
 // A named pipe in the file's place is never opened for reading, which would wait for a writer.
 TEST(RowFlags, ANamedPipeOrADirectoryIsNotRead) {
   const std::filesystem::path folder = test_files::newFolder("row-flags");
-  const std::string settings = (folder / kSettingsFileName).string();
-  ASSERT_EQ(mkfifo((folder / kRowFlagsFileName).c_str(), 0600), 0);
-  EXPECT_EQ(readRowFlags(settings), RowFlags{});
-  std::filesystem::remove(folder / kRowFlagsFileName);
-  std::filesystem::create_directory(folder / kRowFlagsFileName);
-  EXPECT_EQ(readRowFlags(settings), RowFlags{});
+  const std::filesystem::path path = folder / kRowFlagsFileName;
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EQ(readRowFlags(path.string()), RowFlags{});
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  EXPECT_EQ(readRowFlags(path.string()), RowFlags{});
 }
 #endif
 

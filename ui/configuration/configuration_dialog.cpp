@@ -13,6 +13,7 @@
 #include "core/number_text.hpp"
 #include "core/row_flags.hpp"
 #include "core/settings_file.hpp"
+#include "rates/update/settings_folder.hpp"
 #include "ui/configuration/code_page_validator.hpp"
 #include "ui/configuration/decimals_box.hpp"
 #include "ui/configuration/palette_grid.hpp"
@@ -193,7 +194,7 @@ void Configuration::showEvent(QShowEvent* event) {
 void Configuration::activate() {
   const CurrencyRow& row = calc_.table[static_cast<std::size_t>(calc_.configRow)];
   opened_ = row;
-  ownFlag_ = rowFlagOf(readRowFlags(calc_.settingsPath), row).value_or(std::string());
+  ownFlag_ = rowFlagOf(readRowFlags(SettingsFolder(calc_.settingsPath).flags), row).value_or(std::string());
   showText(taux_, QString::fromStdString(valueText(row.rate, calc_.decimalSeparator)), kRateLength);
   showText(nom_, QString::fromStdString(row.currencyName), kNameLength);
   Nbdecimal_->showDecimals(row.decimals);

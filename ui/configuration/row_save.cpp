@@ -9,6 +9,7 @@
 #include "core/row_flags.hpp"
 #include "core/settings_file.hpp"
 #include "core/settings_merge.hpp"
+#include "rates/update/settings_folder.hpp"
 #include "ui/configuration/save_failure.hpp"
 #include "ui/widgets/message_box.hpp"
 
@@ -33,7 +34,7 @@ QString changedElsewhereText(bool tableFull) {
 // The flag file after the save: the edited row's entry set or taken out, and the entries of names
 // no row of the saved file shows on the European Union's entry left out.
 RowFlags flagsAfter(const CALC& calc, const RowSave& save) {
-  RowFlags flags = readRowFlags(calc.settingsPath);
+  RowFlags flags = readRowFlags(SettingsFolder(calc.settingsPath).flags);
   const bool own = save.edited.used() && save.edited.flagIndex == kEuropeanUnionFlag;
   flags = withRowFlag(std::move(flags), save.edited.currencyName, own ? save.ownFlag : std::string());
   CALC saved = calc;
@@ -47,16 +48,16 @@ RowFlags flagsAfter(const CALC& calc, const RowSave& save) {
 }
 
 void saveFlags(const CALC& calc, const RowSave& save, QWidget* parent) {
-  const RowFlags before = readRowFlags(calc.settingsPath);
+  const std::string path = SettingsFolder(calc.settingsPath).flags;
+  const RowFlags before = readRowFlags(path);
   const RowFlags after = flagsAfter(calc, save);
   if (after == before) return;
-  const WriteResult written = writeRowFlags(calc.settingsPath, after);
+  const WriteResult written = writeRowFlags(path, after);
   if (written.ok()) return;
   warn(parent, QCoreApplication::translate(
                    "Configuration", "Le drapeau de « %1 » n’a pas pu être enregistré dans « %2 » : %3.")
                    .arg(QString::fromStdString(save.edited.currencyName).trimmed(),
-                        QString::fromStdString(besideSettingsFile(calc.settingsPath, kRowFlagsFileName)),
-                        failedSaveReason(written)));
+                        QString::fromStdString(path), failedSaveReason(written)));
 }
 
 }  // namespace

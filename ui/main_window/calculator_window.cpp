@@ -253,7 +253,7 @@ void Calculator::load() {
 void Calculator::drawRows() {
   const qreal ratio = devicePixelRatioF();
   rows_[0].drawEuro(ratio);
-  const RowFlags flags = readRowFlags(calc_.settingsPath);
+  const RowFlags flags = readRowFlags(SettingsFolder(calc_.settingsPath).flags);
   for (std::size_t r = 1; r < kRows; ++r) {
     ownFlags_[r] = rowFlagOf(flags, calc_.table[r]).value_or(std::string());
     rows_[r].draw(calc_.shown[r], ownFlags_[r], ratio);
