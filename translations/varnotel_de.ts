@@ -476,6 +476,18 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <source>&amp;Quitter</source>
         <translation>&amp;Beenden</translation>
     </message>
+    <message>
+        <source>Choisir une devise</source>
+        <translation>Währung auswählen</translation>
+    </message>
+    <message>
+        <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez-en une, ou choisissez la devise sur une ligne occupée pour la remplacer.</source>
+        <translation>Alle 19 Währungszeilen sind belegt: Löschen Sie eine, oder wählen Sie die Währung auf einer belegten Zeile, um diese zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Choi&amp;sir une devise…</source>
+        <translation>Währung au&amp;swählen …</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1170,6 +1182,46 @@ Kurse oder einer nicht umgerechneten Zeile der Datei, 2 bei einem Aufruffehler.
     <message>
         <source>Du %1 au %2</source>
         <translation>Vom %1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::CurrencyPicker</name>
+    <message>
+        <source>fr</source>
+        <comment>the ICU locale of this translation</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Choisir une devise</source>
+        <translation>Währung auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Chercher (code, nom ou pays)&#xa0;:</source>
+        <translation>&amp;Suchen (Code, Name oder Land):</translation>
+    </message>
+    <message>
+        <source>Chercher une devise par son code, son nom ou son pays</source>
+        <translation>Eine Währung nach Code, Name oder Land suchen</translation>
+    </message>
+    <message>
+        <source>Devises</source>
+        <translation>Währungen</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Unités pour un euro</source>
+        <translation>Einheiten für einen Euro</translation>
+    </message>
+    <message>
+        <source>Origine du taux</source>
+        <translation>Herkunft des Kurses</translation>
     </message>
 </context>
 <context>

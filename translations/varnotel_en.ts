@@ -476,6 +476,18 @@ Replace the newer rates by these older ones?</translation>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
+    <message>
+        <source>Choisir une devise</source>
+        <translation>Choose a currency</translation>
+    </message>
+    <message>
+        <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez-en une, ou choisissez la devise sur une ligne occupée pour la remplacer.</source>
+        <translation>All 19 currency rows are in use: delete one, or choose the currency on a row in use to replace it.</translation>
+    </message>
+    <message>
+        <source>Choi&amp;sir une devise…</source>
+        <translation>Choose a curre&amp;ncy…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1169,6 +1181,46 @@ or a line of the file not converted, 2 for a usage error.
     <message>
         <source>Du %1 au %2</source>
         <translation>From %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::CurrencyPicker</name>
+    <message>
+        <source>fr</source>
+        <comment>the ICU locale of this translation</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Choisir une devise</source>
+        <translation>Choose a currency</translation>
+    </message>
+    <message>
+        <source>&amp;Chercher (code, nom ou pays)&#xa0;:</source>
+        <translation>&amp;Search (code, name or country):</translation>
+    </message>
+    <message>
+        <source>Chercher une devise par son code, son nom ou son pays</source>
+        <translation>Search a currency by its code, its name or its country</translation>
+    </message>
+    <message>
+        <source>Devises</source>
+        <translation>Currencies</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Unités pour un euro</source>
+        <translation>Units for one euro</translation>
+    </message>
+    <message>
+        <source>Origine du taux</source>
+        <translation>Origin of the rate</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,18 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <source>&amp;Quitter</source>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>Choisir une devise</source>
+        <translation>Elegir una divisa</translation>
+    </message>
+    <message>
+        <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez-en une, ou choisissez la devise sur une ligne occupée pour la remplacer.</source>
+        <translation>Las 19 líneas de divisas están ocupadas: elimine una, o elija la divisa en una línea ocupada para sustituirla.</translation>
+    </message>
+    <message>
+        <source>Choi&amp;sir une devise…</source>
+        <translation>Ele&amp;gir una divisa…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1169,6 +1181,46 @@ de cambio o una línea del archivo no convertida, 2 para un error de uso.
     <message>
         <source>Du %1 au %2</source>
         <translation>Del %1 al %2</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::CurrencyPicker</name>
+    <message>
+        <source>fr</source>
+        <comment>the ICU locale of this translation</comment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>Choisir une devise</source>
+        <translation>Elegir una divisa</translation>
+    </message>
+    <message>
+        <source>&amp;Chercher (code, nom ou pays)&#xa0;:</source>
+        <translation>&amp;Buscar (código, nombre o país):</translation>
+    </message>
+    <message>
+        <source>Chercher une devise par son code, son nom ou son pays</source>
+        <translation>Buscar una divisa por su código, su nombre o su país</translation>
+    </message>
+    <message>
+        <source>Devises</source>
+        <translation>Divisas</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Divisa</translation>
+    </message>
+    <message>
+        <source>Unités pour un euro</source>
+        <translation>Unidades por un euro</translation>
+    </message>
+    <message>
+        <source>Origine du taux</source>
+        <translation>Origen del tipo de cambio</translation>
     </message>
 </context>
 <context>

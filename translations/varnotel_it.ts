@@ -476,6 +476,18 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <source>&amp;Quitter</source>
         <translation>&amp;Esci</translation>
     </message>
+    <message>
+        <source>Choisir une devise</source>
+        <translation>Scegli una valuta</translation>
+    </message>
+    <message>
+        <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez-en une, ou choisissez la devise sur une ligne occupée pour la remplacer.</source>
+        <translation>Le 19 righe di valute sono tutte occupate: eliminane una, oppure scegli la valuta su una riga occupata per sostituirla.</translation>
+    </message>
+    <message>
+        <source>Choi&amp;sir une devise…</source>
+        <translation>Scegli una &amp;valuta…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1169,6 +1181,46 @@ tassi o una riga del file non convertita, 2 per un errore di utilizzo.
     <message>
         <source>Du %1 au %2</source>
         <translation>Dal %1 al %2</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::CurrencyPicker</name>
+    <message>
+        <source>fr</source>
+        <comment>the ICU locale of this translation</comment>
+        <translation>it</translation>
+    </message>
+    <message>
+        <source>Choisir une devise</source>
+        <translation>Scegli una valuta</translation>
+    </message>
+    <message>
+        <source>&amp;Chercher (code, nom ou pays)&#xa0;:</source>
+        <translation>&amp;Cerca (codice, nome o paese):</translation>
+    </message>
+    <message>
+        <source>Chercher une devise par son code, son nom ou son pays</source>
+        <translation>Cerca una valuta per codice, nome o paese</translation>
+    </message>
+    <message>
+        <source>Devises</source>
+        <translation>Valute</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Unités pour un euro</source>
+        <translation>Unità per un euro</translation>
+    </message>
+    <message>
+        <source>Origine du taux</source>
+        <translation>Origine del tasso</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,18 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <source>&amp;Quitter</source>
         <translation>Af&amp;sluiten</translation>
     </message>
+    <message>
+        <source>Choisir une devise</source>
+        <translation>Valuta kiezen</translation>
+    </message>
+    <message>
+        <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez-en une, ou choisissez la devise sur une ligne occupée pour la remplacer.</source>
+        <translation>Alle 19 valutaregels zijn bezet: verwijder er een, of kies de valuta op een bezette regel om die te vervangen.</translation>
+    </message>
+    <message>
+        <source>Choi&amp;sir une devise…</source>
+        <translation>Va&amp;luta kiezen…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1169,6 +1181,46 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
     <message>
         <source>Du %1 au %2</source>
         <translation>Van %1 tot %2</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::CurrencyPicker</name>
+    <message>
+        <source>fr</source>
+        <comment>the ICU locale of this translation</comment>
+        <translation>nl</translation>
+    </message>
+    <message>
+        <source>Choisir une devise</source>
+        <translation>Valuta kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Chercher (code, nom ou pays)&#xa0;:</source>
+        <translation>&amp;Zoeken (code, naam of land):</translation>
+    </message>
+    <message>
+        <source>Chercher une devise par son code, son nom ou son pays</source>
+        <translation>Een valuta zoeken op code, naam of land</translation>
+    </message>
+    <message>
+        <source>Devises</source>
+        <translation>Valuta&apos;s</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Unités pour un euro</source>
+        <translation>Eenheden voor één euro</translation>
+    </message>
+    <message>
+        <source>Origine du taux</source>
+        <translation>Herkomst van de koers</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,18 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <source>&amp;Quitter</source>
         <translation>Sai&amp;r</translation>
     </message>
+    <message>
+        <source>Choisir une devise</source>
+        <translation>Escolher uma moeda</translation>
+    </message>
+    <message>
+        <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez-en une, ou choisissez la devise sur une ligne occupée pour la remplacer.</source>
+        <translation>As 19 linhas de moedas estão ocupadas: elimine uma, ou escolha a moeda numa linha ocupada para a substituir.</translation>
+    </message>
+    <message>
+        <source>Choi&amp;sir une devise…</source>
+        <translation>Esco&amp;lher uma moeda…</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1169,6 +1181,46 @@ uma linha do ficheiro não convertida, 2 para um erro de utilização.
     <message>
         <source>Du %1 au %2</source>
         <translation>De %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>varnotel::CurrencyPicker</name>
+    <message>
+        <source>fr</source>
+        <comment>the ICU locale of this translation</comment>
+        <translation>pt_PT</translation>
+    </message>
+    <message>
+        <source>Choisir une devise</source>
+        <translation>Escolher uma moeda</translation>
+    </message>
+    <message>
+        <source>&amp;Chercher (code, nom ou pays)&#xa0;:</source>
+        <translation>&amp;Procurar (código, nome ou país):</translation>
+    </message>
+    <message>
+        <source>Chercher une devise par son code, son nom ou son pays</source>
+        <translation>Procurar uma moeda pelo código, pelo nome ou pelo país</translation>
+    </message>
+    <message>
+        <source>Devises</source>
+        <translation>Moedas</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Devise</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Unités pour un euro</source>
+        <translation>Unidades por um euro</translation>
+    </message>
+    <message>
+        <source>Origine du taux</source>
+        <translation>Origem da taxa</translation>
     </message>
 </context>
 <context>

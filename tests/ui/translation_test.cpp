@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QtTest>
 #include <map>
 
@@ -30,6 +32,8 @@
 #include "ui/about/about_box.hpp"
 #include "ui/commands/history_commands.hpp"
 #include "ui/configuration/configuration_dialog.hpp"
+#include "ui/currency_picker/currency_picker.hpp"
+#include "ui/currency_picker/currency_picker_command.hpp"
 #include "ui/day_rates/day_rates_dialog.hpp"
 #include "ui/main_window/calculator_window.hpp"
 #include "ui/main_window/window_commands.hpp"
@@ -238,6 +242,7 @@ class TranslationTest : public QObject {
                                             "P&rint",
                                             "Ca&lculator",
                                             "&Edit currency…",
+                                            "Choose a curre&ncy…",
                                             "&Update rates",
                                             "&Import rates…",
                                             "Rates of another &day…",
@@ -257,6 +262,7 @@ class TranslationTest : public QObject {
                        "&Imprimer",
                        "Ca&lculatrice",
                        "&Modifier la devise…",
+                       "Choi&sir une devise…",
                        "Mettre à jour les &taux",
                        "Impo&rter des taux…",
                        "Taux d\u2019une autre &date…",
@@ -277,6 +283,7 @@ class TranslationTest : public QObject {
                        "&Drucken",
                        "&Taschenrechner",
                        "&Währung bearbeiten …",
+                       "Währung au&swählen …",
                        "Kurse &aktualisieren",
                        "Kurse &importieren …",
                        "Kurse eines anderen Ta&ges …",
@@ -295,6 +302,7 @@ class TranslationTest : public QObject {
                                             "&Stampa",
                                             "Ca&lcolatrice",
                                             "&Modifica valuta…",
+                                            "Scegli una &valuta…",
                                             "&Aggiorna tassi",
                                             "Im&porta tassi…",
                                             "Tassi di un altro gio&rno…",
@@ -313,6 +321,7 @@ class TranslationTest : public QObject {
                                             "&Imprimir",
                                             "Ca&lculadora",
                                             "&Modificar divisa…",
+                                            "Ele&gir una divisa…",
                                             "&Actualizar tipos de cambio",
                                             "Impo&rtar tipos de cambio…",
                                             "Tipos de cambio de otro &día…",
@@ -331,6 +340,7 @@ class TranslationTest : public QObject {
                                           "&Afdrukken",
                                           "&Rekenmachine",
                                           "Valuta &bewerken…",
+                                          "Va&luta kiezen…",
                                           "Koersen bij&werken",
                                           "Koersen &importeren…",
                                           "Koersen van een andere &dag…",
@@ -348,6 +358,7 @@ class TranslationTest : public QObject {
                                                "&Imprimir",
                                                "Calc&uladora",
                                                "&Editar moeda…",
+                                               "Esco&lher uma moeda…",
                                                "&Atualizar taxas",
                                                "Im&portar taxas…",
                                                "Taxas de outro &dia…",
@@ -448,6 +459,19 @@ class TranslationTest : public QObject {
              qPrintable(QString::number(chart.minimumSizeHint().width())));
     QCOMPARE(overflowing(chart, LabelFit::Width).join(u'\n'), QString());
     QCOMPARE(sharedAccessKeys(chart).join(u'\n'), QString());
+
+    // The currency picker, its names in the language from ICU, its column headers readable whole.
+    CurrencyPicker picker(pickerLines(currencyCatalogue(std::nullopt)), ",", nullptr);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QCOMPARE(overflowing(picker, LabelFit::Width).join(u'\n'), QString());
+    QCOMPARE(sharedAccessKeys(picker).join(u'\n'), QString());
+    const QHeaderView* header = picker.findChild<QTreeWidget*>(QStringLiteral("currencies"))->header();
+    for (int column = 0; column + 1 < header->count(); ++column) {
+      const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+      QVERIFY2(header->fontMetrics().horizontalAdvance(title) < header->sectionSize(column),
+               qPrintable(title));
+    }
 
     FrmVELDAN about(nullptr);
     about.show();

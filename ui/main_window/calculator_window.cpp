@@ -31,6 +31,7 @@
 #include "ui/commands/rate_messages.hpp"
 #include "ui/commands/rates_commands.hpp"
 #include "ui/configuration/configuration_dialog.hpp"
+#include "ui/currency_picker/currency_picker_command.hpp"
 #include "ui/help/help_window.hpp"
 #include "ui/main_window/access_keys.hpp"
 #include "ui/main_window/held_key.hpp"
@@ -226,6 +227,8 @@ void Calculator::connectCommands() {
   connect(commands_.about, &QAction::triggered, this, &Calculator::showAbout);
   connect(commands_.quit, &QAction::triggered, this, &Calculator::quitProgram);
   rates_ = new RatesCommands(calc_, this, [this] { reloadTable(); });
+  connect(commands_.pickCurrency, &QAction::triggered, this,
+          [this] { pickCurrency(menuRow_.value_or(calc_.activeRow)); });
   connect(commands_.updateRates, &QAction::triggered, rates_, &RatesCommands::update);
   connect(commands_.importRates, &QAction::triggered, rates_, &RatesCommands::importFromDialog);
   history_ = new HistoryCommands(calc_, *rates_, this);
@@ -357,6 +360,14 @@ void Calculator::toggleAutomaticUpdate(bool on) {
   }
 }
 
+void Calculator::pickCurrency(int row) {
+  if (picker_ == nullptr) {
+    picker_ = new CurrencyPickerCommand(calc_, *rates_, this,
+                                        [this](const ActiveCurrency& before) { reloadTableFrom(before); });
+  }
+  picker_->pick(row);
+}
+
 void Calculator::showAbout() { showAboutBox(this); }
 
 void Calculator::copyAmount() {
@@ -389,7 +400,10 @@ void Calculator::contextMenuEvent(QContextMenuEvent* event) {
   // The chart entry is for the row under the mouse, or the active one when the menu key opened it.
   const int row = event->reason() == QContextMenuEvent::Keyboard ? calc_.activeRow : rowAt(event->pos());
   fillContextMenu(menu, commands_, rates_->dateLine(), history_->chartEntry(menu, row));
+  // The picker chosen from the menu is for that row.
+  menuRow_ = row >= 0 ? std::optional(row) : std::nullopt;
   menu.exec(event->globalPos());
+  menuRow_.reset();
 }
 
 void Calculator::paintEvent(QPaintEvent* event) {

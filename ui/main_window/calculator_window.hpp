@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class QKeyEvent;
 namespace varnotel {
 
 class AutomaticUpdate;
+class CurrencyPickerCommand;
 class RatesCommands;
 class HistoryCommands;
 class RatesDateLine;
@@ -94,6 +96,8 @@ class Calculator : public QWidget {
   // The rates' date line and each used row's name tool tip: where its rate comes from.
   void drawRatesOrigins();
   void toggleAutomaticUpdate(bool on);
+  // The currency picker for `row` (the row under the mouse, or the active one), made on first use.
+  void pickCurrency(int row);
   // The row whose flag, name or readout is at `position`; -1 for none.
   int rowAt(const QPoint& position) const;
   // reloadTable with the active currency as it stood before the file changed.
@@ -122,11 +126,13 @@ class Calculator : public QWidget {
   Keypad keypad_;
   ToolButtons tools_;
   WindowCommands commands_;
-  RatesCommands* rates_ = nullptr;        // owned by the window
-  HistoryCommands* history_ = nullptr;    // owned by the window
-  AutomaticUpdate* automatic_ = nullptr;  // owned by the window
-  bool painted_ = false;                  // the first paint has started the automatic update
-  bool placedByFrame_ = false;            // centred again once the frame was known
+  RatesCommands* rates_ = nullptr;           // owned by the window
+  HistoryCommands* history_ = nullptr;       // owned by the window
+  AutomaticUpdate* automatic_ = nullptr;     // owned by the window
+  CurrencyPickerCommand* picker_ = nullptr;  // owned by the window, made at the first F3
+  std::optional<int> menuRow_;               // the row under the mouse while the context menu is open
+  bool painted_ = false;                     // the first paint has started the automatic update
+  bool placedByFrame_ = false;               // centred again once the frame was known
 };
 
 }  // namespace varnotel

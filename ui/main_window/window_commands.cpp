@@ -35,6 +35,9 @@ WindowCommands createWindowCommands(QWidget* window) {
   c.editCurrency = makeCommand(window, "editCurrencyCommand",
                                QCoreApplication::translate("Calculator", "&Modifier la devise…"),
                                {QKeySequence(Qt::Key_F2)});
+  c.pickCurrency = makeCommand(window, "pickCurrencyCommand",
+                               QCoreApplication::translate("Calculator", "Choi&sir une devise…"),
+                               {QKeySequence(Qt::Key_F3)});
   c.updateRates = makeCommand(window, "updateRatesCommand",
                               QCoreApplication::translate("Calculator", "Mettre à jour les &taux"),
                               {QKeySequence(Qt::Key_F5)});
@@ -61,7 +64,8 @@ void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString&
   }
   menu.addActions({commands.copy, commands.paste, commands.print, commands.calculator});
   menu.addSeparator();
-  menu.addActions({commands.editCurrency, commands.updateRates, commands.importRates, commands.dayRates});
+  menu.addActions({commands.editCurrency, commands.pickCurrency, commands.updateRates, commands.importRates,
+                   commands.dayRates});
   if (chart != nullptr) menu.addAction(chart);
   menu.addAction(commands.automaticUpdate);
   menu.addSeparator();

@@ -15,6 +15,7 @@ struct WindowCommands {
   QAction* print = nullptr;            // Ctrl+P: "Imprimer"
   QAction* calculator = nullptr;       // "calculatrice"
   QAction* editCurrency = nullptr;     // F2: the currency dialog, as a double-click on a flag opens it
+  QAction* pickCurrency = nullptr;     // F3: a currency for a row, from the currency picker
   QAction* updateRates = nullptr;      // F5: today's rates from the network
   QAction* importRates = nullptr;      // rates from a file
   QAction* dayRates = nullptr;         // the rates of another day, from the history

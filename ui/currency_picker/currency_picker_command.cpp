@@ -1,0 +1,116 @@
+#include "ui/currency_picker/currency_picker_command.hpp"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <algorithm>
+
+#include "core/number_text.hpp"
+#include "core/settings_file.hpp"
+#include "rates/rate_origins.hpp"
+#include "rates/update/settings_folder.hpp"
+#include "ui/commands/rate_messages.hpp"
+#include "ui/commands/rates_commands.hpp"
+#include "ui/commands/shipped_history.hpp"
+#include "ui/configuration/row_save.hpp"
+#include "ui/currency_picker/currency_names.hpp"
+#include "ui/widgets/flag_names.hpp"
+#include "ui/widgets/message_box.hpp"
+#include "ui/widgets/widget_helpers.hpp"
+
+namespace varnotel {
+namespace {
+
+QString pickerTitle() { return QCoreApplication::translate("Calculator", "Choisir une devise"); }
+
+// The origins after the choice: every used row's as the file and the table give it, the chosen
+// row's from the catalogue, and those kept before of names no row holds (rows another program
+// is about to add), so that a folder without an origin file keeps what its date file said.
+RateOrigins originsWith(const CALC& calc, const SettingsFolder& folder, const CatalogueEntry& chosen) {
+  const RateOrigins held = readRateOrigins(folder.origins, folder.date);
+  CALC saved = calc;
+  loadSettings(saved);
+  RateOrigins origins;
+  for (std::size_t r = kFirstUserRow; r < kRows; ++r) {
+    const CurrencyRow& row = saved.table[r];
+    if (!row.used()) continue;
+    const std::string key = originKey(row.currencyName);
+    const double rate = parseNumber(row.rate, ".");
+    const bool picked = key == chosen.code && rate == chosen.rate;
+    origins.entries.push_back({key, rate, picked ? chosen.origin : originOf(held, row)});
+  }
+  for (const OriginEntry& entry : held.entries) {
+    const bool known = std::any_of(origins.entries.begin(), origins.entries.end(),
+                                   [&](const OriginEntry& e) { return e.name == entry.name; });
+    if (!known) origins.entries.push_back(entry);
+  }
+  return origins;
+}
+
+}  // namespace
+
+std::optional<std::int16_t> pickedRow(const CALC& calc, int row) {
+  if (calc.isUsed(row)) return static_cast<std::int16_t>(row);
+  for (std::size_t r = kFirstUserRow; r < kRows; ++r) {
+    if (!calc.table[r].used()) return static_cast<std::int16_t>(r);
+  }
+  return std::nullopt;
+}
+
+std::vector<PickerLine> pickerLines(const std::vector<CatalogueEntry>& catalogue) {
+  const QByteArray locale = interfaceIcuLocale();
+  std::vector<PickerLine> lines;
+  lines.reserve(catalogue.size());
+  for (const CatalogueEntry& entry : catalogue) {
+    PickerLine line{entry,
+                    currencyName(entry.code, locale.constData()),
+                    {},
+                    currencyFlag(entry.code),
+                    currencyDecimals(entry.code)};
+    line.country =
+        line.flag.extraTag.empty() ? flagName(line.flag.paletteIndex) : extraFlagName(line.flag.extraTag);
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+CurrencyPickerCommand::CurrencyPickerCommand(CALC& calc, RatesCommands& rates, QWidget* window,
+                                             std::function<void(const ActiveCurrency&)> reload)
+    : QObject(window), calc_(calc), rates_(rates), window_(window), reload_(std::move(reload)) {}
+
+void CurrencyPickerCommand::pick(int row) {
+  const std::optional<std::int16_t> target = pickedRow(calc_, row);
+  if (!target) {
+    showMessage(window_, QMessageBox::Information, pickerTitle(),
+                QCoreApplication::translate("Calculator",
+                                            "Les 19 lignes de devises sont occupées : supprimez-en une, ou "
+                                            "choisissez la devise sur une ligne occupée pour la remplacer."));
+    return;
+  }
+  const RateHistory& history = rates_.history().history(currentDay());
+  const std::optional<RateDocument> newest = history.empty() ? std::nullopt : history.day(history.newest());
+  CurrencyPicker picker(pickerLines(currencyCatalogue(newest)), calc_.decimalSeparator, window_);
+  picker.setWindowModality(Qt::ApplicationModal);
+  centreOnScreen(picker);
+  if (picker.exec() != QDialog::Accepted || picker.chosen() == nullptr) return;
+  fill(*target, *picker.chosen());
+}
+
+void CurrencyPickerCommand::fill(std::int16_t row, const PickerLine& line) {
+  const ActiveCurrency before = activeCurrency(calc_);
+  RowSave save{row, calc_.table[static_cast<std::size_t>(row)], calc_.table[static_cast<std::size_t>(row)],
+               std::string(line.flag.extraTag)};
+  save.edited.flagIndex = line.flag.paletteIndex;
+  save.edited.currencyName = line.entry.code;
+  save.edited.decimals = static_cast<std::int16_t>(line.decimals);
+  save.edited.rate = line.entry.rate;
+  const RowSaveOutcome outcome = saveRow(calc_, save, window_);
+  if (outcome == RowSaveOutcome::Saved && line.entry.origin.kind == OriginKind::Ecb) {
+    const SettingsFolder folder(calc_.settingsPath);
+    const WriteResult written = writeRateOrigins(folder.origins, originsWith(calc_, folder, line.entry));
+    if (!written.ok())
+      showMessage(window_, QMessageBox::Warning, pickerTitle(), dateNotSavedText(folder.origins, written));
+  }
+  reload_(before);
+}
+
+}  // namespace varnotel
