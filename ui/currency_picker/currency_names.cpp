@@ -32,7 +32,7 @@ QByteArray interfaceIcuLocale() {
 }
 
 QString currencyName(std::string_view code, const char* icuLocale) {
-  const QString fallback = QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+  QString fallback = QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
   const std::optional<std::array<UChar, 4>> units = icuCode(code);
   if (!units) return fallback;
   UErrorCode status = U_ZERO_ERROR;
