@@ -27,8 +27,9 @@ install(PROGRAMS ${varnotel_packaging_out}/varnotel-launch DESTINATION ${CMAKE_I
 # The ECB's rate history, unpacked from its zip by the build; root's like every installed file, so
 # read-only for the program's users (the program never writes it).
 install(FILES ${PROJECT_BINARY_DIR}/ui/eurofxref-hist.csv DESTINATION ${CMAKE_INSTALL_DATADIR}/varnotel)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/sample/varnotel.cnf ${PROJECT_SOURCE_DIR}/resources/sample/varnotel.date
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/varnotel)
+set(sample_dir ${PROJECT_SOURCE_DIR}/resources/sample)
+install(FILES ${sample_dir}/varnotel.cnf ${sample_dir}/varnotel.date ${sample_dir}/varnotel.flags
+  ${sample_dir}/varnotel.history.csv DESTINATION ${CMAKE_INSTALL_DATADIR}/varnotel)
 
 set(desktop_dir ${PROJECT_SOURCE_DIR}/resources/desktop)
 install(FILES ${desktop_dir}/${VARNOTEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

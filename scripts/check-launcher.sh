@@ -34,7 +34,9 @@ start() {
 home_folder="$HOME/.config/varnotel/"
 start "$home_folder" "" || exit 1
 cmp -s "${home_folder}varnotel.cnf" "$SAMPLE" || { echo "no copy of the sample table"; exit 1; }
-cmp -s "${home_folder}varnotel.date" "${SAMPLE%.cnf}.date" || { echo "no copy of the sample's date"; exit 1; }
+for beside in varnotel.date varnotel.flags varnotel.history.csv; do
+  cmp -s "${home_folder}$beside" "$(dirname "$SAMPLE")/$beside" || { echo "no copy of the sample's $beside"; exit 1; }
+done
 printf " 5 \r\nDEM\r\n 2 \r\n 1.95583 \r\n" >"${home_folder}varnotel.cnf"
 start "$home_folder" || exit 1
 grep -q DEM "${home_folder}varnotel.cnf" && ! cmp -s "${home_folder}varnotel.cnf" "$SAMPLE" ||

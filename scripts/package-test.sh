@@ -61,7 +61,9 @@ for f in "${expected[@]}"; do [ -f "$usr/$f" ] || fail "missing /usr/$f"; done
 [ -x "$usr/bin/varnotel" ] && [ -x "$usr/bin/varnotel-launch" ] && [ -x "$usr/bin/varnotel-convert" ] &&
   [ -x "$usr/lib/varnotel/varnotel-search-provider" ] || fail "a program or the launcher is not executable"
 cmp -s "$usr/share/varnotel/varnotel.cnf" resources/sample/varnotel.cnf || fail "the sample table differs from resources/sample"
-cmp -s "$usr/share/varnotel/varnotel.date" resources/sample/varnotel.date || fail "the sample's date differs from resources/sample"
+for beside in varnotel.date varnotel.flags varnotel.history.csv; do
+  cmp -s "$usr/share/varnotel/$beside" "resources/sample/$beside" || fail "the sample's $beside differs from resources/sample"
+done
 if [ -f docs/screenshot.png ]; then
   [ -f "$usr/share/doc/varnotel/screenshot.png" ] || fail "missing /usr/share/doc/varnotel/screenshot.png"
 fi
