@@ -624,6 +624,18 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
         <source>Le drapeau de «&#xa0;%1&#xa0;» n’a pas pu être enregistré dans «&#xa0;%2&#xa0;»&#xa0;: %3.</source>
         <translation>Die Flagge von „%1“ konnte nicht in „%2“ gespeichert werden: %3.</translation>
     </message>
+    <message>
+        <source>Le taux&#xa0;: combien d’unités de la devise valent un euro (1,1415 pour le dollar)</source>
+        <translation>Der Kurs: wie viele Einheiten der Währung ein Euro wert ist (1,1415 für den Dollar)</translation>
+    </message>
+    <message>
+        <source>Le nom de la devise, de 4 caractères au plus, son code par exemple (USD)</source>
+        <translation>Der Name der Währung, höchstens 4 Zeichen, zum Beispiel ihr Code (USD)</translation>
+    </message>
+    <message>
+        <source>Le nombre de décimales des montants convertis dans cette devise</source>
+        <translation>Die Zahl der Dezimalstellen der in diese Währung umgerechneten Beträge</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>

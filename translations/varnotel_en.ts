@@ -624,6 +624,18 @@ A text on the command line is put as it stands before that name:
         <source>Le drapeau de «&#xa0;%1&#xa0;» n’a pas pu être enregistré dans «&#xa0;%2&#xa0;»&#xa0;: %3.</source>
         <translation>The flag of “%1” could not be saved in “%2”: %3.</translation>
     </message>
+    <message>
+        <source>Le taux&#xa0;: combien d’unités de la devise valent un euro (1,1415 pour le dollar)</source>
+        <translation>The rate: how many units of the currency one euro is worth (1.1415 for the dollar)</translation>
+    </message>
+    <message>
+        <source>Le nom de la devise, de 4 caractères au plus, son code par exemple (USD)</source>
+        <translation>The name of the currency, 4 characters at most, its code for instance (USD)</translation>
+    </message>
+    <message>
+        <source>Le nombre de décimales des montants convertis dans cette devise</source>
+        <translation>The number of decimals of the amounts converted into this currency</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>

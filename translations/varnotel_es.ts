@@ -624,6 +624,18 @@ Un texto en la línea de órdenes se antepone tal cual a ese nombre:
         <source>Le drapeau de «&#xa0;%1&#xa0;» n’a pas pu être enregistré dans «&#xa0;%2&#xa0;»&#xa0;: %3.</source>
         <translation>No se ha podido guardar la bandera de «%1» en «%2»: %3.</translation>
     </message>
+    <message>
+        <source>Le taux&#xa0;: combien d’unités de la devise valent un euro (1,1415 pour le dollar)</source>
+        <translation>El tipo de cambio: cuántas unidades de la divisa vale un euro (1,1415 para el dólar)</translation>
+    </message>
+    <message>
+        <source>Le nom de la devise, de 4 caractères au plus, son code par exemple (USD)</source>
+        <translation>El nombre de la divisa, 4 caracteres como máximo, por ejemplo su código (USD)</translation>
+    </message>
+    <message>
+        <source>Le nombre de décimales des montants convertis dans cette devise</source>
+        <translation>El número de decimales de los importes convertidos a esta divisa</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>

@@ -624,6 +624,18 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
         <source>Le drapeau de «&#xa0;%1&#xa0;» n’a pas pu être enregistré dans «&#xa0;%2&#xa0;»&#xa0;: %3.</source>
         <translation>Non è stato possibile salvare la bandiera di «%1» in «%2»: %3.</translation>
     </message>
+    <message>
+        <source>Le taux&#xa0;: combien d’unités de la devise valent un euro (1,1415 pour le dollar)</source>
+        <translation>Il tasso: quante unità della valuta vale un euro (1,1415 per il dollaro)</translation>
+    </message>
+    <message>
+        <source>Le nom de la devise, de 4 caractères au plus, son code par exemple (USD)</source>
+        <translation>Il nome della valuta, al massimo 4 caratteri, per esempio il suo codice (USD)</translation>
+    </message>
+    <message>
+        <source>Le nombre de décimales des montants convertis dans cette devise</source>
+        <translation>Il numero di decimali degli importi convertiti in questa valuta</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>

@@ -624,6 +624,18 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
         <source>Le drapeau de «&#xa0;%1&#xa0;» n’a pas pu être enregistré dans «&#xa0;%2&#xa0;»&#xa0;: %3.</source>
         <translation>De vlag van ‘%1’ kon niet worden opgeslagen in ‘%2’: %3.</translation>
     </message>
+    <message>
+        <source>Le taux&#xa0;: combien d’unités de la devise valent un euro (1,1415 pour le dollar)</source>
+        <translation>De koers: hoeveel eenheden van de valuta één euro waard is (1,1415 voor de dollar)</translation>
+    </message>
+    <message>
+        <source>Le nom de la devise, de 4 caractères au plus, son code par exemple (USD)</source>
+        <translation>De naam van de valuta, hoogstens 4 tekens, bijvoorbeeld haar code (USD)</translation>
+    </message>
+    <message>
+        <source>Le nombre de décimales des montants convertis dans cette devise</source>
+        <translation>Het aantal decimalen van de bedragen die in deze valuta worden omgerekend</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>

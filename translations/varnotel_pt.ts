@@ -624,6 +624,18 @@ Um texto na linha de comandos é colocado tal como está antes desse nome:
         <source>Le drapeau de «&#xa0;%1&#xa0;» n’a pas pu être enregistré dans «&#xa0;%2&#xa0;»&#xa0;: %3.</source>
         <translation>Não foi possível guardar a bandeira de «%1» em «%2»: %3.</translation>
     </message>
+    <message>
+        <source>Le taux&#xa0;: combien d’unités de la devise valent un euro (1,1415 pour le dollar)</source>
+        <translation>A taxa: quantas unidades da moeda vale um euro (1,1415 para o dólar)</translation>
+    </message>
+    <message>
+        <source>Le nom de la devise, de 4 caractères au plus, son code par exemple (USD)</source>
+        <translation>O nome da moeda, 4 caracteres no máximo, por exemplo o seu código (USD)</translation>
+    </message>
+    <message>
+        <source>Le nombre de décimales des montants convertis dans cette devise</source>
+        <translation>O número de casas decimais dos montantes convertidos nesta moeda</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>

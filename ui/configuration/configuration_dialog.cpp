@@ -117,15 +117,21 @@ void Configuration::buildControls() {
   taux_ = makeTextBox(QStringLiteral("taux"), twipsRect(1140, 180, 1275, 285), client_);
   taux_->setMaxLength(kRateLength);
   taux_->setAccessibleName(QCoreApplication::translate("Configuration", "Taux : unités pour un euro"));
+  taux_->setToolTip(QCoreApplication::translate(
+      "Configuration", "Le taux : combien d’unités de la devise valent un euro (1,1415 pour le dollar)"));
   nom_ = makeTextBox(QStringLiteral("nom"), twipsRect(2460, 180, 675, 285), client_);
   nom_->setMaxLength(kNameLength);
   nom_->setAccessibleName(
       QCoreApplication::translate("Configuration", "Nom de la devise, 4 caractères au plus"));
+  nom_->setToolTip(QCoreApplication::translate(
+      "Configuration", "Le nom de la devise, de 4 caractères au plus, son code par exemple (USD)"));
 
   Nbdecimal_ = new DecimalsBox(client_);
   Nbdecimal_->setObjectName(QStringLiteral("Nbdecimal"));
   Nbdecimal_->setGeometry(twipsRect(1080, 600, 1335, 315));
   Nbdecimal_->setAccessibleName(QCoreApplication::translate("Configuration", "Nombre de décimales"));
+  Nbdecimal_->setToolTip(QCoreApplication::translate(
+      "Configuration", "Le nombre de décimales des montants convertis dans cette devise"));
 
   buildPalette();
 

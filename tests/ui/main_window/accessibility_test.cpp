@@ -1,5 +1,6 @@
-// Accessibility: every button, readout and field of the main window and of the configuration
-// dialog has a non-empty name as a screen reader gets it, and each readout names its currency.
+// Accessibility: every button, readout and field of the main window, of the configuration dialog
+// and of the currency picker has a non-empty name as a screen reader gets it, and each readout
+// names its currency.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
@@ -13,6 +14,8 @@
 
 #include "core/currency_table.hpp"
 #include "ui/configuration/configuration_dialog.hpp"
+#include "ui/currency_picker/currency_picker.hpp"
+#include "ui/currency_picker/currency_picker_command.hpp"
 #include "ui/main_window/calculator_window.hpp"
 
 using varnotel::CALC;
@@ -129,6 +132,26 @@ class AccessibilityTest : public QObject {
              "the dialog's fields, buttons and flags were not found");
     const QStringList missing = unnamed(controls);
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no accessible name: ") + missing.join(u' ')));
+    // The fields carry no visible label: their tool tips say what to type, which screen readers
+    // give as the description.
+    for (const char* field : {"taux", "nom", "Nbdecimal"}) {
+      auto* widget = dialog.findChild<QWidget*>(QLatin1String(field));
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+      QVERIFY2(!widget->toolTip().isEmpty() && face->text(QAccessible::Description) == widget->toolTip(),
+               field);
+    }
+  }
+
+  void everyPickerControlHasAName() {
+    varnotel::CurrencyPicker picker(varnotel::pickerLines(varnotel::currencyCatalogue(std::nullopt)), ".",
+                                    window_.get());
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    const QList<QWidget*> controls = controlsOf(&picker, false);
+    QVERIFY2(controls.size() >= 1, "the search box was not found");
+    const QStringList missing = unnamed(controls);
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no accessible name: ") + missing.join(u' ')));
+    QVERIFY(!spokenName(picker.findChild<QWidget*>(QStringLiteral("currencies"))).isEmpty());
   }
 };
 
