@@ -486,7 +486,7 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
     </message>
     <message>
         <source>Choi&amp;sir une devise…</source>
-        <translation>Esco&amp;lher uma moeda…</translation>
+        <translation>Escolher u&amp;ma moeda…</translation>
     </message>
 </context>
 <context>

@@ -358,7 +358,7 @@ class TranslationTest : public QObject {
                                                "&Imprimir",
                                                "Calc&uladora",
                                                "&Editar moeda…",
-                                               "Esco&lher uma moeda…",
+                                               "Escolher u&ma moeda…",
                                                "&Atualizar taxas",
                                                "Im&portar taxas…",
                                                "Taxas de outro &dia…",
