@@ -43,6 +43,9 @@ class ConvertProgramTest(unittest.TestCase):
         os.makedirs(self.folder)
         for name in ("varnotel.cnf", "varnotel.date"):
             shutil.copy(os.path.join(SAMPLE, name), self.folder)
+        # And a currency the ECB did not publish from 2008 to 2018.
+        with open(os.path.join(self.folder, "varnotel.cnf"), "ab") as f:
+            f.write(b" 15 \r\nISK\r\n 0 \r\n 144 \r\n")
 
     def tearDown(self):
         shutil.rmtree(self.home)
@@ -60,9 +63,9 @@ class ConvertProgramTest(unittest.TestCase):
         cases = [
             # arguments, status, lines of standard output that must be there (prefix), lines on stderr
             (["250", "GBP"], 0, ["292,27 EUR 1 EUR = 0,85538 GBP Taux BCE du 06/07/2026",
-                                 "571,63 DEM 1 EUR = 1,95583 DEM Taux fixe de conversion en euro depuis le 01/01/1999"], 0),
-            (["250", "gbp", "Usd", "jpy"], 0, ["341,49 USD 1 EUR = 1,1684 USD Taux BCE du 13/04/2026",
-                                                "54\u202f581 JPY 1 EUR = 186,75 JPY"], 0),
+                                 "571,63 BGN 1 EUR = 1,95583 BGN Taux fixe de conversion en euro depuis le 01/01/2026"], 0),
+            (["250", "gbp", "Usd", "jpy"], 0, ["333,63 USD 1 EUR = 1,1415 USD Taux BCE du 06/07/2026",
+                                                "54\u202f161 JPY 1 EUR = 185,31 JPY"], 0),
             (["100", "DEM", "frf"], 0, ["335,39 FRF 1 EUR = 6,55957 FRF"], 0),
             (["100", "xof", "EUR"], 0, ["0,15 EUR 1 EUR = 655,957 XOF Parité fixe avec l’euro depuis le 01/01/1999"], 0),
             # A legacy currency before its joining day: that day's ECB rate, or none.
@@ -93,7 +96,7 @@ class ConvertProgramTest(unittest.TestCase):
         code, out, _ = self.run_convert("250", "GBP", lang="en_GB.UTF-8")
         self.assertEqual(code, 0)
         rows = out.splitlines()
-        self.assertEqual(len(rows), 17)  # the Euro and the sample's 16 other rows
+        self.assertEqual(len(rows), 13)  # the Euro, the sample's 11 other rows and ISK
         self.assertIn("103,317.44 HUF 1 EUR = 353.5 HUF", spaced(out))
         code, out, _ = self.run_convert("--date", "2020-03-13", "100", "USD", "CHF", lang="de_DE.UTF-8")
         self.assertEqual(out.split()[:2], ["95,54", "CHF"])

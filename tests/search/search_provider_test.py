@@ -70,14 +70,14 @@ def metas(ids):
 class SearchProviderTest(unittest.TestCase):
     def test_result_sets_and_metas(self):
         ids = search("250", "gbp")
-        self.assertEqual(len(ids), 17)  # the Euro and the sample's other 16 rows
+        self.assertEqual(len(ids), 12)  # the Euro and the sample's other 11 rows
         narrowed = gdbus(PROVIDER_NAME, GNOME_PATH, GNOME + ".GetSubsearchResultSet", strings(ids),
                          strings(["250", "gbp", "usd"]))[0]
         self.assertEqual(len(narrowed), 1)
         (usd,) = metas(narrowed)
-        self.assertEqual(usd["name"], "250 GBP = 341,49 USD")
-        self.assertEqual(usd["description"], "1 EUR = 1,1684 USD · Taux BCE du 13/04/2026")
-        self.assertEqual(usd["clipboardText"], "341,49")
+        self.assertEqual(usd["name"], "250 GBP = 333,63 USD")
+        self.assertEqual(usd["description"], "1 EUR = 1,1415 USD · Taux BCE du 06/07/2026")
+        self.assertEqual(usd["clipboardText"], "333,63")
         (euro,) = metas(ids[:1])
         self.assertEqual(euro["name"], "250 GBP = 292,27 €")
         self.assertEqual(euro["description"], "1 EUR = 0,85538 GBP · Taux BCE du 06/07/2026")
@@ -96,8 +96,8 @@ class SearchProviderTest(unittest.TestCase):
         matches = gdbus(PROVIDER_NAME, RUNNER_PATH, RUNNER + ".Match", "250 gbp usd")[0]
         self.assertEqual(len(matches), 1)
         match_id, text, icon, kind, relevance, properties = matches[0]
-        self.assertEqual((text, icon, kind), ("250 GBP = 341,49 USD", "io.github.varnotel.Varnotel", 100))
-        self.assertEqual(properties["subtext"], "1 EUR = 1,1684 USD · Taux BCE du 13/04/2026")
+        self.assertEqual((text, icon, kind), ("250 GBP = 333,63 USD", "io.github.varnotel.Varnotel", 100))
+        self.assertEqual(properties["subtext"], "1 EUR = 1,1415 USD · Taux BCE du 06/07/2026")
         self.assertEqual(gdbus(PROVIDER_NAME, RUNNER_PATH, RUNNER + ".Match", "bonjour")[0], [])
         self.assertEqual(gdbus(PROVIDER_NAME, RUNNER_PATH, RUNNER + ".Actions")[0], [])
 
