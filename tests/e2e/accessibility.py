@@ -95,17 +95,19 @@ class AccessibleProgram:
 
     def readouts(self):
         """The readouts of rows 0 to 19: the main window's selectable labels. They come in the order
-        the rows were made, except the Euro row's, raised over the others, which is the one shown
-        highest in the window."""
+        the rows were made, except the Euro row's, raised over the others: the one named for the
+        euro, which each of the program's languages calls "Euro". (Their places on the screen
+        would not tell: the window may be placed again while they are read.)"""
         if self._readouts is None:
             found = [node for node in descendants(self.application)
                      if node.getRole() == self.atspi.ROLE_LABEL
                      and node.getState().contains(self.atspi.STATE_SELECTABLE)]
             if len(found) != ROWS:
                 raise AssertionError(f"{len(found)} readouts on the accessibility bus, not {ROWS}")
-            shown = [node for node in found if node.getState().contains(self.atspi.STATE_SHOWING)]
-            euro = min(shown, key=lambda node: node.queryComponent().getExtents(self.atspi.WINDOW_COORDS).y)
-            self._readouts = [euro] + [node for node in found if node is not euro]
+            euro = [node for node in found if node.name.startswith("Euro, ")]
+            if len(euro) != 1:
+                raise AssertionError(f"not one Euro row among the readouts: {[node.name for node in found]}")
+            self._readouts = euro + [node for node in found if node is not euro[0]]
         return self._readouts
 
     def rows(self):
