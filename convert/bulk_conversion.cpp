@@ -7,6 +7,7 @@
 
 #include "convert/amount_text.hpp"
 #include "convert/answer_csv.hpp"
+#include "convert/day_text.hpp"
 #include "convert/exact_conversion.hpp"
 #include "core/ascii_text.hpp"
 #include "rates/day_number.hpp"
@@ -45,20 +46,7 @@ std::vector<std::string_view> fieldsOf(std::string_view line, char separator, st
   return fields;
 }
 
-bool twoDigits(std::string_view text, std::size_t at) { return isDigit(text[at]) && isDigit(text[at + 1]); }
-
-// "2020-03-13", or "13/03/2020" as a French spreadsheet writes it.
-std::optional<int> lineDay(std::string_view field) {
-  if (field.size() == 10 && field[2] == '/' && field[5] == '/' && twoDigits(field, 0) &&
-      twoDigits(field, 3)) {
-    std::string iso(field.substr(6, 4));
-    iso.append("-").append(field.substr(3, 2)).append("-").append(field.substr(0, 2));
-    return dayNumber(iso);
-  }
-  return dayNumber(field);
-}
-
-std::string writtenDay(int day, BulkDialect dialect) {
+std::string dayInDialect(int day, BulkDialect dialect) {
   std::string iso = isoDate(day);
   if (dialect == BulkDialect::Comma) return iso;
   return iso.substr(8, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(0, 4);
@@ -159,7 +147,7 @@ void BulkConversion::start(BulkDialect input) {
 void BulkConversion::convertLine(std::string_view text) {
   const std::vector<std::string_view> fields = fieldsOf(text, separatorOf(input_), 4);
   if (fields.size() < 3 || fields.size() > 4) return fail(BulkLineError::WrongFields);
-  const std::optional<int> day = lineDay(fields[0]);
+  const std::optional<int> day = writtenDay(fields[0]);
   if (!day) return fail(BulkLineError::BadDate, fields[0]);
   const AmountRead amount = readAmount(fields[1]);
   switch (amount.error) {
@@ -199,8 +187,8 @@ void BulkConversion::convertLine(std::string_view text) {
   const QuotedRate& to = quotes[1].rate;
   const char separator = separatorOf(written_);
   const std::string rateDay =
-      choice.span.period.empty() ? writtenDay(choice.span.first, written_) : choice.span.period;
-  const std::array<std::string, 11> out = {writtenDay(*day, written_),
+      choice.span.period.empty() ? dayInDialect(choice.span.first, written_) : choice.span.period;
+  const std::array<std::string, 11> out = {dayInDialect(*day, written_),
                                            writtenNumber(amount.text, written_),
                                            csvField(from.code, separator),
                                            csvField(to.code, separator),

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "convert/amount_text.hpp"
+#include "convert/day_text.hpp"
 #include "core/ascii_text.hpp"
-#include "rates/day_number.hpp"
 
 namespace varnotel {
 namespace {
@@ -28,16 +28,6 @@ std::vector<std::string_view> words(std::string_view text) {
   }
 }
 
-// 13/03/2020, 13.03.2020 and 13-03-2020 as people write them, 2020-03-13 as ISO does.
-std::optional<int> searchedDay(std::string_view word) {
-  if (word.size() == 10 && (word[2] == '/' || word[2] == '.' || word[2] == '-') && word[5] == word[2]) {
-    std::string iso(word.substr(6, 4));
-    iso.append("-").append(word.substr(3, 2)).append("-").append(word.substr(0, 2));
-    return dayNumber(iso);
-  }
-  return dayNumber(word);
-}
-
 bool currencyLike(std::string_view word) {
   // A name of the table holds up to four characters, which UTF-8 may spell in more bytes ("€"):
   // the bytes that start a character are counted.
@@ -54,7 +44,7 @@ std::optional<ConversionRequest> searchRequest(std::string_view text) {
   std::vector<std::string_view> parts = words(text);
   if (parts.size() < 2) return std::nullopt;
   ConversionRequest request;
-  if (const std::optional<int> day = searchedDay(parts.back()); day && parts.size() >= 3) {
+  if (const std::optional<int> day = writtenDay(parts.back()); day && parts.size() >= 3) {
     request.day = day;
     parts.pop_back();
   }
