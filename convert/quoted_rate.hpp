@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/exact_decimal.hpp"
 
 namespace varnotel {
 
@@ -19,6 +22,13 @@ enum class RateKind {
   Typed,      // the user's own rate in the table
 };
 
+// The rates a mean is taken of, and their exact sum (each rate as its decimal of 15 digits);
+// nothing for a sum that needs more than 15 digits.
+struct RateMean {
+  std::vector<double> rates;
+  std::optional<DecimalNumber> sum;
+};
+
 struct QuotedRate {
   std::string code;  // the row's name without blanks around it, or the currency's code
   RateKind kind = RateKind::Euro;
@@ -26,7 +36,7 @@ struct QuotedRate {
   std::int16_t decimals = 2;
   double rate = 1;  // units per euro (for a mean, the mean as a double, to be shown)
   // For EcbMean: the rates of the period's days, whose exact mean the conversion uses.
-  std::shared_ptr<const std::vector<double>> meanOf;
+  std::shared_ptr<const RateMean> meanOf;
 };
 
 }  // namespace varnotel

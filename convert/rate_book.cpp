@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "convert/currency_decimals.hpp"
+#include "convert/exact_conversion.hpp"
 #include "core/ascii_text.hpp"
 #include "core/number_text.hpp"
 #include "core/settings_file.hpp"
@@ -88,7 +89,8 @@ Quote gathered(std::string code, std::int16_t decimals, const DaySpan& span, std
   quoted.kind = RateKind::EcbMean;
   quoted.date = span.period;
   quoted.rate = sum / static_cast<double>(rates.size());
-  quoted.meanOf = std::make_shared<const std::vector<double>>(std::move(rates));
+  std::optional<DecimalNumber> exact = exactSum(rates);
+  quoted.meanOf = std::make_shared<const RateMean>(RateMean{std::move(rates), exact});
   return {QuoteError::None, std::move(quoted)};
 }
 

@@ -54,7 +54,7 @@ TEST(BulkConversion, LinesWrittenBackWithTheirRatesDayAndRule) {
       convert({"Date,Amount,Currency,Target\r\n2020-03-15,100,usd\r\n2020-03-13,100,GBP,usd\r\n"});
   EXPECT_EQ(run.output, std::string(kHeader) +
                             "2020-03-15,100,USD,EUR,90.06,1.1104,ecb,1,euro,2020-03-13,on-or-before\n"
-                            "2020-03-13,100,GBP,USD,124.66,0.8907,ecb,1.1104,ecb,2020-03-13,on-or-before\n");
+                            "2020-03-13,100,GBP,USD,124.67,0.8907,ecb,1.1104,ecb,2020-03-13,on-or-before\n");
   EXPECT_TRUE(run.failures.empty());
   EXPECT_EQ(run.counts.converted, 2u);
 }
@@ -149,6 +149,14 @@ TEST(BulkConversion, EachRuleOnAClosingDay) {
       EXPECT_EQ(run.output, std::string(kHeader) + c.line + "\n");
     }
   }
+}
+
+TEST(BulkConversion, MeansAreExactAndRoundedOnceWithTheAmount) {
+  // March 2020: GBP's four rates sum to 3.5792, USD's to 4.4471; 100 GBP is 100 × 4.4471 ÷ 3.5792.
+  const Converted cross = convert({"2020-03-20,100,GBP,USD\n"}, DayRule::MonthAverage);
+  EXPECT_EQ(cross.output,
+            std::string(kHeader) +
+                "2020-03-20,100,GBP,USD,124.25,0.8948,ecb-mean,1.111775,ecb-mean,2020-03,month-average\n");
 }
 
 }  // namespace

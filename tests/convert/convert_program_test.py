@@ -4,6 +4,7 @@ it writes nothing; DISPLAY and WAYLAND_DISPLAY unset in every case.
 Usage: convert_program_test.py <varnotel-convert> <sample folder> <shipped history CSV>
 """
 import csv
+import fractions
 import os
 import re
 import resource
@@ -64,8 +65,8 @@ class ConvertProgramTest(unittest.TestCase):
             # arguments, status, lines of standard output that must be there (prefix), lines on stderr
             (["250", "GBP"], 0, ["292,27 EUR 1 EUR = 0,85538 GBP Taux BCE du 06/07/2026",
                                  "571,63 BGN 1 EUR = 1,95583 BGN Taux fixe de conversion en euro depuis le 01/01/2026"], 0),
-            (["250", "gbp", "Usd", "jpy"], 0, ["333,63 USD 1 EUR = 1,1415 USD Taux BCE du 06/07/2026",
-                                                "54\u202f161 JPY 1 EUR = 185,31 JPY"], 0),
+            (["250", "gbp", "Usd", "jpy"], 0, ["333,62 USD 1 EUR = 1,1415 USD Taux BCE du 06/07/2026",
+                                                "54\u202f160 JPY 1 EUR = 185,31 JPY"], 0),
             (["100", "DEM", "frf"], 0, ["335,39 FRF 1 EUR = 6,55957 FRF"], 0),
             (["100", "xof", "EUR"], 0, ["0,15 EUR 1 EUR = 655,957 XOF Parité fixe avec l’euro depuis le 01/01/1999"], 0),
             # A legacy currency before its joining day: that day's ECB rate, or none.
@@ -97,9 +98,9 @@ class ConvertProgramTest(unittest.TestCase):
         self.assertEqual(code, 0)
         rows = out.splitlines()
         self.assertEqual(len(rows), 13)  # the Euro, the sample's 11 other rows and ISK
-        self.assertIn("103,317.44 HUF 1 EUR = 353.5 HUF", spaced(out))
+        self.assertIn("103,316.65 HUF 1 EUR = 353.5 HUF", spaced(out))
         code, out, _ = self.run_convert("--date", "2020-03-13", "100", "USD", "CHF", lang="de_DE.UTF-8")
-        self.assertEqual(out.split()[:2], ["95,54", "CHF"])
+        self.assertEqual(out.split()[:2], ["95,53", "CHF"])
         self.assertIn("13.03.2020", out)
 
     def test_csv_against_the_shipped_history(self):
@@ -118,7 +119,19 @@ class ConvertProgramTest(unittest.TestCase):
         self.assertEqual([r["target_rate"] for r in rows[:2]], [published["GBP"], published["CHF"]])
         self.assertEqual((rows[2]["target_rate"], rows[2]["target_origin"], rows[2]["target_date"]),
                          ("1936.27", "fixed", "1999-01-01"))
-        self.assertEqual(rows[0]["converted"], "80.22")
+        self.assertEqual(rows[0]["converted"], "80.21")
+
+    def test_every_row_is_the_exact_conversion_rounded_once(self):
+        code, out, _ = self.run_convert("--format=csv", "250", "GBP")
+        self.assertEqual(code, 0)
+        for row in csv.DictReader(out.splitlines()):
+            with self.subTest(target=row["target"]):
+                converted = row["converted"]
+                places = len(converted.split(".")[1]) if "." in converted else 0
+                exact = (fractions.Fraction(row["amount"]) * fractions.Fraction(row["target_rate"])
+                         / fractions.Fraction(row["currency_rate"]))
+                units = (exact * 10 ** places + fractions.Fraction(1, 2)).__floor__()
+                self.assertEqual(fractions.Fraction(converted), fractions.Fraction(units, 10 ** places))
 
     def test_the_users_folder_by_the_launchers_rule(self):
         config = os.path.join(self.home, "config")

@@ -136,11 +136,12 @@ TEST(RateBook, APeriodGivesTheRatesOfItsDaysForTheirMean) {
   EXPECT_EQ(mean.rate.kind, RateKind::EcbMean);
   EXPECT_EQ(mean.rate.date, "2008-12");
   ASSERT_NE(mean.rate.meanOf, nullptr);
-  EXPECT_EQ(*mean.rate.meanOf, (std::vector<double>{1.4, 1.41}));
+  EXPECT_EQ(mean.rate.meanOf->rates, (std::vector<double>{1.4, 1.41}));
+  EXPECT_EQ(mean.rate.meanOf->sum->digits, 281u);  // 2.81 exactly
   // SKK's days of a month that ends after it joined count at its fixed rate.
   const Quote skk = rates.on("SKK", {day("2008-12-30"), day("2009-01-02"), "days"});
   ASSERT_NE(skk.rate.meanOf, nullptr);
-  EXPECT_EQ(*skk.rate.meanOf, (std::vector<double>{30.2, 30.1, 30.126}));
+  EXPECT_EQ(skk.rate.meanOf->rates, (std::vector<double>{30.2, 30.1, 30.126}));
 }
 
 }  // namespace

@@ -75,9 +75,9 @@ class SearchProviderTest(unittest.TestCase):
                          strings(["250", "gbp", "usd"]))[0]
         self.assertEqual(len(narrowed), 1)
         (usd,) = metas(narrowed)
-        self.assertEqual(usd["name"], "250 GBP = 333,63 USD")
+        self.assertEqual(usd["name"], "250 GBP = 333,62 USD")
         self.assertEqual(usd["description"], "1 EUR = 1,1415 USD · Taux BCE du 06/07/2026")
-        self.assertEqual(usd["clipboardText"], "333,63")
+        self.assertEqual(usd["clipboardText"], "333,62")
         (euro,) = metas(ids[:1])
         self.assertEqual(euro["name"], "250 GBP = 292,27 €")
         self.assertEqual(euro["description"], "1 EUR = 0,85538 GBP · Taux BCE du 06/07/2026")
@@ -96,7 +96,7 @@ class SearchProviderTest(unittest.TestCase):
         matches = gdbus(PROVIDER_NAME, RUNNER_PATH, RUNNER + ".Match", "250 gbp usd")[0]
         self.assertEqual(len(matches), 1)
         match_id, text, icon, kind, relevance, properties = matches[0]
-        self.assertEqual((text, icon, kind), ("250 GBP = 333,63 USD", "io.github.varnotel.Varnotel", 100))
+        self.assertEqual((text, icon, kind), ("250 GBP = 333,62 USD", "io.github.varnotel.Varnotel", 100))
         self.assertEqual(properties["subtext"], "1 EUR = 1,1415 USD · Taux BCE du 06/07/2026")
         self.assertEqual(gdbus(PROVIDER_NAME, RUNNER_PATH, RUNNER + ".Match", "bonjour")[0], [])
         self.assertEqual(gdbus(PROVIDER_NAME, RUNNER_PATH, RUNNER + ".Actions")[0], [])
