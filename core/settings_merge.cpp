@@ -161,28 +161,36 @@ EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits, 
   return EditsOutcome::Saved;
 }
 
+MergedSettings mergedSettings(const CALC& file, const std::optional<UnreadRest>& rest,
+                              const std::vector<RecordEdit>& edits) {
+  CALC merged = file;
+  std::string restText;
+  EditsOutcome outcome = applyRecordEdits(merged, edits, rest ? &*rest : nullptr, &restText);
+  // A rest that the read limit cut cannot be kept whole.
+  if (outcome == EditsOutcome::Saved && rest && !rest->complete) outcome = EditsOutcome::Unreadable;
+  if (outcome != EditsOutcome::Saved) return {outcome, rest ? rest->failedLine : 0, {}};
+  return {outcome, 0, settingsFileContent(merged) + restText};
+}
+
+EditsResult lockFailure(const std::string& lockPath, std::error_code error) {
+  std::error_code ignored;
+  const bool taken = std::filesystem::exists(std::filesystem::symlink_status(utf8Path(lockPath), ignored));
+  return {EditsOutcome::WriteFailed, WriteResult{error}, 0, taken ? lockPath : std::string()};
+}
+
 EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edits,
                             const std::function<void()>& beforeCheck) {
-  const FileLock lock(settingsLockPath(calc.settingsPath), kSettingsLockPatience);
-  if (!lock.held()) {
-    // The lock file is named when something stands in its place (a folder, a link); a missing or
-    // read-only folder is the settings file's.
-    const std::string lockPath = settingsLockPath(calc.settingsPath);
-    std::error_code ignored;
-    const bool taken = std::filesystem::exists(std::filesystem::symlink_status(utf8Path(lockPath), ignored));
-    return {EditsOutcome::WriteFailed, WriteResult{lock.error()}, 0, taken ? lockPath : std::string()};
-  }
+  const std::string lockPath = settingsLockPath(calc.settingsPath);
+  const FileLock lock(lockPath, kSettingsLockPatience);
+  if (!lock.held()) return lockFailure(lockPath, lock.error());
   for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
     // Taken before the read, so that a save landing between the two is seen as a change too.
     const FileIdentity read = fileIdentity(calc.settingsPath);
     CALC file = calc;
     const std::optional<UnreadRest> rest = loadSettingsWithRest(file);
-    std::string restText;
-    EditsOutcome outcome = applyRecordEdits(file, edits, rest ? &*rest : nullptr, &restText);
-    // A rest that the read limit cut cannot be kept whole.
-    if (outcome == EditsOutcome::Saved && rest && !rest->complete) outcome = EditsOutcome::Unreadable;
-    if (outcome != EditsOutcome::Saved) return {outcome, {}, rest ? rest->failedLine : 0, {}};
-    WriteResult written = replaceFileContent(calc.settingsPath, settingsFileContent(file) + restText, [&] {
+    const MergedSettings merged = mergedSettings(file, rest, edits);
+    if (merged.outcome != EditsOutcome::Saved) return {merged.outcome, {}, merged.line, {}};
+    WriteResult written = replaceFileContent(calc.settingsPath, merged.content, [&] {
       if (beforeCheck) beforeCheck();
       return fileIdentity(calc.settingsPath) == read;
     });

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/currency_table.hpp"
@@ -71,6 +72,23 @@ std::vector<RecordEdit> recordEdits(const CALC& loaded, const CALC& edited);
 // outcome but Saved the rows are left as they were.
 EditsOutcome applyRecordEdits(CALC& file, const std::vector<RecordEdit>& edits,
                               const UnreadRest* rest = nullptr, std::string* restText = nullptr);
+
+// What the settings file is to hold once the edits are applied to `file`, the file as
+// loadSettingsWithRest just loaded it with its `rest`: for Saved, the rows' records followed by the
+// rest byte for byte (a rest the read limit cut short cannot be kept whole: Unreadable). `file`
+// itself is not changed.
+struct MergedSettings {
+  EditsOutcome outcome = EditsOutcome::Saved;
+  std::size_t line = 0;  // for Unreadable: the line at which the file stops being readable
+  std::string content;   // for Saved
+};
+MergedSettings mergedSettings(const CALC& file, const std::optional<UnreadRest>& rest,
+                              const std::vector<RecordEdit>& edits);
+
+// The outcome of a save that could not take the settings lock at `lockPath`: the lock file is
+// named when something stands in its place (a folder, a link), and otherwise the settings file's
+// folder is the one at fault (missing, read-only).
+EditsResult lockFailure(const std::string& lockPath, std::error_code error);
 
 // Under the settings lock: loads the file at calc.settingsPath into a copy of calc, applies the
 // edits to it and writes it back, followed by what the load could not read of a damaged file,

@@ -17,8 +17,10 @@ std::optional<std::string> readRateDate(const std::string& path) {
   return date;
 }
 
+std::string rateDateText(std::string_view isoDate) { return std::string(isoDate) + "\r\n"; }
+
 WriteResult writeRateDate(const std::string& path, std::string_view isoDate) {
-  return replaceFileContent(path, std::string(isoDate) + "\r\n");
+  return replaceFileContent(path, rateDateText(isoDate));
 }
 
 }  // namespace varnotel

@@ -19,7 +19,10 @@ inline constexpr std::size_t kRateDateReadLimit = 64;
 // holds anything but one date in that form, optionally followed by a line end.
 std::optional<std::string> readRateDate(const std::string& path);
 
-// Replaces the file atomically with the date and CR LF; on failure the old file stays.
+// The file's content for a date: the date and CR LF.
+std::string rateDateText(std::string_view isoDate);
+
+// Replaces the file atomically with that content; on failure the old file stays.
 WriteResult writeRateDate(const std::string& path, std::string_view isoDate);
 
 }  // namespace varnotel

@@ -150,10 +150,6 @@
         <translation>EZB-Kurse vom %1</translation>
     </message>
     <message>
-        <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
-        <translation>Ein anderes Programm hat die Währungsdatei inzwischen geändert. Die Währungen werden neu aus der Datei gelesen.</translation>
-    </message>
-    <message>
         <source>%1&#xa0;: ce n’est pas le module attendu</source>
         <translation>%1: nicht das erwartete Modul</translation>
     </message>
@@ -471,6 +467,10 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
     <message>
         <source>À &amp;propos</source>
         <translation>Übe&amp;r Varnotel</translation>
+    </message>
+    <message>
+        <source>La provenance des taux n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Die Herkunft der Kurse konnte nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>

@@ -150,10 +150,6 @@
         <translation>ECB rates of %1</translation>
     </message>
     <message>
-        <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
-        <translation>Another program changed the currency file meanwhile. The currencies are read again from the file.</translation>
-    </message>
-    <message>
         <source>%1&#xa0;: ce n’est pas le module attendu</source>
         <translation>%1: not the expected module</translation>
     </message>
@@ -471,6 +467,10 @@ Replace the newer rates by these older ones?</translation>
     <message>
         <source>À &amp;propos</source>
         <translation>&amp;About Varnotel</translation>
+    </message>
+    <message>
+        <source>La provenance des taux n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Where the rates come from could not be saved in “%1”: %2.</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>

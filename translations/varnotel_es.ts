@@ -150,10 +150,6 @@
         <translation>Tipos del BCE del %1</translation>
     </message>
     <message>
-        <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
-        <translation>Otro programa ha modificado mientras tanto el archivo de divisas. Las divisas se vuelven a leer del archivo.</translation>
-    </message>
-    <message>
         <source>%1&#xa0;: ce n’est pas le module attendu</source>
         <translation>%1: no es el módulo esperado</translation>
     </message>
@@ -471,6 +467,10 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
     <message>
         <source>À &amp;propos</source>
         <translation>Ac&amp;erca de Varnotel</translation>
+    </message>
+    <message>
+        <source>La provenance des taux n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>No se ha podido guardar la procedencia de los tipos de cambio en «%1»: %2.</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>

@@ -150,10 +150,6 @@
         <translation>Tassi BCE del %1</translation>
     </message>
     <message>
-        <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
-        <translation>Un altro programma ha modificato nel frattempo il file delle valute. Le valute vengono rilette dal file.</translation>
-    </message>
-    <message>
         <source>%1&#xa0;: ce n’est pas le module attendu</source>
         <translation>%1: non è il modulo previsto</translation>
     </message>
@@ -471,6 +467,10 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
     <message>
         <source>À &amp;propos</source>
         <translation>I&amp;nformazioni su Varnotel</translation>
+    </message>
+    <message>
+        <source>La provenance des taux n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Non è stato possibile salvare la provenienza dei tassi in «%1»: %2.</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>

@@ -150,10 +150,6 @@
         <translation>ECB-koersen van %1</translation>
     </message>
     <message>
-        <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
-        <translation>Een ander programma heeft het valutabestand intussen gewijzigd. De valuta&apos;s worden opnieuw uit het bestand gelezen.</translation>
-    </message>
-    <message>
         <source>%1&#xa0;: ce n’est pas le module attendu</source>
         <translation>%1: niet de verwachte module</translation>
     </message>
@@ -471,6 +467,10 @@ De nieuwere koersen door deze oudere vervangen?</translation>
     <message>
         <source>À &amp;propos</source>
         <translation>&amp;Over Varnotel</translation>
+    </message>
+    <message>
+        <source>La provenance des taux n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>De herkomst van de koersen kon niet worden opgeslagen in ‘%1’: %2.</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>

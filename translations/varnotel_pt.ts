@@ -150,10 +150,6 @@
         <translation>Taxas do BCE de %1</translation>
     </message>
     <message>
-        <source>Un autre programme a modifié entre-temps le fichier des devises. Les devises sont relues depuis le fichier.</source>
-        <translation>Outro programa alterou entretanto o ficheiro das moedas. As moedas são lidas de novo do ficheiro.</translation>
-    </message>
-    <message>
         <source>%1&#xa0;: ce n’est pas le module attendu</source>
         <translation>%1: não é o módulo esperado</translation>
     </message>
@@ -471,6 +467,10 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
     <message>
         <source>À &amp;propos</source>
         <translation>&amp;Sobre o Varnotel</translation>
+    </message>
+    <message>
+        <source>La provenance des taux n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
+        <translation>Não foi possível guardar a proveniência das taxas em «%1»: %2.</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>

@@ -19,17 +19,27 @@ Paths:
     /header-flood       a 200 status line, then header lines without end
     /continue-flood     "100 Continue" answers without end
     /encoding           the request's Accept-Encoding header as the body ("none" without one)
+    /counted            a daily XML of 28 June 2024 whose GBP rate tells the requests apart: 0.8 followed
+                        by the request's number (from 1) in four digits, 0.80001, 0.80002 ...; answered
+                        after a random 0 to 30 ms, so that programs asking at once finish in any order
 It runs until it is terminated.
 """
 import gzip
 import http.server
 import os
+import random
 import ssl
 import sys
+import threading
 import time
 import urllib.parse
 
 GARBAGE = bytes(range(256)) * 4
+
+COUNTED = ("<?xml version=\"1.0\"?><gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+           "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\"><Cube><Cube time='2024-06-28'>"
+           "<Cube currency='GBP' rate='0.8{:04d}'/><Cube currency='CHF' rate='0.9634'/></Cube></Cube>"
+           "</gesmes:Envelope>")
 
 
 class Server(http.server.ThreadingHTTPServer):
@@ -41,6 +51,9 @@ class Server(http.server.ThreadingHTTPServer):
 
 class Handler(http.server.BaseHTTPRequestHandler):
     folder = "."
+    printing = threading.Lock()
+    counted = 0
+    counting = threading.Lock()
 
     def log_message(self, format, *args):
         pass
@@ -62,7 +75,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(200, f.read())
 
     def do_GET(self):
-        print(f"GET {self.path}", flush=True)
+        # One line per request, whole, however many requests come at once.
+        with Handler.printing:
+            print(f"GET {self.path}", flush=True)
         url = urllib.parse.urlsplit(self.path)
         if url.path == "/stall":
             time.sleep(3600)
@@ -110,6 +125,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
         elif url.path == "/encoding":
             self.answer(200, (self.headers.get("Accept-Encoding") or "none").encode())
+        elif url.path == "/counted":
+            with Handler.counting:
+                Handler.counted += 1
+                number = Handler.counted
+            time.sleep(random.uniform(0, 0.03))
+            self.answer(200, COUNTED.format(number).encode())
         elif url.path == "/garbage":
             self.answer(200, GARBAGE)
         elif url.path.startswith("/status/"):

@@ -1,8 +1,12 @@
 #include "ui/commands/rate_messages.hpp"
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <cstddef>
 
+#include "core/number_text.hpp"
 #include "rates/rate_date.hpp"
+#include "ui/commands/history_messages.hpp"
 #include "ui/configuration/save_failure.hpp"
 
 namespace varnotel {
@@ -15,6 +19,157 @@ QString unchanged() { return QCoreApplication::translate("Calculator", "Aucun ta
 // A failure and, on a line of its own, that nothing was changed.
 QString failure(const QString& what) { return what + QLatin1Char('\n') + unchanged(); }
 
+// What the rates of a day did to the rows, each list as the rows' names without blanks around.
+struct AppliedRows {
+  QStringList changed;  // "GBP 0,8406 → 0,8702": a new rate, the old one before it
+  QStringList same;     // the document's rate was the one held
+  QStringList fixed;    // legacy currencies at their fixed rate
+  QStringList pegged;   // pegged currencies at their parity
+  QStringList missing;  // names the document lacks
+  QStringList stopped;  // an earlier document's rate that this one lacks
+};
+
+QString readFailureText(const RateReadResult& result) {
+  switch (result.error) {
+    case RateReadError::None:
+      break;
+    case RateReadError::TooLarge:
+      return failure(QCoreApplication::translate(
+          "Calculator",
+          "Le document est trop grand pour être un document de taux (plus de 16 Mio, de "
+          "10 000 jours ou de 256 devises par jour)."));
+    case RateReadError::NotARateDocument:
+      return failure(QCoreApplication::translate(
+                         "Calculator", "Ce document n’est pas un document de taux de la BCE (XML ou CSV).") +
+                     QLatin1Char('\n') +
+                     QCoreApplication::translate(
+                         "Calculator",
+                         "Attendu : les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses "
+                         "fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en "
+                         "contient un."));
+    case RateReadError::NoRates:
+      return failure(QCoreApplication::translate("Calculator", "Le document ne contient aucun taux."));
+    case RateReadError::BadRate:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le document contient un taux inutilisable (« %1 ») : un "
+                                                 "taux doit être un nombre positif et fini.")
+                         .arg(QString::fromStdString(result.detail).trimmed()));
+    case RateReadError::DateOutOfRange:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le document est daté du %1 : les taux de la BCE "
+                                                 "commencent le 04/01/1999 et ne peuvent pas être datés "
+                                                 "d’après demain.")
+                         .arg(shownDate(result.detail)));
+    case RateReadError::RateOutOfRange:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le document contient un taux invraisemblable (« %1 ») : "
+                                                 "un taux doit être compris entre 0,000001 et "
+                                                 "1 000 000 000 unités pour un euro.")
+                         .arg(QString::fromStdString(result.detail)));
+    case RateReadError::RepeatedCode:
+      return failure(QCoreApplication::translate("Calculator",
+                                                 "Le document donne deux fois le taux de « %1 » le même "
+                                                 "jour.")
+                         .arg(QString::fromStdString(result.detail)));
+  }
+  return {};
+}
+
+QString skippedDaysText(std::size_t count) {
+  return QCoreApplication::translate("Calculator",
+                                     "Jours illisibles ou invraisemblables laissés de côté : %1.")
+      .arg(count);
+}
+
+QString noMatchText(const std::string& isoDate) {
+  return QCoreApplication::translate(
+             "Calculator",
+             "Aucune devise du tableau ne figure parmi les taux BCE du %1 : rien n’a été changé.")
+      .arg(shownDate(isoDate));
+}
+
+QString changeLine(const QString& name, const QString& before, const QString& after) {
+  return QCoreApplication::translate("Calculator", "%1 %2 → %3").arg(name, before, after);
+}
+
+QString appliedText(const std::string& isoDate, const AppliedRows& rows) {
+  const QString nl(QLatin1Char('\n'));
+  const QString comma = QStringLiteral(", ");
+  QString text =
+      QCoreApplication::translate("Calculator", "Taux BCE du %1 enregistrés.").arg(shownDate(isoDate));
+  if (!rows.changed.isEmpty()) {
+    text += nl + QCoreApplication::translate("Calculator", "Taux changés :") + nl + rows.changed.join(nl);
+  }
+  if (!rows.same.isEmpty()) {
+    text += nl + QCoreApplication::translate("Calculator", "Taux inchangés : %1.").arg(rows.same.join(comma));
+  }
+  if (!rows.fixed.isEmpty()) {
+    text += nl + nl +
+            QCoreApplication::translate("Calculator", "Taux fixes de conversion en euro : %1.")
+                .arg(rows.fixed.join(comma));
+  }
+  if (!rows.pegged.isEmpty()) {
+    text += (rows.fixed.isEmpty() ? nl + nl : nl) +
+            QCoreApplication::translate("Calculator", "Parités fixes avec l’euro : %1.")
+                .arg(rows.pegged.join(comma));
+  }
+  if (!rows.missing.isEmpty()) {
+    text += nl + QCoreApplication::translate("Calculator", "Devises qui gardent leur taux : %1.")
+                     .arg(rows.missing.join(comma));
+  }
+  if (!rows.stopped.isEmpty()) {
+    text += nl + QCoreApplication::translate("Calculator",
+                                             "Devises absentes de ce document, qui gardent leur dernier "
+                                             "taux BCE : %1.")
+                     .arg(rows.stopped.join(comma));
+  }
+  return text;
+}
+
+QString olderDocumentQuestion(const std::string& documentDate, const std::string& heldDate) {
+  return QCoreApplication::translate("Calculator",
+                                     "Ces taux sont du %1, plus anciens que des taux du %2 du tableau.\n"
+                                     "Remplacer les taux plus récents par ces taux plus anciens ?")
+      .arg(shownDate(documentDate), shownDate(heldDate));
+}
+
+QString dateNotSavedText(const std::string& path, const WriteResult& result) {
+  return QCoreApplication::translate("Calculator",
+                                     "La date des taux n’a pas pu être enregistrée dans « %1 » : %2.")
+      .arg(QString::fromStdString(path), failedSaveReason(result));
+}
+
+QString originsNotSavedText(const std::string& path, const WriteResult& result) {
+  return QCoreApplication::translate("Calculator",
+                                     "La provenance des taux n’a pas pu être enregistrée dans « %1 » : %2.")
+      .arg(QString::fromStdString(path), failedSaveReason(result));
+}
+
+// The name of a row, as the table holds it without surrounding blanks.
+QString rowName(const CurrencyTable& table, int row) {
+  return QString::fromStdString(table[static_cast<std::size_t>(row)].currencyName).trimmed();
+}
+
+AppliedRows appliedRows(const CurrencyTable& table, const RateChanges& changes,
+                        const std::string& separator) {
+  AppliedRows rows;
+  for (const RateChange& change : changes.updated) {
+    const QString name = rowName(table, change.row);
+    const QString before = QString::fromStdString(valueText(change.before, separator)).trimmed();
+    const QString after = QString::fromStdString(numberText(change.after, separator));
+    if (parseNumber(change.before, separator) == change.after) {
+      rows.same << name;
+    } else {
+      rows.changed << changeLine(name, before, after);
+    }
+  }
+  for (const int row : changes.fixed) rows.fixed << rowName(table, row);
+  for (const int row : changes.pegged) rows.pegged << rowName(table, row);
+  for (const int row : changes.missing) rows.missing << rowName(table, row);
+  for (const int row : changes.stopped) rows.stopped << rowName(table, row);
+  return rows;
+}
+
 }  // namespace
 
 QString updateTitle() { return QCoreApplication::translate("Calculator", "Mettre à jour les taux"); }
@@ -22,6 +177,12 @@ QString updateTitle() { return QCoreApplication::translate("Calculator", "Mettre
 QString dayRatesTitle() { return QCoreApplication::translate("Calculator", "Taux d’une autre date"); }
 
 QString importTitle() { return QCoreApplication::translate("Calculator", "Importer des taux"); }
+
+QString historyNotSavedText(const std::string& path, const WriteResult& result) {
+  return QCoreApplication::translate("Calculator",
+                                     "L’historique des taux n’a pas pu être enregistré dans « %1 » : %2.")
+      .arg(QString::fromStdString(path), failedSaveReason(result));
+}
 
 QString fetchFailureText(const FetchResult& result, const QUrl& url) {
   const QString host = url.host();
@@ -83,52 +244,6 @@ QString fetchFailureText(const FetchResult& result, const QUrl& url) {
   return {};
 }
 
-QString readFailureText(const RateReadResult& result) {
-  switch (result.error) {
-    case RateReadError::None:
-      break;
-    case RateReadError::TooLarge:
-      return failure(QCoreApplication::translate(
-          "Calculator",
-          "Le document est trop grand pour être un document de taux (plus de 16 Mio, de "
-          "10 000 jours ou de 256 devises par jour)."));
-    case RateReadError::NotARateDocument:
-      return failure(QCoreApplication::translate(
-                         "Calculator", "Ce document n’est pas un document de taux de la BCE (XML ou CSV).") +
-                     QLatin1Char('\n') +
-                     QCoreApplication::translate(
-                         "Calculator",
-                         "Attendu : les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses "
-                         "fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en "
-                         "contient un."));
-    case RateReadError::NoRates:
-      return failure(QCoreApplication::translate("Calculator", "Le document ne contient aucun taux."));
-    case RateReadError::BadRate:
-      return failure(QCoreApplication::translate("Calculator",
-                                                 "Le document contient un taux inutilisable (« %1 ») : un "
-                                                 "taux doit être un nombre positif et fini.")
-                         .arg(QString::fromStdString(result.detail).trimmed()));
-    case RateReadError::DateOutOfRange:
-      return failure(QCoreApplication::translate("Calculator",
-                                                 "Le document est daté du %1 : les taux de la BCE "
-                                                 "commencent le 04/01/1999 et ne peuvent pas être datés "
-                                                 "d’après demain.")
-                         .arg(shownDate(result.detail)));
-    case RateReadError::RateOutOfRange:
-      return failure(QCoreApplication::translate("Calculator",
-                                                 "Le document contient un taux invraisemblable (« %1 ») : "
-                                                 "un taux doit être compris entre 0,000001 et "
-                                                 "1 000 000 000 unités pour un euro.")
-                         .arg(QString::fromStdString(result.detail)));
-    case RateReadError::RepeatedCode:
-      return failure(QCoreApplication::translate("Calculator",
-                                                 "Le document donne deux fois le taux de « %1 » le même "
-                                                 "jour.")
-                         .arg(QString::fromStdString(result.detail)));
-  }
-  return {};
-}
-
 QString zipFailureText(ZipError error) {
   switch (error) {
     case ZipError::None:
@@ -158,18 +273,6 @@ QString zipFailureText(ZipError error) {
   return {};
 }
 
-QString skippedDaysText(std::size_t count) {
-  return QCoreApplication::translate("Calculator",
-                                     "Jours illisibles ou invraisemblables laissés de côté : %1.")
-      .arg(count);
-}
-
-QString historyNotSavedText(const std::string& path, const WriteResult& result) {
-  return QCoreApplication::translate("Calculator",
-                                     "L’historique des taux n’a pas pu être enregistré dans « %1 » : %2.")
-      .arg(QString::fromStdString(path), failedSaveReason(result));
-}
-
 QString badAddressText(const QString& address) {
   return failure(
       QCoreApplication::translate("Calculator",
@@ -183,69 +286,74 @@ QString unreadableFileText(const QString& path) {
       QCoreApplication::translate("Calculator", "Le fichier « %1 » ne peut pas être lu.").arg(path));
 }
 
-QString changedElsewhereText() {
-  return failure(
-      QCoreApplication::translate("Calculator",
-                                  "Un autre programme a modifié entre-temps le fichier des devises. Les "
-                                  "devises sont relues depuis le fichier."));
+QString sourceTitle(UpdateSource source) {
+  switch (source) {
+    case UpdateSource::Update:
+    case UpdateSource::Automatic:
+      return updateTitle();
+    case UpdateSource::Import:
+      return importTitle();
+    case UpdateSource::PastDay:
+      return dayRatesTitle();
+  }
+  return {};
 }
 
-QString noMatchText(const std::string& isoDate) {
-  return QCoreApplication::translate(
-             "Calculator",
-             "Aucune devise du tableau ne figure parmi les taux BCE du %1 : rien n’a été changé.")
-      .arg(shownDate(isoDate));
+QString preparedText(const PreparedUpdate& prepared) {
+  switch (prepared.outcome) {
+    case PrepareOutcome::Refused:
+      return readFailureText(readError(prepared.error, prepared.detail));
+    case PrepareOutcome::Ready:
+      break;
+    case PrepareOutcome::Older:
+      return olderDocumentQuestion(prepared.day.date, prepared.heldDate.value_or(std::string()));
+  }
+  return {};
 }
 
-QString changeLine(const QString& name, const QString& before, const QString& after) {
-  return QCoreApplication::translate("Calculator", "%1 %2 → %3").arg(name, before, after);
+ResultText learnedText(const PreparedUpdate& prepared, const SettingsFolder& folder) {
+  ResultText notes;
+  if (prepared.skippedDays > 0) notes.text += QLatin1Char('\n') + skippedDaysText(prepared.skippedDays);
+  if (prepared.history.outcome != HistoryMergeOutcome::Merged) {
+    notes.text += QLatin1Char('\n') + historyMergeText(folder.history, prepared.history);
+    notes.failed = true;
+  }
+  return notes;
 }
 
-QString appliedText(const std::string& isoDate, const AppliedRows& rows) {
-  const QString nl(QLatin1Char('\n'));
-  const QString comma = QStringLiteral(", ");
-  QString text =
-      QCoreApplication::translate("Calculator", "Taux BCE du %1 enregistrés.").arg(shownDate(isoDate));
-  if (!rows.changed.isEmpty()) {
-    text += nl + QCoreApplication::translate("Calculator", "Taux changés :") + nl + rows.changed.join(nl);
+QString fileNotSavedText(UpdateFile file, const SettingsFolder& folder, const WriteResult& result) {
+  switch (file) {
+    case UpdateFile::Settings:
+      return failedSaveText(folder.settings, result);
+    case UpdateFile::Date:
+      return dateNotSavedText(folder.date, result);
+    case UpdateFile::Origins:
+      return originsNotSavedText(folder.origins, result);
   }
-  if (!rows.same.isEmpty()) {
-    text += nl + QCoreApplication::translate("Calculator", "Taux inchangés : %1.").arg(rows.same.join(comma));
-  }
-  if (!rows.fixed.isEmpty()) {
-    text += nl + nl +
-            QCoreApplication::translate("Calculator", "Taux fixes de conversion en euro : %1.")
-                .arg(rows.fixed.join(comma));
-  }
-  if (!rows.pegged.isEmpty()) {
-    text += (rows.fixed.isEmpty() ? nl + nl : nl) +
-            QCoreApplication::translate("Calculator", "Parités fixes avec l’euro : %1.")
-                .arg(rows.pegged.join(comma));
-  }
-  if (!rows.missing.isEmpty()) {
-    text += nl + QCoreApplication::translate("Calculator", "Devises qui gardent leur taux : %1.")
-                     .arg(rows.missing.join(comma));
-  }
-  if (!rows.stopped.isEmpty()) {
-    text += nl + QCoreApplication::translate("Calculator",
-                                             "Devises absentes de ce document, qui gardent leur dernier "
-                                             "taux BCE : %1.")
-                     .arg(rows.stopped.join(comma));
-  }
-  return text;
+  return {};
 }
 
-QString olderDocumentQuestion(const std::string& documentDate, const std::string& heldDate) {
-  return QCoreApplication::translate("Calculator",
-                                     "Ces taux sont du %1, plus anciens que des taux du %2 du tableau.\n"
-                                     "Remplacer les taux plus récents par ces taux plus anciens ?")
-      .arg(shownDate(documentDate), shownDate(heldDate));
-}
-
-QString dateNotSavedText(const std::string& path, const WriteResult& result) {
-  return QCoreApplication::translate("Calculator",
-                                     "La date des taux n’a pas pu être enregistrée dans « %1 » : %2.")
-      .arg(QString::fromStdString(path), failedSaveReason(result));
+ResultText committedText(const CommitResult& committed, const PreparedUpdate& prepared,
+                         const SettingsFolder& folder, const std::string& separator) {
+  const std::string& date = prepared.day.date;
+  switch (committed.outcome) {
+    case CommitOutcome::Saved:
+      return {appliedText(date, appliedRows(committed.table, committed.changes, separator)), false};
+    case CommitOutcome::NoMatch:
+      return {noMatchText(date), false};
+    case CommitOutcome::Older:
+      return {olderDocumentQuestion(date, committed.heldDate.value_or(std::string())), false};
+    case CommitOutcome::NotSaved:
+      return {editsFailureText(committed.edits, folder.settings), true};
+    case CommitOutcome::FileNotWritten: {
+      const QString why = fileNotSavedText(committed.file, folder, committed.write);
+      if (!committed.tableSaved) return {failure(why), true};
+      return {appliedText(date, appliedRows(committed.table, committed.changes, separator)) +
+                  QLatin1Char('\n') + why,
+              true};
+    }
+  }
+  return {};
 }
 
 namespace {

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,22 +10,33 @@
 #include "modules/network/network_module.hpp"
 #include "rates/rate_document.hpp"
 #include "rates/rate_origins.hpp"
+#include "rates/update/settings_folder.hpp"
+#include "rates/update/update_commit.hpp"
+#include "rates/update/update_prepare.hpp"
+#include "rates/update/update_source.hpp"
 
 namespace varnotel {
 
-// The titles of the two commands' messages.
+// The title of a message about a rate update from `source`.
+QString sourceTitle(UpdateSource source);
 QString updateTitle();
 QString importTitle();
 QString dayRatesTitle();
 
+// A result as the user is told it: the text, and whether it tells of a failure.
+struct ResultText {
+  QString text;
+  bool failed = false;
+};
+
 // Why the document could not be fetched from `url`; nothing was changed.
 QString fetchFailureText(const FetchResult& result, const QUrl& url);
 
-// Why the fetched or imported document was not used; nothing was changed.
-QString readFailureText(const RateReadResult& result);
-
 // Why the zip file was not used; nothing was changed.
 QString zipFailureText(ZipError error);
+
+// Added to the result when the history file at `path` could not be written.
+QString historyNotSavedText(const std::string& path, const WriteResult& result);
 
 // VARNOTEL_RATES_URL holds `address`, which is not an http or https address.
 QString badAddressText(const QString& address);
@@ -35,40 +44,22 @@ QString badAddressText(const QString& address);
 // The file at `path` could not be read.
 QString unreadableFileText(const QString& path);
 
-// Another program changed the currencies the rates were to change: nothing was written.
-QString changedElsewhereText();
+// The first step's outcome: why the document was refused (nothing was changed); nothing to say
+// when it is ready; the question when it is older than rates the rows hold.
+QString preparedText(const PreparedUpdate& prepared);
 
-// The rates of `isoDate` name no currency of the table: nothing was written.
-QString noMatchText(const std::string& isoDate);
+// What the first step adds to the result: the days left out, and how the kept history took the
+// document's days (its file named from `folder`).
+ResultText learnedText(const PreparedUpdate& prepared, const SettingsFolder& folder);
 
-// What the rates of a day did to the rows, each list as the rows' names without blanks around.
-struct AppliedRows {
-  QStringList changed;  // "GBP 0,8406 → 0,8702": a new rate, the old one before it
-  QStringList same;     // the document's rate was the one held
-  QStringList fixed;    // legacy currencies at their fixed rate
-  QStringList pegged;   // pegged currencies at their parity
-  QStringList missing;  // names the document lacks
-  QStringList stopped;  // an earlier document's rate that this one lacks
-};
+// The second step's outcome: the rates saved, with the changed rows, their old and new rates
+// (in the user's decimal `separator`) and apart the fixed ones, those the document lacks and
+// those it no longer gives; or why nothing was saved. Older is the question, asked again.
+ResultText committedText(const CommitResult& committed, const PreparedUpdate& prepared,
+                         const SettingsFolder& folder, const std::string& separator);
 
-// "GBP 0,8406 → 0,8702".
-QString changeLine(const QString& name, const QString& before, const QString& after);
-
-// The rates of `isoDate` were saved: the changed rows with their old and new rates, then apart
-// the fixed ones, those the document lacks and those it no longer gives.
-QString appliedText(const std::string& isoDate, const AppliedRows& rows);
-
-// The document's rates are older than some the rows hold: replace them anyway?
-QString olderDocumentQuestion(const std::string& documentDate, const std::string& heldDate);
-
-// Added to the result when days of a document were left out.
-QString skippedDaysText(std::size_t count);
-
-// Added to the result when the history file could not be written.
-QString historyNotSavedText(const std::string& path, const WriteResult& result);
-
-// Added to appliedText when the date file could not be written.
-QString dateNotSavedText(const std::string& path, const WriteResult& result);
+// A file of the folder that could not be written, named by what it holds.
+QString fileNotSavedText(UpdateFile file, const SettingsFolder& folder, const WriteResult& result);
 
 // Where a row's rate comes from, the tool tip of its name.
 QString originText(const RateOrigin& origin);

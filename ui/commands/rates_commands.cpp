@@ -10,28 +10,23 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/files/regular_file.hpp"
-#include "core/number_text.hpp"
-#include "core/settings_file.hpp"
-#include "core/settings_merge.hpp"
 #include "modules/archive/archive_module.hpp"
 #include "modules/module_loader.hpp"
-#include "rates/history_file.hpp"
 #include "rates/rate_date_file.hpp"
 #include "rates/rate_document.hpp"
-#include "rates/rate_origins.hpp"
-#include "rates/rate_update.hpp"
 #include "rates/update/settings_folder.hpp"
+#include "rates/update/update_commit.hpp"
+#include "rates/update/update_prepare.hpp"
 #include "rates/xml/rate_document_reader.hpp"
 #include "ui/commands/history_messages.hpp"
 #include "ui/commands/rate_messages.hpp"
 #include "ui/commands/shipped_history.hpp"
-#include "ui/configuration/save_failure.hpp"
 #include "ui/services/rates_address.hpp"
 #include "ui/widgets/file_name_icons.hpp"
 #include "ui/widgets/message_box.hpp"
@@ -65,20 +60,17 @@ QString shownPath(const QString& path) {
   return QString(QChar(0x2026)) + QDir::separator() + name;
 }
 
-// The name of a row, as the table holds it without surrounding blanks.
-QString rowName(const CurrencyTable& table, int row) {
-  return QString::fromStdString(table[static_cast<std::size_t>(row)].currencyName).trimmed();
+// The program's reader of rate documents, XML or CSV.
+RateDays readDocument(std::string_view bytes, int today) {
+  return readRateDays(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), today);
 }
 
-// The origins just made, and those kept before of every other name (rows another program added).
-RateOrigins mergedOrigins(const RateOrigins& made, const RateOrigins& before) {
-  RateOrigins merged = made;
-  for (const OriginEntry& entry : before.entries) {
-    const bool known = std::any_of(made.entries.begin(), made.entries.end(),
-                                   [&](const OriginEntry& e) { return e.name == entry.name; });
-    if (!known) merged.entries.push_back(entry);
-  }
-  return merged;
+std::string_view viewOf(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+bool fromNetwork(UpdateSource source) {
+  return source == UpdateSource::Update || source == UpdateSource::Automatic;
 }
 
 }  // namespace
@@ -100,23 +92,23 @@ RatesCommands::~RatesCommands() {
   if (updating()) QApplication::restoreOverrideCursor();
 }
 
-void RatesCommands::update() { startUpdate(false); }
+void RatesCommands::update() { startUpdate(UpdateSource::Update); }
 
-bool RatesCommands::updateQuietly() { return startUpdate(true); }
+bool RatesCommands::updateQuietly() { return startUpdate(UpdateSource::Automatic); }
 
-bool RatesCommands::startUpdate(bool quiet) {
+bool RatesCommands::startUpdate(UpdateSource source) {
   if (updating()) return false;
   // The next update closes the result of the last one.
   if (result_) result_->close();
   const std::optional<QUrl> url = ratesAddress();
   if (!url) {
-    report(updateTitle(), badAddressText(ratesAddressText()), true, quiet);
+    report(source, badAddressText(ratesAddressText()), true);
     return false;
   }
-  if (!loadFetcher(quiet)) return false;
-  const bool started =
-      fetcher_->fetch({*url, kReadBytes, kFetchTimeLimit},
-                      [this, url = *url, quiet](const FetchResult& result) { fetched(result, url, quiet); });
+  if (!loadFetcher(source)) return false;
+  const bool started = fetcher_->fetch(
+      {*url, kReadBytes, kFetchTimeLimit},
+      [this, url = *url, source](const FetchResult& result) { fetched(result, url, source); });
   if (!started) return false;
   QApplication::setOverrideCursor(Qt::BusyCursor);
   emit busyChanged(true);
@@ -124,11 +116,11 @@ bool RatesCommands::startUpdate(bool quiet) {
 }
 
 Metered RatesCommands::metered() {
-  if (!loadFetcher(true)) return Metered::Unknown;
+  if (!loadFetcher(UpdateSource::Automatic)) return Metered::Unknown;
   return network_->metered();
 }
 
-bool RatesCommands::loadFetcher(bool quiet) {
+bool RatesCommands::loadFetcher(UpdateSource source) {
   if (fetcher_) return true;
   QString error;
   if (auto* module = loadModule<NetworkModule>(QString::fromLatin1(kNetworkModuleName), error)) {
@@ -136,18 +128,20 @@ bool RatesCommands::loadFetcher(bool quiet) {
     fetcher_ = module->createFetcher();
     return true;
   }
-  report(updateTitle(), missingModuleText(updateTitle(), error), true, quiet);
+  report(source, missingModuleText(updateTitle(), error), true);
   return false;
 }
 
-void RatesCommands::fetched(const FetchResult& result, const QUrl& url, bool quiet) {
+void RatesCommands::fetched(const FetchResult& result, const QUrl& url, UpdateSource source) {
   QApplication::restoreOverrideCursor();
   if (result.error != FetchError::None) {
-    report(updateTitle(), fetchFailureText(result, url), true, quiet);
+    report(source, fetchFailureText(result, url), true);
   } else {
-    apply(result.body, updateTitle(), quiet);
+    apply(result.body, source);
   }
   emit busyChanged(false);
+  // An update waiting for the answer to its question ends once it is answered.
+  if (result.error != FetchError::None) ended(source);
 }
 
 void RatesCommands::importFromDialog() {
@@ -178,69 +172,93 @@ void RatesCommands::importFile(const QString& path) {
   // could block or never end.
   const std::optional<std::string> bytes = readRegularFile(path.toStdString(), kReadBytes);
   if (!bytes) {
-    tell(importTitle(), unreadableFileText(shownPath(QDir::toNativeSeparators(path))), true);
+    report(UpdateSource::Import, unreadableFileText(shownPath(QDir::toNativeSeparators(path))), true);
     return;
   }
   if (!looksLikeZip(*bytes)) {
-    apply(QByteArray::fromStdString(*bytes), importTitle(), false);
+    apply(QByteArray::fromStdString(*bytes), UpdateSource::Import);
     return;
   }
   // A zip is opened by the archive module, loaded the first time one is imported.
   QString error;
   auto* archive = loadModule<ArchiveModule>(QString::fromLatin1(kArchiveModuleName), error);
   if (archive == nullptr) {
-    tell(importTitle(), missingModuleText(importTitle(), error), true);
+    report(UpdateSource::Import, missingModuleText(importTitle(), error), true);
     return;
   }
   const ZipRead unpacked =
       archive->readZip(QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size())));
   if (unpacked.error != ZipError::None) {
-    tell(importTitle(), zipFailureText(unpacked.error), true);
+    report(UpdateSource::Import, zipFailureText(unpacked.error), true);
     return;
   }
-  apply(QByteArray::fromStdString(unpacked.document), importTitle(), false);
+  apply(QByteArray::fromStdString(unpacked.document), UpdateSource::Import);
 }
 
-void RatesCommands::apply(const QByteArray& document, const QString& title, bool quiet) {
-  const int today = currentDay();
-  const RateDays read = readRateDays(document, today);
-  if (read.error != RateReadError::None) {
-    report(title, readFailureText(readError(read.error, read.detail)), true, quiet);
-    return;
-  }
-  // Every day the document holds is kept, whether or not the table takes its newest day.
-  const HistoryMerge learned = history_.learn(read.days, today);
-  QString notes;
-  if (read.skipped > 0) notes += QLatin1Char('\n') + skippedDaysText(read.skipped);
-  const bool kept = learned.outcome == HistoryMergeOutcome::Merged;
-  if (!kept) notes += QLatin1Char('\n') + historyMergeText(folder_.history, learned);
-  take(*read.days.day(read.days.newest()), title, {notes, !kept, quiet});
+void RatesCommands::apply(const QByteArray& document, UpdateSource source) {
+  take(prepareDocument(folder_, history_, readDocument, viewOf(document), source, currentDay()));
 }
 
-void RatesCommands::applyDay(const RateDocument& day) { take(day, dayRatesTitle(), {}, true); }
+void RatesCommands::applyDay(const RateDocument& day) {
+  take(prepareDay(folder_, day, UpdateSource::PastDay));
+}
 
-void RatesCommands::take(const RateDocument& day, const QString& title, const Notes& notes, bool pastDay) {
-  const RateOrigins origins = readRateOrigins(folder_.origins, folder_.date);
-  const std::optional<std::string> newer = newerHeldDate(calc_.table, day, origins);
-  if (!newer) {
-    storeDay(day, title, notes, pastDay);
+void RatesCommands::take(const PreparedUpdate& prepared) {
+  switch (prepared.outcome) {
+    case PrepareOutcome::Refused:
+      report(prepared.source, preparedText(prepared), true);
+      ended(prepared.source);
+      return;
+    case PrepareOutcome::Ready:
+      commit(prepared, false);
+      return;
+    case PrepareOutcome::Older:
+      askOlder(prepared, prepared.heldDate.value_or(std::string()));
+      return;
+  }
+}
+
+void RatesCommands::askOlder(const PreparedUpdate& prepared, const std::string& heldDate) {
+  // Unasked, older rates never replace newer ones; only a failure of the history is told.
+  if (prepared.source == UpdateSource::Automatic) {
+    const ResultText notes = learnedText(prepared, folder_);
+    if (notes.failed) report(prepared.source, notes.text.trimmed(), true);
+    ended(prepared.source);
     return;
   }
-  // Unasked, older rates never replace newer ones.
-  if (notes.quiet) return;
   // The question waits until the user stops typing, so that keys meant for the window do not
   // answer it.
-  whenTypingPauses([this, day, title, notes, pastDay, held = *newer] {
-    if (askOlder(day.date, held)) storeDay(day, title, notes, pastDay);
+  whenTypingPauses([this, prepared, heldDate] {
+    PreparedUpdate answered = prepared;
+    answered.heldDate = heldDate;
+    if (askYesNo(window_, sourceTitle(prepared.source), preparedText(answered))) {
+      commit(answered, true);
+    } else {
+      ended(prepared.source);
+    }
   });
 }
 
-void RatesCommands::storeDay(const RateDocument& day, const QString& title, const Notes& notes,
-                             bool pastDay) {
-  // Set before the reload that store ends with, so that the window draws the day as it is.
-  const bool before = pastDay_;
-  pastDay_ = pastDay;
-  if (!store(day, title, notes)) pastDay_ = before;
+void RatesCommands::commit(const PreparedUpdate& prepared, bool agreed) {
+  const CommitResult committed = commitUpdate(folder_, calc_.decimalSeparator, prepared, agreed);
+  if (committed.outcome == CommitOutcome::Older) {
+    // Another program saved newer rates than those the question named (or than any, unasked).
+    PreparedUpdate older = prepared;
+    older.outcome = PrepareOutcome::Older;
+    askOlder(older, committed.heldDate.value_or(std::string()));
+    return;
+  }
+  const bool saved = committed.outcome == CommitOutcome::Saved || committed.tableSaved;
+  if (saved) {
+    // Set before the reload, so that the window draws the day as it is.
+    pastDay_ = prepared.source == UpdateSource::PastDay;
+    reload_();
+    if (fromNetwork(prepared.source)) emit updateSucceeded();
+  }
+  const ResultText result = committedText(committed, prepared, folder_, calc_.decimalSeparator);
+  const ResultText notes = learnedText(prepared, folder_);
+  report(prepared.source, result.text + notes.text, result.failed || notes.failed);
+  ended(prepared.source, saved ? prepared.day.date : std::string());
 }
 
 void RatesCommands::whenTypingPauses(std::function<void()> then) {
@@ -253,75 +271,13 @@ void RatesCommands::whenTypingPauses(std::function<void()> then) {
                      [this, then = std::move(then)]() mutable { whenTypingPauses(std::move(then)); });
 }
 
-bool RatesCommands::askOlder(const std::string& documentDate, const std::string& heldDate) {
-  return askYesNo(window_, importTitle(), olderDocumentQuestion(documentDate, heldDate));
+void RatesCommands::report(UpdateSource source, const QString& text, bool failed) {
+  if (failed && fromNetwork(source)) emit updateFailed(text);
+  if (source != UpdateSource::Automatic) tell(sourceTitle(source), text, failed);
 }
 
-bool RatesCommands::store(const RateDocument& day, const QString& title, const Notes& notes) {
-  const RateOrigins origins = readRateOrigins(folder_.origins, folder_.date);
-  CALC changed = calc_;
-  const RateChanges changes = applyRates(changed.table, day, origins);
-  if (changes.empty()) {
-    report(title, noMatchText(day.date) + notes.text, notes.failed, notes.quiet);
-    return false;
-  }
-  // Only the records whose rate changes are rewritten, under the lock, into the file as it
-  // stands, so what another program saved meanwhile is kept.
-  const EditsResult saved = saveRecordEdits(calc_, recordEdits(calc_, changed));
-  if (saved.outcome == EditsOutcome::WriteFailed) {
-    report(title, failedSaveText(saved.lockPath.empty() ? calc_.settingsPath : saved.lockPath, saved.write),
-           true, notes.quiet);
-    return false;
-  }
-  if (saved.outcome == EditsOutcome::Unreadable) {
-    report(title, unreadableRestText(calc_.settingsPath, saved.line), true, notes.quiet);
-    return false;
-  }
-  if (saved.outcome == EditsOutcome::KeptChanging) {
-    report(title, keptChangingText(calc_.settingsPath), true, notes.quiet);
-    return false;
-  }
-  if (saved.outcome != EditsOutcome::Saved) {
-    reload_();
-    report(title, changedElsewhereText(), true, notes.quiet);
-    return false;
-  }
-  const WriteResult dated = writeRateDate(folder_.date, day.date);
-  const WriteResult origined = writeRateOrigins(folder_.origins, mergedOrigins(changes.origins, origins));
-  reload_();
-  QString text = appliedText(day.date, appliedRows(changed.table, changes));
-  if (!dated.ok()) text += QLatin1Char('\n') + dateNotSavedText(folder_.date, dated);
-  if (!origined.ok()) {
-    text += QLatin1Char('\n') + dateNotSavedText(folder_.origins, origined);
-  }
-  if (title == updateTitle()) emit updateSucceeded();
-  report(title, text + notes.text, !dated.ok() || !origined.ok() || notes.failed, notes.quiet);
-  return true;
-}
-
-AppliedRows RatesCommands::appliedRows(const CurrencyTable& table, const RateChanges& changes) const {
-  AppliedRows rows;
-  const std::string& separator = calc_.decimalSeparator;
-  for (const RateChange& change : changes.updated) {
-    const QString name = rowName(table, change.row);
-    const QString before = QString::fromStdString(valueText(change.before, separator)).trimmed();
-    const QString after = QString::fromStdString(numberText(change.after, separator));
-    if (parseNumber(change.before, separator) == change.after) {
-      rows.same << name;
-    } else {
-      rows.changed << changeLine(name, before, after);
-    }
-  }
-  for (const int row : changes.fixed) rows.fixed << rowName(table, row);
-  for (const int row : changes.pegged) rows.pegged << rowName(table, row);
-  for (const int row : changes.missing) rows.missing << rowName(table, row);
-  for (const int row : changes.stopped) rows.stopped << rowName(table, row);
-  return rows;
-}
-
-void RatesCommands::report(const QString& title, const QString& text, bool failed, bool quiet) {
-  if (failed && title == updateTitle()) emit updateFailed(text);
-  if (!quiet) tell(title, text, failed);
+void RatesCommands::ended(UpdateSource source, const std::string& savedDay) {
+  if (fromNetwork(source)) emit updateEnded(source, QString::fromStdString(savedDay));
 }
 
 void RatesCommands::tell(const QString& title, const QString& text, bool failed) {

@@ -1,4 +1,7 @@
-// The main window's rate commands: update from the network, import a file, a file dropped on it.
+// The main window's rate commands: update from the network, import a file, a file dropped on it,
+// the rates of a past day. Each document goes through the update's two steps in rates/update
+// (prepareDocument, then commitUpdate); the window only asks the question of older rates, shows
+// the outcome and reloads the table.
 #pragma once
 
 #include <QElapsedTimer>
@@ -12,8 +15,9 @@
 #include "core/currency_table.hpp"
 #include "modules/network/network_module.hpp"
 #include "rates/history_store.hpp"
-#include "rates/rate_update.hpp"
 #include "rates/update/settings_folder.hpp"
+#include "rates/update/update_prepare.hpp"
+#include "rates/update/update_source.hpp"
 #include "ui/commands/rate_messages.hpp"
 
 class QByteArray;
@@ -36,8 +40,8 @@ class RatesCommands : public QObject {
   // Fetches the rates in the background (busy cursor meanwhile) and applies them; ignored while
   // an update runs.
   void update();
-  // The same without any message: success shows in the rows, a failure only through
-  // updateFailed; older rates than those held are left alone. False when no update started.
+  // The automatic update's: without any message (success shows in the rows, a failure only
+  // through updateFailed), older rates than those held left alone. False when none started.
   bool updateQuietly();
   // Whether the connection is metered; loads the network module.
   Metered metered();
@@ -62,47 +66,37 @@ class RatesCommands : public QObject {
   QString dateLine() const;
 
  signals:
-  // An update started or ended.
+  // An update from the network started or ended.
   void busyChanged(bool busy);
-  // An update failed, for `reason`; or saved the rates.
+  // An update from the network failed, for `reason`; or saved the rates.
   void updateFailed(const QString& reason);
   void updateSucceeded();
+  // An update from the network (`source`: Update or Automatic) has ended, its question answered:
+  // `savedDay` is the date of the rates it saved ("YYYY-MM-DD"), empty when it saved none.
+  void updateEnded(UpdateSource source, const QString& savedDay);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // What ends a result: notes of the history, whether they tell of a failure, and whether the
-  // result is shown at all.
-  struct Notes {
-    QString text;
-    bool failed = false;
-    bool quiet = false;
-  };
-
-  bool startUpdate(bool quiet);
-  bool loadFetcher(bool quiet);
-  void fetched(const FetchResult& result, const QUrl& url, bool quiet);
-  // Reads the document and keeps its days in the history; its newest day, when older than rates
-  // the rows hold, is applied only if the user agrees.
-  void apply(const QByteArray& document, const QString& title, bool quiet);
-  // Applies the day, after asking when it is older than the rates the rows hold.
-  void take(const RateDocument& day, const QString& title, const Notes& notes, bool pastDay = false);
-  // store, the rates being those of a past day when `pastDay`.
-  void storeDay(const RateDocument& day, const QString& title, const Notes& notes, bool pastDay);
-  // Applies the day to a copy of the table, saves, writes the date and origin files, reloads;
-  // `notes` end the result. True when it saved rates.
-  bool store(const RateDocument& day, const QString& title, const Notes& notes);
-  AppliedRows appliedRows(const CurrencyTable& table, const RateChanges& changes) const;
-  // The modal question, «Non» by default and on Escape.
-  bool askOlder(const std::string& documentDate, const std::string& heldDate);
+  bool startUpdate(UpdateSource source);
+  bool loadFetcher(UpdateSource source);
+  void fetched(const FetchResult& result, const QUrl& url, UpdateSource source);
+  // The document's two steps: prepared (read, its days learned), then committed once the
+  // question of older rates, if any, has its answer.
+  void apply(const QByteArray& document, UpdateSource source);
+  void take(const PreparedUpdate& prepared);
+  void commit(const PreparedUpdate& prepared, bool agreed);
+  // The question of older rates, asked once the typing pauses; a yes commits them.
+  void askOlder(const PreparedUpdate& prepared, const std::string& heldDate);
   // Runs `then` once no key has been typed in the window for kTypingPause.
   void whenTypingPauses(std::function<void()> then);
   bool typedKey(QObject* watched, QEvent* event);
-  // The result: told to the date line when an update failed, and unless quiet shown in a
-  // window of its own that leaves the keyboard to the main window.
-  void report(const QString& title, const QString& text, bool failed, bool quiet);
+  // The result: told to the date line when an update from the network failed, and unless the
+  // update is automatic shown in a window of its own that leaves the keyboard to the main window.
+  void report(UpdateSource source, const QString& text, bool failed);
   void tell(const QString& title, const QString& text, bool failed);
+  void ended(UpdateSource source, const std::string& savedDay = {});
   // Where the file dialog opens: the folder last used, else the download folder, else home.
   QString importFolder() const;
 

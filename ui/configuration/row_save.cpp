@@ -20,17 +20,6 @@ void warn(QWidget* parent, const QString& text) {
   showMessage(parent, QMessageBox::Warning, QStringLiteral("Varnotel"), text);
 }
 
-QString changedElsewhereText(bool tableFull) {
-  return tableFull ? QCoreApplication::translate(
-                         "Configuration",
-                         "Un autre programme a entre-temps rempli les 19 lignes de devises : rien n’a été "
-                         "enregistré. Les devises sont relues depuis le fichier.")
-                   : QCoreApplication::translate(
-                         "Configuration",
-                         "Un autre programme a entre-temps modifié ou supprimé cette devise : rien n’a été "
-                         "enregistré. Les devises sont relues depuis le fichier.");
-}
-
 // The flag file after the save: the edited row's entry set or taken out, and the entries of names
 // no row of the saved file shows on the European Union's entry left out.
 RowFlags flagsAfter(const CALC& calc, const RowSave& save) {
@@ -70,26 +59,22 @@ RowSaveOutcome saveRow(CALC& calc, const RowSave& save, QWidget* parent) {
     edits.push_back(*edit);
   }
   const EditsResult saved = saveRecordEdits(calc, edits);
+  if (saved.outcome == EditsOutcome::Saved) {
+    calc.table[static_cast<std::size_t>(save.row)] = save.edited;
+    saveFlags(calc, save, parent);
+    return RowSaveOutcome::Saved;
+  }
+  warn(parent, editsFailureText(saved, calc.settingsPath));
   switch (saved.outcome) {
     case EditsOutcome::Saved:
-      calc.table[static_cast<std::size_t>(save.row)] = save.edited;
-      saveFlags(calc, save, parent);
-      return RowSaveOutcome::Saved;
     case EditsOutcome::WriteFailed:
-      // The file kept its content: the same values can be saved again.
-      warn(parent, failedSaveText(saved.lockPath.empty() ? calc.settingsPath : saved.lockPath, saved.write));
-      return RowSaveOutcome::Failed;
     case EditsOutcome::Unreadable:
-      // The same: the values stay for after the file's repair.
-      warn(parent, unreadableRestText(calc.settingsPath, saved.line));
-      return RowSaveOutcome::Failed;
     case EditsOutcome::KeptChanging:
-      // The same, for after the other program's end.
-      warn(parent, keptChangingText(calc.settingsPath));
-      return RowSaveOutcome::Failed;
+      // The file kept its content: the same values can be saved again (after the file's repair,
+      // or once the other program has ended).
+      break;
     case EditsOutcome::RecordChanged:
     case EditsOutcome::TableFull:
-      warn(parent, changedElsewhereText(saved.outcome == EditsOutcome::TableFull));
       return RowSaveOutcome::ChangedElsewhere;
   }
   return RowSaveOutcome::Failed;

@@ -66,4 +66,28 @@ QString keptChangingText(const std::string& path) {
       .arg(QString::fromStdString(path));
 }
 
+QString editsFailureText(const EditsResult& result, const std::string& settingsPath) {
+  switch (result.outcome) {
+    case EditsOutcome::Saved:
+      break;
+    case EditsOutcome::RecordChanged:
+      return QCoreApplication::translate(
+          "Configuration",
+          "Un autre programme a entre-temps modifié ou supprimé cette devise : rien n’a été "
+          "enregistré. Les devises sont relues depuis le fichier.");
+    case EditsOutcome::TableFull:
+      return QCoreApplication::translate(
+          "Configuration",
+          "Un autre programme a entre-temps rempli les 19 lignes de devises : rien n’a été "
+          "enregistré. Les devises sont relues depuis le fichier.");
+    case EditsOutcome::Unreadable:
+      return unreadableRestText(settingsPath, result.line);
+    case EditsOutcome::KeptChanging:
+      return keptChangingText(settingsPath);
+    case EditsOutcome::WriteFailed:
+      return failedSaveText(result.lockPath.empty() ? settingsPath : result.lockPath, result.write);
+  }
+  return {};
+}
+
 }  // namespace varnotel

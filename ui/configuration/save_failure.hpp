@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/files/atomic_file.hpp"
+#include "core/settings_merge.hpp"
 
 namespace varnotel {
 
@@ -21,5 +22,9 @@ QString unreadableRestText(const std::string& path, std::size_t line);
 
 // Another program saved the file at `path` during each of the save's attempts: nothing was saved.
 QString keptChangingText(const std::string& path);
+
+// Why a save of edits into the settings file at `settingsPath` did not save them (empty for Saved),
+// wherever the table is saved: the dialog, an update of the rates.
+QString editsFailureText(const EditsResult& result, const std::string& settingsPath);
 
 }  // namespace varnotel

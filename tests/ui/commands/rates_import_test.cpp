@@ -241,33 +241,35 @@ class RatesImportTest : public RatesWindowTest {
     QVERIFY(QDir(folder).removeRecursively());
     const CurrencyTable before = calc_.table;
     rates().importFile(QString::fromLatin1(kDaily));
+    // The history, kept in the same folder, could not take the file's days either.
     QCOMPARE(
         messages_->texts.front(),
         QString::fromUtf8("Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB\u00A0: "
-                          "le dossier n\u2019existe pas")
-            .arg(path));
+                          "le dossier n\u2019existe pas\n"
+                          "L\u2019historique des taux n\u2019a pas pu \u00EAtre enregistr\u00E9 dans "
+                          "\u00AB\u00A0%2\u00A0\u00BB\u00A0: le dossier n\u2019existe pas.")
+            .arg(path, folder + QStringLiteral("/varnotel.history.csv")));
     QCOMPARE(messages_->icons.front(), QMessageBox::Warning);
     QVERIFY(std::get<double>(calc_.table[1].rate) == std::get<double>(before[1].rate));
     QCOMPARE(readout(1), QStringLiteral("80"));  // 100 Euro at the old rate
     QVERIFY(!QFileInfo::exists(folder));         // nothing written, not even the date
   }
 
-  // Another program saved the table after this window loaded it: its records are not lost.
+  // Another program saved the table after this window loaded it: the rates are applied to the
+  // file as it stands, and its records are not lost.
   void changesMadeElsewhereAreKept_data() {
     QTest::addColumn<QByteArray>("elsewhere");
     QTest::addColumn<QByteArray>("saved");
     QTest::addColumn<QString>("text");
     const QByteArray dem = records({" 5 ", "DEM", " 2 ", " 1.95583 "});
-    QTest::newRow("a record added meanwhile stays") << kTable + dem << kUpdated + dem << kApplied;
+    QString withDem = kApplied;
+    withDem.replace(QStringLiteral(": FRF."), QStringLiteral(": FRF, DEM."));
+    QTest::newRow("a record added meanwhile stays") << kTable + dem << kUpdated + dem << withDem;
     QByteArray otherGbp = kTable;
     otherGbp.replace(" 0.8 ", " 0.81 ");
-    QTest::newRow("a record to update changed meanwhile: nothing written")
-        << otherGbp << otherGbp
-        << QString::fromUtf8(
-               "Un autre programme a modifi\u00E9 entre-temps le fichier des devises. Les devises sont "
-               "relues "
-               "depuis le fichier.") +
-               kUnchanged;
+    QString fromOtherGbp = kApplied;
+    fromOtherGbp.replace(QStringLiteral("GBP 0.8 "), QStringLiteral("GBP 0.81 "));
+    QTest::newRow("a rate changed meanwhile is the one replaced") << otherGbp << kUpdated << fromOtherGbp;
   }
 
   void changesMadeElsewhereAreKept() {

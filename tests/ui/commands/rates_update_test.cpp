@@ -1,5 +1,6 @@
 // The update of the rates on a real window against a local server (F5 and the menu's command):
 // what is saved, what the rows and the context menu show, what the user is told when it fails.
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTcpServer>
@@ -72,6 +73,23 @@ class RatesUpdateTest : public RatesWindowTest {
                  QString::fromUtf8("\u00A0\u00BB ne peut plus \u00EAtre lu \u00E0 partir de sa ligne 20.")),
              qPrintable(messages_->texts.front()));
     QCOMPARE(readBytes(settings()), table);
+  }
+
+  // The origin file cannot take the rates' provenance: found before anything is written, so the
+  // table, the date and the origins stay in step, and the message names the file by what it holds.
+  void anOriginFileThatCannotBeWrittenChangesNothing() {
+    const QString origins = dir_->filePath(QStringLiteral("varnotel.origins"));
+    QVERIFY(QDir().mkdir(origins));
+    start(kTable);
+    updateFrom(server_->url("eurofxref-daily.xml"));
+    QCOMPARE(messages_->texts.front(),
+             QString::fromUtf8("La provenance des taux n\u2019a pas pu \u00EAtre enregistr\u00E9e dans "
+                               "\u00AB\u00A0%1\u00A0\u00BB\u00A0: le fichier est un dossier.")
+                     .arg(origins) +
+                 kUnchanged);
+    QCOMPARE(messages_->icons.front(), QMessageBox::Warning);
+    QCOMPARE(readBytes(settings()), kTable);
+    QVERIFY(!QFile::exists(dateFile()));
   }
 
   void anUpdateSavesTheRatesAndRefreshesTheRows() {
