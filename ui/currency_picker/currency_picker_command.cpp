@@ -108,7 +108,8 @@ void CurrencyPickerCommand::fill(std::int16_t row, const PickerLine& line) {
     const SettingsFolder folder(calc_.settingsPath);
     const WriteResult written = writeRateOrigins(folder.origins, originsWith(calc_, folder, line.entry));
     if (!written.ok())
-      showMessage(window_, QMessageBox::Warning, pickerTitle(), dateNotSavedText(folder.origins, written));
+      showMessage(window_, QMessageBox::Warning, pickerTitle(),
+                  fileNotSavedText(UpdateFile::Origins, folder, written));
   }
   reload_(before);
 }
