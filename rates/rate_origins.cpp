@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 #include "core/ascii_text.hpp"
@@ -103,22 +104,20 @@ RateOrigin originOf(const RateOrigins& origins, const CurrencyRow& row) {
   return {};
 }
 
-std::optional<std::string> commonRatesDate(const CurrencyTable& table, const RateOrigins& origins) {
-  std::map<std::string, int> counts;
+RatesDate ratesDate(const CurrencyTable& table, const RateOrigins& origins) {
+  std::map<std::string, std::vector<std::string>> byDate;  // ascending dates
   for (std::size_t r = 1; r < table.size(); ++r) {
     if (!table[r].used()) continue;
     const RateOrigin origin = originOf(origins, table[r]);
-    if (origin.kind == OriginKind::Ecb || origin.kind == OriginKind::EcbAbsent) ++counts[origin.date];
+    if (origin.kind == OriginKind::Ecb || origin.kind == OriginKind::EcbAbsent)
+      byDate[origin.date].emplace_back(withoutBlanks(table[r].currencyName));
   }
-  std::optional<std::string> best;
-  int bestCount = 0;
-  for (const auto& [date, count] : counts) {  // ascending dates: a later one wins a tie
-    if (count >= bestCount) {
-      best = date;
-      bestCount = count;
-    }
-  }
-  return best;
+  RatesDate result;
+  if (byDate.empty()) return result;
+  result.date = byDate.rbegin()->first;
+  byDate.erase(std::prev(byDate.end()));
+  for (auto& [date, names] : byDate) result.behind.push_back({date, std::move(names)});
+  return result;
 }
 
 std::string originsText(const RateOrigins& origins) {

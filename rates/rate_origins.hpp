@@ -58,9 +58,24 @@ std::string originKey(std::string_view currencyName);
 // date file's date.
 RateOrigin originOf(const RateOrigins& origins, const CurrencyRow& row);
 
-// The date of rates most used rows hold (the newest of equally common ones): ECB rates count,
-// fixed and typed ones do not. Nothing when no row holds an ECB rate.
-std::optional<std::string> commonRatesDate(const CurrencyTable& table, const RateOrigins& origins);
+// The rows whose ECB rates are of one earlier day than the rates' date.
+struct RowsBehind {
+  std::string date;                // "YYYY-MM-DD"
+  std::vector<std::string> names;  // as the rows hold them, without blanks around, in row order
+
+  bool operator==(const RowsBehind&) const = default;
+};
+
+// The date of the rates in use: the newest day of the ECB rates the used rows hold (fixed, pegged
+// and typed rates do not count), and the rows whose ECB rates are older (no later document rated
+// them: a currency the ECB stopped, a code of the user's own), by their days, oldest first.
+struct RatesDate {
+  std::optional<std::string> date;  // nothing when no row holds an ECB rate
+  std::vector<RowsBehind> behind;
+
+  bool operator==(const RatesDate&) const = default;
+};
+RatesDate ratesDate(const CurrencyTable& table, const RateOrigins& origins);
 
 // The file's text, and the origins a text holds (nothing for a text that is not such a file). A
 // pegged rate is known by its name and rate, so the text leaves it out like a typed one: an

@@ -1144,6 +1144,10 @@ Kurse oder einer nicht umgerechneten Zeile der Datei, 2 bei einem Aufruffehler.
         <source>en retard de %1 jours ouvrés</source>
         <translation>%1 Arbeitstage im Rückstand</translation>
     </message>
+    <message>
+        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
+        <translation>%1: EZB-Kurse vom %2, die kein neueres Dokument enthält.</translation>
+    </message>
 </context>
 <context>
     <name>varnotel::ChartWindow</name>

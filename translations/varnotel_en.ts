@@ -1143,6 +1143,10 @@ or a line of the file not converted, 2 for a usage error.
         <source>en retard de %1 jours ouvrés</source>
         <translation>%1 working days behind</translation>
     </message>
+    <message>
+        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
+        <translation>%1: ECB rates of %2, which no later document gives.</translation>
+    </message>
 </context>
 <context>
     <name>varnotel::ChartWindow</name>

@@ -1143,6 +1143,10 @@ de cambio o una línea del archivo no convertida, 2 para un error de uso.
         <source>en retard de %1 jours ouvrés</source>
         <translation>con %1 días hábiles de retraso</translation>
     </message>
+    <message>
+        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
+        <translation>%1: tipos de cambio del BCE del %2, que ningún documento más reciente da.</translation>
+    </message>
 </context>
 <context>
     <name>varnotel::ChartWindow</name>

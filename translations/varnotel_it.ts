@@ -1143,6 +1143,10 @@ tassi o una riga del file non convertita, 2 per un errore di utilizzo.
         <source>en retard de %1 jours ouvrés</source>
         <translation>in ritardo di %1 giorni lavorativi</translation>
     </message>
+    <message>
+        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
+        <translation>%1: tassi BCE del %2, che nessun documento più recente riporta.</translation>
+    </message>
 </context>
 <context>
     <name>varnotel::ChartWindow</name>

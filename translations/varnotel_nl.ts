@@ -1143,6 +1143,10 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
         <source>en retard de %1 jours ouvrés</source>
         <translation>%1 werkdagen achterstand</translation>
     </message>
+    <message>
+        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
+        <translation>%1: ECB-koersen van %2, die geen recenter document geeft.</translation>
+    </message>
 </context>
 <context>
     <name>varnotel::ChartWindow</name>

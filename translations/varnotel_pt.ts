@@ -1143,6 +1143,10 @@ uma linha do ficheiro não convertida, 2 para um erro de utilização.
         <source>en retard de %1 jours ouvrés</source>
         <translation>com %1 dias úteis de atraso</translation>
     </message>
+    <message>
+        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
+        <translation>%1: taxas do BCE de %2, que nenhum documento mais recente indica.</translation>
+    </message>
 </context>
 <context>
     <name>varnotel::ChartWindow</name>

@@ -53,7 +53,7 @@ TEST(RateOrigins, TrueAfterEveryKindOfChange) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(originOf(read, table[static_cast<std::size_t>(c.row)]), c.origin) << c.row;
-  EXPECT_EQ(commonRatesDate(table, read), "2026-07-07");
+  EXPECT_EQ(ratesDate(table, read).date, "2026-07-07");
   // A parity is known by its name and rate: the file keeps no line an earlier version would
   // refuse, and a rate typed over it is typed.
   EXPECT_EQ(test_files::contentOf(folder / kRateOriginsFileName).find("XOF"), std::string::npos);
@@ -61,19 +61,26 @@ TEST(RateOrigins, TrueAfterEveryKindOfChange) {
   EXPECT_EQ(originOf(read, table[5]), RateOrigin{});
 }
 
-TEST(RateOrigins, TheDateMostRowsHave) {
+// The newest day of the rows' ECB rates; the rows of older days are named with their days.
+TEST(RateOrigins, TheNewestDayAndTheRowsBehindIt) {
   RateOrigins origins;
   origins.entries = {{"GBP", 0.8, {OriginKind::Ecb, "2026-07-06"}},
                      {"USD", 1.1, {OriginKind::Ecb, "2026-07-06"}},
                      {"RUB", 90, {OriginKind::EcbAbsent, "2022-03-01"}},
                      {"CHF", 0.9, {OriginKind::Ecb, "2026-07-07"}}};
-  EXPECT_EQ(
-      commonRatesDate(test_table::of({{40, "GBP", 0.8}, {8, "USD", 1.1}, {30, "RUB", 90.0}, {7, "CHF", 0.9}}),
-                      origins),
-      "2026-07-06");
-  EXPECT_EQ(commonRatesDate(test_table::of({{40, "GBP", 0.8}, {7, "CHF", 0.9}}), origins), "2026-07-07");
-  EXPECT_EQ(commonRatesDate(test_table::of({{11, "FRF", 6.55957}, {7, "XYZ", 2.0}}), origins), std::nullopt);
-  EXPECT_EQ(commonRatesDate(test_table::of({}), origins), std::nullopt);
+  const struct {
+    const char* what;
+    CurrencyTable table;
+    RatesDate date;
+  } cases[] = {
+      {"two rows a day behind, one the ECB stopped",
+       test_table::of({{40, "GBP", 0.8}, {8, " usd", 1.1}, {30, "RUB", 90.0}, {7, "CHF", 0.9}}),
+       {"2026-07-07", {{"2022-03-01", {"RUB"}}, {"2026-07-06", {"GBP", "usd"}}}}},
+      {"a stopped row alone", test_table::of({{30, "RUB", 90.0}, {11, "FRF", 6.55957}}), {"2022-03-01", {}}},
+      {"fixed and typed rates only", test_table::of({{11, "FRF", 6.55957}, {7, "XYZ", 2.0}}), {}},
+      {"no used row", test_table::of({}), {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ratesDate(c.table, origins), c.date) << c.what;
 }
 
 // A folder an earlier version wrote: only the date file. Its date stands for every row named by
@@ -89,7 +96,7 @@ TEST(RateOrigins, AFolderWithOnlyADateFile) {
   EXPECT_EQ(originOf(read, table[2]), (RateOrigin{OriginKind::Fixed, "1999-01-01"}));
   EXPECT_EQ(originOf(read, table[3]), RateOrigin{});
   EXPECT_EQ(originOf(read, table[4]), RateOrigin{});  // the ECB publishes no pegged currency
-  EXPECT_EQ(commonRatesDate(table, read), "2024-06-28");
+  EXPECT_EQ(ratesDate(table, read).date, "2024-06-28");
 }
 
 // A file that does not read is "nothing known"; the next write makes a sound one.

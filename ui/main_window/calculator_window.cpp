@@ -347,7 +347,7 @@ void Calculator::drawRatesOrigins() {
   }
   if (panel_.ratesDate != nullptr) {
     panel_.ratesDate->setPastDay(rates_ != nullptr && rates_->showingPastDay());
-    panel_.ratesDate->setCommonDate(commonRatesDate(calc_.table, origins));
+    panel_.ratesDate->setRatesDate(ratesDate(calc_.table, origins));
   }
 }
 

@@ -38,6 +38,20 @@ QString ageText(long missedDays) {
   return tr("en retard de %1 jours ouvrés").arg(missedDays);
 }
 
+// A line for each day of the rows left with older ECB rates, which do not make the line stale.
+QString behindText(const std::vector<RowsBehind>& behind) {
+  QString text;
+  for (const RowsBehind& rows : behind) {
+    QStringList names;
+    for (const std::string& name : rows.names) names << QString::fromStdString(name);
+    const std::optional<sys_days> day = rateDay(rows.date);
+    if (!day) continue;
+    text += QLatin1Char('\n') + tr("%1 : taux BCE du %2, qu’aucun document plus récent ne donne.")
+                                    .arg(names.join(QStringLiteral(", ")), shortDate(*day));
+  }
+  return text;
+}
+
 }  // namespace
 
 RatesDateLine::RatesDateLine(const CALC& calc, const QFont& font, QWidget* parent)
@@ -71,16 +85,16 @@ void RatesDateLine::setFailure(const QString& reason) {
 
 void RatesDateLine::refresh() {
   const SettingsFolder folder(calc_.settingsPath);
-  setCommonDate(commonRatesDate(calc_.table, readRateOrigins(folder.origins, folder.date)));
+  setRatesDate(varnotel::ratesDate(calc_.table, readRateOrigins(folder.origins, folder.date)));
 }
 
-void RatesDateLine::setCommonDate(std::optional<std::string> date) {
-  common_ = std::move(date);
+void RatesDateLine::setRatesDate(RatesDate date) {
+  rates_ = std::move(date);
   redraw();
 }
 
 void RatesDateLine::redraw() {
-  date_ = common_;
+  date_ = rates_.date;
   const std::optional<sys_days> day = date_ ? rateDay(*date_) : std::nullopt;
   staleTimer_.stop();
   if (!day) {
@@ -112,6 +126,7 @@ void RatesDateLine::redraw() {
   QString text = updating_ ? tr("Mise à jour…") : tr("BCE %1").arg(shown);
   if (stale_ && !updating_) text += QLatin1Char('\n') + tr("⚠ périmés");
   QString tip = tr("Taux BCE du %1, %2.").arg(shown, ageText(age.missedDays));
+  tip += behindText(rates_.behind);
   if (!failure_.isEmpty())
     tip += QLatin1Char('\n') + tr("Échec de la dernière mise à jour : %1").arg(failure_);
   tip += QLatin1Char('\n') + tr("F5 ou clic : mettre à jour");

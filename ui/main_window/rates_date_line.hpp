@@ -1,5 +1,6 @@
-// The rates' date line on the purple panel: the date most rows' ECB rates have, whether they are
-// stale by the ECB's calendar, an update running or failed; a click updates the rates.
+// The rates' date line on the purple panel: the newest day of the rows' ECB rates, whether they are
+// stale by the ECB's calendar, the rows left with older ones, an update running or failed; a
+// click updates the rates.
 #pragma once
 
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "core/currency_table.hpp"
+#include "rates/rate_origins.hpp"
 #include "ui/widgets/clickable_label.hpp"
 
 namespace varnotel {
@@ -30,8 +32,8 @@ class RatesDateLine : public ClickableLabel {
 
   // Draws the line again from the table, the origin file beside it and the clock.
   void refresh();
-  // The same, with the date most rows have already taken from the origin file.
-  void setCommonDate(std::optional<std::string> date);
+  // The same, with the rates' date already taken from the origin file.
+  void setRatesDate(RatesDate date);
   // The date the line shows ("YYYY-MM-DD"), when it shows one.
   const std::optional<std::string>& ratesDate() const { return date_; }
   bool stale() const { return stale_; }
@@ -55,9 +57,9 @@ class RatesDateLine : public ClickableLabel {
 
   const CALC& calc_;
   Clock clock_;
-  QTimer staleTimer_;                  // redraws the line when the rates it shows go stale
-  std::optional<std::string> common_;  // the date most rows have, as the origin file tells it
-  std::optional<std::string> date_;    // the one shown: common_ when it reads as a date
+  QTimer staleTimer_;                // redraws the line when the rates it shows go stale
+  RatesDate rates_;                  // the rates' date, as the origin file tells it
+  std::optional<std::string> date_;  // the one shown: rates_.date when it reads as a date
   bool stale_ = false;
   bool updating_ = false;
   bool pastDay_ = false;

@@ -91,7 +91,7 @@ bool AutomaticUpdate::fileRatesStale() const {
     const FileLock lock(folder.lock, kLockPatience);
     file.settingsPath = folder.settings;
     loadSettings(file);
-    date = commonRatesDate(file.table, readRateOrigins(folder.origins, folder.date));
+    date = ratesDate(file.table, readRateOrigins(folder.origins, folder.date)).date;
   }
   const std::optional<std::chrono::sys_days> day = date ? rateDay(*date) : std::nullopt;
   return day && ratesAge(*day, line_.now()).stale;

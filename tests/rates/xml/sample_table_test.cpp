@@ -36,7 +36,7 @@ TEST(SampleTable, HoldsTheRatesOfTheShippedDocument) {
   const SettingsFolder folder(calc.settingsPath);
   EXPECT_EQ(readRateDate(folder.date), document.date);
   const RateOrigins origins = readRateOrigins(folder.origins, folder.date);
-  EXPECT_EQ(commonRatesDate(calc.table, origins), document.date);
+  EXPECT_EQ(ratesDate(calc.table, origins).date, document.date);
   EXPECT_EQ(newerHeldDate(calc.table, document, origins), std::nullopt);
   const RateChanges changes = applyRates(calc.table, document, origins);
   EXPECT_EQ(changes.updatedRows(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));

@@ -127,6 +127,64 @@ class RatesDateLineTest : public RatesWindowTest {
     QVERIFY2(tip().contains(QString::fromUtf8("en retard de 2 jours ouvr\u00E9s")), qPrintable(tip()));
   }
 
+  // The line shows the newest day of the rows' ECB rates; rows no later document rated are named
+  // in its tool tip and do not make it stale; fixed and typed rates are not dated.
+  void theNewestDayAndTheRowsLeftBehind_data() {
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QByteArray>("document");  // imported over the folder, when given
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("behind");  // the tool tip's line naming the rows left behind
+    QTest::addColumn<bool>("stale");
+    // GBP, two legacy currencies, one the ECB stopped and a code of the user's own, in a folder
+    // that holds only the date of the rates last applied (06/07/2026).
+    const QByteArray stopped =
+        records({" 25 ", "GBP",      " 2 ",  " 0.8702 ", " 5 ", "BGN",    " 2 ",  " 1.95583 ", " 9 ", "HRK",
+                 " 2 ",  " 7.5345 ", " 30 ", "RUB",      " 2 ", " 90.5 ", " 38 ", "XYZ",       " 2 ", " 3 "});
+    const QByteArray december = QByteArray(
+        "<?xml version=\"1.0\"?><gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+        "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\"><Cube><Cube time='2026-12-23'>"
+        "<Cube currency='USD' rate='1.17'/><Cube currency='GBP' "
+        "rate='0.8751'/></Cube></Cube></gesmes:Envelope>");
+    QTest::newRow("stopped rows and a code of one's own, after an update")
+        << stopped << december << QStringLiteral("BCE 23/12/2026")
+        << QString::fromUtf8(
+               "RUB, XYZ\u00a0: taux BCE du 06/07/2026, qu\u2019aucun document plus r\u00e9cent ne donne.")
+        << false;
+    QTest::newRow("rows of one's own, before any update")
+        << records(
+               {" 25 ", "GBP", " 2 ", " 0.8702 ", " 7 ", "Gold", " 2 ", " 1 ", " 38 ", "XYZ", " 2 ", " 3 "})
+        << QByteArray() << QString::fromUtf8("BCE 06/07/2026\n\u26A0 p\u00E9rim\u00E9s") << QString() << true;
+    QTest::newRow("legacy rows only") << records({" 5 ", "BGN", " 2 ", " 1.95583 ", " 9 ", "HRK", " 2 ",
+                                                  " 7.5345 ", " 11 ", "FRF", " 2 ", " 6.55957 "})
+                                      << QByteArray() << QString() << QString() << false;
+  }
+
+  void theNewestDayAndTheRowsLeftBehind() {
+    QFETCH(QByteArray, table);
+    QFETCH(QByteArray, document);
+    QFETCH(QString, text);
+    QFETCH(QString, behind);
+    QFETCH(bool, stale);
+    writeBytes(dateFile(), "2026-07-06\r\n");
+    start(table);
+    line().setClock([] { return utc(2026, 12, 23, 17); });
+    if (!document.isEmpty()) {
+      writeBytes(dir_->filePath(QStringLiteral("december.xml")), document);
+      rates().importFile(dir_->filePath(QStringLiteral("december.xml")));
+      QTRY_COMPARE(messages_->texts.size(), 1);
+    }
+    // The rows left behind are no reason to update: they do not make the line stale.
+    QCOMPARE(line().text(), text);
+    QCOMPARE(line().stale(), stale);
+    QCOMPARE(line().isVisible(), !text.isEmpty());
+    const QStringList tipLines = tip().split(u'\n');
+    if (behind.isEmpty()) {
+      QVERIFY2(!tip().contains(QStringLiteral("aucun document")), qPrintable(tip()));
+    } else {
+      QVERIFY2(tipLines.contains(behind), qPrintable(tip()));
+    }
+  }
+
   // Each used row's name says where its rate comes from; a typed rate is told as such.
   void eachRowTellsItsOrigin() {
     startUpdated(utc(2024, 7, 1, 13));
