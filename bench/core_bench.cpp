@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/conversion.hpp"
+#include "core/exact_conversion.hpp"
 #include "core/grouped_number.hpp"
 #include "core/number_text.hpp"
 
@@ -42,6 +43,32 @@ void ToCharsScientific14(benchmark::State& state) {
   }
 }
 BENCHMARK(ToCharsScientific14);
+
+// One row of the refresh: 100 Swiss francs into Swedish kronor through the exact Euro amount.
+void ConvertAmount(benchmark::State& state) {
+  const Value amount = std::string("100.");
+  const Value chf = 0.9201;
+  const Value sek = 11.015;
+  for (auto _ : state) benchmark::DoNotOptimize(convertAmount(amount, chf, sek, 2, "."));
+}
+BENCHMARK(ConvertAmount);
+
+// The largest integers the conversion computes: the largest readable amount at 4 decimals, a
+// quotient of 312 digits; and rates of 1E-300 and 1E300, which need no integer at all.
+void ConvertAmountLargestResult(benchmark::State& state) {
+  const Value amount = std::string("1.79769313486231E308");
+  const Value euro = 1.0;
+  for (auto _ : state) benchmark::DoNotOptimize(convertAmount(amount, euro, euro, 4, "."));
+}
+BENCHMARK(ConvertAmountLargestResult);
+
+void ConvertAmountExtremeRates(benchmark::State& state) {
+  const Value amount = std::string("999999999999999");
+  const Value tiny = 1e-300;
+  const Value huge = 1e300;
+  for (auto _ : state) benchmark::DoNotOptimize(convertAmount(amount, tiny, huge, 2, "."));
+}
+BENCHMARK(ConvertAmountExtremeRates);
 
 // Nineteen used rows with everyday rates and 0 to 3 decimals, converting from row 3.
 void RefreshConversions19Rows(benchmark::State& state) {

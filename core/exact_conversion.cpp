@@ -4,21 +4,25 @@
 
 namespace varnotel {
 
-ExactAmount::ExactAmount(const Value& amount, const Value& amountRate, std::string_view separator)
-    : separator_(separator) {
-  const double rate = parseNumber(amountRate, separator);
-  const double a = parseNumber(amount, separator);
-  computable_ = rate != 0 && isReadable(rate) && isReadable(a);
-  if (!computable_) return;
-  amount_ = decimalOf(a);
-  rate_ = decimalOf(rate);
+namespace {
+
+// A rate as a decimal: nothing where it cannot be read or reads as 0.
+std::optional<DecimalNumber> rateOf(const Value& rate, std::string_view separator) {
+  std::optional<DecimalNumber> d = readDecimal(rate, separator);
+  if (d && d->digits == 0) d.reset();
+  return d;
 }
 
+}  // namespace
+
+ExactAmount::ExactAmount(const Value& amount, const Value& amountRate, std::string_view separator)
+    : separator_(separator), amount_(readDecimal(amount, separator)), rate_(rateOf(amountRate, separator)) {}
+
 std::string ExactAmount::in(const Value& targetRate, std::int16_t decimals) const {
-  const double to = parseNumber(targetRate, separator_);
-  if (!computable_ || to == 0 || !isReadable(to)) return kNotComputable;
+  const std::optional<DecimalNumber> to = rateOf(targetRate, separator_);
+  if (!amount_ || !rate_ || !to) return kNotComputable;
   const int places = convertedPlaces(decimals);
-  return convertedText(roundedUnits(amount_, decimalOf(to), rate_, places), places, separator_);
+  return convertedText(roundedUnits(*amount_, *to, *rate_, places), places, separator_);
 }
 
 std::string convertAmount(const Value& amount, const Value& amountRate, const Value& targetRate,

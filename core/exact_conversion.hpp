@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,9 +38,8 @@ class ExactAmount {
 
  private:
   std::string separator_;
-  bool computable_ = false;  // the amount and its rate can be read, and the rate is not 0
-  DecimalNumber amount_;
-  DecimalNumber rate_;
+  std::optional<DecimalNumber> amount_;
+  std::optional<DecimalNumber> rate_;  // nothing for a rate that cannot be read or reads as 0
 };
 
 }  // namespace varnotel

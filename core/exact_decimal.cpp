@@ -3,6 +3,7 @@
 #include <array>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 
 namespace varnotel {
@@ -49,12 +50,21 @@ void scaleByPowerOfTen(cpp_int& x, int exponent) {
 DecimalNumber decimalOf(double finite) {
   DecimalNumber d;
   if (finite == 0) return d;
+  d.negative = finite < 0;
+  const double magnitude = d.negative ? -finite : finite;
+  if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {  // a whole number: its own digits
+    d.digits = static_cast<std::uint64_t>(magnitude);
+    while (d.digits % 10 == 0) {
+      d.digits /= 10;
+      ++d.exponent;
+    }
+    return d;
+  }
   // "[-]d.dddddddddddddde[+-]x": the 15 digits correctly rounded, then the exponent.
   std::array<char, 32> text;
   const char* const end =
       std::to_chars(text.data(), text.data() + text.size(), finite, std::chars_format::scientific, 14).ptr;
   const char* p = text.data();
-  d.negative = *p == '-';
   if (d.negative) ++p;
   int fractionDigits = 0;
   for (; *p != 'e'; ++p) {

@@ -243,6 +243,18 @@ std::string largeText(const std::string& units, int places, std::string_view sep
   return numberText(r, separator);
 }
 
+// True for a decimal beyond 1.79769313486231E+308, the greatest 15-digit text that reads as a
+// double: the text of a number within a rounding of the largest double.
+bool beyondReadable(const DecimalNumber& d) {
+  int n = 0;
+  for (std::uint64_t x = d.digits; x != 0; x /= 10) ++n;
+  const int lead = d.exponent + n - 1;
+  if (lead != 308) return lead > 308;
+  std::uint64_t fifteen = d.digits;
+  for (; n < 15; ++n) fifteen *= 10;
+  return fifteen > 179'769'313'486'231;
+}
+
 }  // namespace
 
 std::string commasToDots(std::string_view text) {
@@ -259,6 +271,19 @@ double parseNumber(const Value& value, std::string_view separator) {
   if (const auto* text = std::get_if<std::string>(&value)) return scan(*text, true);
   if (const auto* number = std::get_if<double>(&value)) return readBack(*number, separator);
   return 0.0;
+}
+
+std::optional<DecimalNumber> readDecimal(const Value& value, std::string_view separator) {
+  const double* number = std::get_if<double>(&value);
+  if (number != nullptr && std::isfinite(*number) && (separator == "." || separator == ",")) {
+    // The number reads back from its text as these very digits, unless they pass the largest double.
+    const DecimalNumber d = decimalOf(*number);
+    if (beyondReadable(d)) return std::nullopt;
+    return d;
+  }
+  const double x = parseNumber(value, separator);
+  if (!isReadable(x)) return std::nullopt;
+  return decimalOf(x);
 }
 
 Value toNumberValue(const Value& value, std::string_view separator) {
@@ -303,15 +328,15 @@ std::string convertedText(const std::optional<Units>& units, int places, std::st
 
 std::string formatConverted(const Value& source, const Value& divisor, std::int16_t decimals,
                             std::string_view separator) {
-  const double d = parseNumber(divisor, separator);
-  if (d == 0 || !isReadable(d)) return kNotComputable;
-  const double s = parseNumber(source, separator);
-  if (!isReadable(s)) return kNotComputable;
+  const std::optional<DecimalNumber> d = readDecimal(divisor, separator);
+  if (!d || d->digits == 0) return kNotComputable;
+  const std::optional<DecimalNumber> s = readDecimal(source, separator);
+  if (!s) return kNotComputable;
   // source ÷ divisor on their 15-digit decimals, rounded once: 1950 by the divisor
   // 0.0247893524773239 (1 ÷ 40.3399 at 15 digits) is just above 78662.805, so 78662.81.
   const DecimalNumber one{false, 1, 0};
   const int places = convertedPlaces(decimals);
-  return convertedText(roundedUnits(decimalOf(s), one, decimalOf(d), places), places, separator);
+  return convertedText(roundedUnits(*s, one, *d, places), places, separator);
 }
 
 }  // namespace varnotel

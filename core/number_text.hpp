@@ -36,6 +36,10 @@ bool isReadable(double number);
 // A text beyond the range of a double gives +/-infinity (see isReadable).
 double parseNumber(const Value& value, std::string_view separator);
 
+// The number parseNumber reads from a value, as its decimal of at most 15 significant digits
+// (decimalOf); nothing for a number that cannot be read (beyond the range of a double).
+std::optional<DecimalNumber> readDecimal(const Value& value, std::string_view separator);
+
 // The same number as parseNumber, as a value holding that number. A number comes back
 // rounded to 15 significant digits, since it is read back from its own text.
 Value toNumberValue(const Value& value, std::string_view separator);

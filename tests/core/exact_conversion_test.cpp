@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -74,6 +75,9 @@ TEST(ConvertAmount, ThroughTheExactEuroAmount) {
       {"huge amount rate, tiny target rate", std::string("999999999999999"), 1e300, 1e-300, 2, "0.", "0."},
       {"fifteen nines at 4 decimals", std::string("999999999999999"), kEuro, kEuro, 4, "999999999999999",
        "999999999999999"},
+      {"rates near the largest double", std::string("1"), 1.7e308, 1.7e308, 2, "1", "1"},
+      {"a rate whose text passes the largest double", std::string("1"), kEuro,
+       std::numeric_limits<double>::max(), 2, "########", "########"},
       {"the largest readable amount", std::string("1.79769313486231E308"), kEuro, kEuro, 2,
        "1.79769313486231E+308", "1,79769313486231E+308"},
       {"just beyond the largest double", std::string("1.79769313486231E308"), kEuro, 1.00000000000001, 2,
