@@ -15,8 +15,10 @@ set(VARNOTEL_MAINTAINER "VELDAN <varnotel@users.noreply.github.com>" CACHE STRIN
 set(CPACK_PACKAGE_CONTACT "${VARNOTEL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION "A column of up to twenty currency rows beside a calculator keypad:
-an amount typed in any row is converted into Euro, rounded to 2 decimals,
-and from there into every other row.")
+an amount typed in any row is converted into Euro, shown with 2 decimals,
+and into every other row from the exact Euro amount, rounded once, halves
+upward, as Council Regulation (EC) No 1103/97 rules for the euro's legacy
+currencies.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
