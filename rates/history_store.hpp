@@ -19,7 +19,9 @@ class HistoryStore {
         keptPath_(std::move(keptPath)),
         lockPath_(std::move(lockPath)) {}
 
-  // Both files read the first time (the kept days winning), then the days held in memory.
+  // Both files read the first time (the kept days winning), then the days held in memory; read
+  // again when `today` is another day than that of the last read, since which days are plausible
+  // (none after tomorrow) follows the clock.
   const RateHistory& history(int today);
   bool loaded() const { return loaded_; }
   // The damaged lines of both files left out at the first read.
@@ -34,8 +36,10 @@ class HistoryStore {
   std::string keptPath_;
   std::string lockPath_;
   RateHistory history_;
+  RateHistory unkept_;  // days learned that the kept file did not take, held for the next read
   std::size_t skipped_ = 0;
   bool loaded_ = false;
+  int readOn_ = 0;  // the day of the last read
 };
 
 }  // namespace varnotel

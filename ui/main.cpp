@@ -10,6 +10,7 @@
 #include "ui/command_line.hpp"
 #include "ui/main_window/calculator_window.hpp"
 #include "ui/platform/decimal_separator.hpp"
+#include "ui/services/clock.hpp"
 #include "ui/services/window_service.hpp"
 #include "ui/translation.hpp"
 #include "ui/widgets/fonts.hpp"
@@ -53,7 +54,9 @@ int main(int argc, char** argv) {
   // The arguments Qt left (it takes its own options such as -platform) name the settings file.
   calc.settingsPath = varnotel::settingsPathFrom(varnotel::commandLineText(argc, argv));
 
-  varnotel::Calculator window(calc);
+  // The one clock every date depends on.
+  const varnotel::Clock clock;
+  varnotel::Calculator window(calc, clock);
   varnotel::centreOnScreen(window);
   window.show();
   // The desktop's search reaches the window on the session bus, once it is shown.

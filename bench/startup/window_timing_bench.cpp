@@ -80,7 +80,8 @@ void BM_BuildWindow(benchmark::State& state) {
   for (auto _ : state) {
     if (cold) QPixmapCache::clear();
     CALC calc = folder.calc();
-    Calculator window(calc);
+    const Clock clock;
+    Calculator window(calc, clock);
     benchmark::DoNotOptimize(&window);
   }
 }
@@ -125,7 +126,8 @@ void sendKey(QWindow* window, Qt::Key key, const QString& text) {
 void BM_KeyToRepaintedReadouts(benchmark::State& state) {
   TemporarySettings folder;
   CALC calc = folder.calc();
-  Calculator window(calc);
+  const Clock clock;
+  Calculator window(calc, clock);
   window.show();
   QApplication::processEvents();
   QWindow* handle = window.windowHandle();
@@ -153,7 +155,8 @@ void BM_RatesDateLineRefresh(benchmark::State& state) {
     origins.write("varnotel origins 1\r\nE\t2024-06-28\t1.0705\tUSD\r\nE\t2024-06-28\t0.84638\tGBP\r\n");
   origins.close();
   CALC calc = folder.calc();
-  Calculator window(calc);
+  const Clock clock;
+  Calculator window(calc, clock);
   auto* line = window.findChild<RatesDateLine*>(QStringLiteral("rates_date"));
   for (auto _ : state) line->refresh();
   if (line->text().isEmpty()) state.SkipWithError("the line shows no date");

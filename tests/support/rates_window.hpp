@@ -11,6 +11,7 @@
 
 #include "core/currency_table.hpp"
 #include "tests/support/settings_lines.hpp"
+#include "tests/support/test_clock.hpp"
 #include "tests/support/widget_test_support.hpp"
 #include "ui/commands/rates_commands.hpp"
 #include "ui/main_window/calculator_window.hpp"
@@ -65,6 +66,7 @@ inline QByteArray dailyDocument(const char* code, const char* rate) {
 class RatesWindowTest : public QObject {
  protected:
   std::unique_ptr<QTemporaryDir> dir_;
+  TestClock clock_;
   CALC calc_;
   std::unique_ptr<Calculator> window_;
   std::unique_ptr<MessageCatcher> messages_;
@@ -78,7 +80,7 @@ class RatesWindowTest : public QObject {
     writeBytes(path, table);
     calc_ = CALC{};
     calc_.settingsPath = path.toStdString();
-    window_ = std::make_unique<Calculator>(calc_);
+    window_ = std::make_unique<Calculator>(calc_, clock_.clock());
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

@@ -384,7 +384,9 @@ class TranslationTest : public QObject {
     CALC calc;
     calc.settingsPath = dir.filePath(QStringLiteral("missing/varnotel.cnf")).toStdString();
 
-    Calculator window(calc);
+    const Clock clock;
+
+    Calculator window(calc, clock);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QMenu contextMenu;

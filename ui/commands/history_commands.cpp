@@ -13,7 +13,6 @@
 #include "rates/rate_series.hpp"
 #include "ui/commands/rate_messages.hpp"
 #include "ui/commands/rates_commands.hpp"
-#include "ui/commands/shipped_history.hpp"
 #include "ui/day_rates/day_rates_dialog.hpp"
 #include "ui/widgets/message_box.hpp"
 #include "ui/widgets/window_placement.hpp"
@@ -38,13 +37,13 @@ HistoryCommands::HistoryCommands(CALC& calc, RatesCommands& rates, QWidget* wind
     : QObject(window), calc_(calc), rates_(rates), window_(window) {}
 
 void HistoryCommands::chooseDay() {
-  const RateHistory& history = rates_.history().history(currentDay());
+  const RateHistory& history = rates_.history().history(rates_.today());
   if (history.empty()) {
     showMessage(window_, QMessageBox::Warning, dayRatesTitle(),
                 QCoreApplication::translate("Calculator", "L’historique des taux est vide ou illisible."));
     return;
   }
-  DayRatesDialog dialog(history, currentDay(), window_);
+  DayRatesDialog dialog(history, rates_.today(), window_);
   if (dialog.exec() != QDialog::Accepted) return;
   rates_.applyDay(*history.day(dialog.chosenDay()));
 }
@@ -60,7 +59,7 @@ QAction* HistoryCommands::chartEntry(QMenu& menu, int row) {
   if (code.isEmpty()) return nullptr;
   auto* entry = new QAction(chartEntryText(code), &menu);
   entry->setObjectName(QStringLiteral("chartCommand"));
-  const RateHistory& history = rates_.history().history(currentDay());
+  const RateHistory& history = rates_.history().history(rates_.today());
   entry->setEnabled(hasEuroSeries(history, code.toStdString()));
   connect(entry, &QAction::triggered, this, [this, row] { showChart(row); });
   return entry;
@@ -88,7 +87,7 @@ void HistoryCommands::showChart(int row) {
   ChartModule* module = chartModule();
   if (module == nullptr) return;
   ChartRequest request;
-  request.euro = {code, euroSeries(rates_.history().history(currentDay()), code.toStdString())};
+  request.euro = {code, euroSeries(rates_.history().history(rates_.today()), code.toStdString())};
   request.separator = calc_.decimalSeparator;
   request.print = [this](QWidget* chart, const PageDrawing& page) { printChart(chart, page); };
   QWidget* chart = module->openChart(request, window_);
@@ -109,7 +108,7 @@ void HistoryCommands::crossOf(const QString& code, QWidget* chart) {
   ChartSeries cross{against, {}};
   if (!against.isEmpty() && against != code) {
     cross.points =
-        crossSeries(rates_.history().history(currentDay()), code.toStdString(), against.toStdString());
+        crossSeries(rates_.history().history(rates_.today()), code.toStdString(), against.toStdString());
   }
   charts_->setCross(chart, cross);
 }

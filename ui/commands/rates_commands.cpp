@@ -75,9 +75,10 @@ bool fromNetwork(UpdateSource source) {
 
 }  // namespace
 
-RatesCommands::RatesCommands(CALC& calc, QWidget* window, std::function<void()> reload)
+RatesCommands::RatesCommands(CALC& calc, const Clock& clock, QWidget* window, std::function<void()> reload)
     : QObject(window),
       calc_(calc),
+      clock_(clock),
       window_(window),
       reload_(std::move(reload)),
       folder_(calc.settingsPath),
@@ -196,7 +197,7 @@ void RatesCommands::importFile(const QString& path) {
 }
 
 void RatesCommands::apply(const QByteArray& document, UpdateSource source) {
-  take(prepareDocument(folder_, history_, readDocument, viewOf(document), source, currentDay()));
+  take(prepareDocument(folder_, history_, readDocument, viewOf(document), source, today()));
 }
 
 void RatesCommands::applyDay(const RateDocument& day) {

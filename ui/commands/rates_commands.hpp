@@ -19,6 +19,7 @@
 #include "rates/update/update_prepare.hpp"
 #include "rates/update/update_source.hpp"
 #include "ui/commands/rate_messages.hpp"
+#include "ui/services/clock.hpp"
 
 class QByteArray;
 class QMessageBox;
@@ -31,8 +32,8 @@ class RatesCommands : public QObject {
 
  public:
   // The commands for `window`, which then accepts a dropped file; `reload` reloads the table
-  // and refreshes the rows after rates were saved.
-  RatesCommands(CALC& calc, QWidget* window, std::function<void()> reload);
+  // and refreshes the rows after rates were saved. `clock` decides the day of the day rules.
+  RatesCommands(CALC& calc, const Clock& clock, QWidget* window, std::function<void()> reload);
   ~RatesCommands() override;
   RatesCommands(const RatesCommands&) = delete;
   RatesCommands& operator=(const RatesCommands&) = delete;
@@ -61,6 +62,8 @@ class RatesCommands : public QObject {
 
   // The days of rates the program holds, read on first use.
   HistoryStore& history() { return history_; }
+  // Today's day number by the program's clock, for the history and the day rules.
+  int today() const { return clock_.today(); }
 
   // The context menu's first line: the date of the rates in use, empty without one.
   QString dateLine() const;
@@ -103,6 +106,7 @@ class RatesCommands : public QObject {
   static constexpr std::chrono::milliseconds kTypingPause{1000};
 
   CALC& calc_;
+  const Clock& clock_;
   QWidget* window_;
   std::function<void()> reload_;
   NetworkModule* network_ = nullptr;      // loaded on the first update

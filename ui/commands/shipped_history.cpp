@@ -1,10 +1,7 @@
 #include "ui/commands/shipped_history.hpp"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFileInfo>
-
-#include "rates/day_number.hpp"
 
 namespace varnotel {
 
@@ -14,11 +11,6 @@ std::string shippedHistoryPath() {
   const QString beside = folder + name;
   if (QFileInfo::exists(beside)) return beside.toStdString();
   return (folder + QLatin1String(VARNOTEL_INSTALLED_DATA_FOLDER "/") + name).toStdString();
-}
-
-int currentDay() {
-  const QDate today = QDateTime::currentDateTimeUtc().date();
-  return dayNumber(today.year(), today.month(), today.day());
 }
 
 }  // namespace varnotel

@@ -1,4 +1,4 @@
-// Where the history CSV shipped with the program lies, and the clock's day for the day rules.
+// Where the history CSV shipped with the program lies.
 #pragma once
 
 #include <string>
@@ -10,8 +10,5 @@ inline constexpr const char* kShippedHistoryName = "eurofxref-hist.csv";
 
 // Beside the executable (the build tree), or in the installed data folder (share/varnotel).
 std::string shippedHistoryPath();
-
-// The day number of today by the clock, in UTC.
-int currentDay();
 
 }  // namespace varnotel

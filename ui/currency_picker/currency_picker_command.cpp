@@ -10,7 +10,6 @@
 #include "rates/update/settings_folder.hpp"
 #include "ui/commands/rate_messages.hpp"
 #include "ui/commands/rates_commands.hpp"
-#include "ui/commands/shipped_history.hpp"
 #include "ui/configuration/row_save.hpp"
 #include "ui/currency_picker/currency_names.hpp"
 #include "ui/widgets/flag_names.hpp"
@@ -86,7 +85,7 @@ void CurrencyPickerCommand::pick(int row) {
                                             "choisissez la devise sur une ligne occupée pour la remplacer."));
     return;
   }
-  const RateHistory& history = rates_.history().history(currentDay());
+  const RateHistory& history = rates_.history().history(rates_.today());
   const std::optional<RateDocument> newest = history.empty() ? std::nullopt : history.day(history.newest());
   CurrencyPicker picker(pickerLines(currencyCatalogue(newest)), calc_.decimalSeparator, window_);
   picker.setWindowModality(Qt::ApplicationModal);

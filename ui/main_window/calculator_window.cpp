@@ -103,10 +103,11 @@ std::optional<RowStep> rowStepOf(const QKeyEvent& key) {
 
 }  // namespace
 
-Calculator::Calculator(CALC& calc, QWidget* parent)
+Calculator::Calculator(CALC& calc, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       calc_(calc),
+      clock_(clock),
       engine_(calc, KeypadHooks{.load = [this] { load(); }, .focusRequest = [this] { requestFocus(); }}),
       fonts_(LayoutFonts::resolve()) {
   setWindowTitle(QStringLiteral("Varnotel"));
@@ -171,7 +172,7 @@ void Calculator::createLabels() {
   panel_.notice->setCursor(Qt::UpArrowCursor);
   panel_.notice->setText(makerInfo().copyright);
 
-  panel_.ratesDate = new RatesDateLine(calc_, fonts_.version, this);
+  panel_.ratesDate = new RatesDateLine(calc_, clock_, fonts_.version, this);
 }
 
 void Calculator::createButtons() {
@@ -226,7 +227,7 @@ void Calculator::connectCommands() {
   connect(commands_.help, &QAction::triggered, this, [this] { showHelp(this); });
   connect(commands_.about, &QAction::triggered, this, &Calculator::showAbout);
   connect(commands_.quit, &QAction::triggered, this, &Calculator::quitProgram);
-  rates_ = new RatesCommands(calc_, this, [this] { reloadTable(); });
+  rates_ = new RatesCommands(calc_, clock_, this, [this] { reloadTable(); });
   connect(commands_.pickCurrency, &QAction::triggered, this,
           [this] { pickCurrency(menuRow_.value_or(calc_.activeRow)); });
   connect(commands_.updateRates, &QAction::triggered, rates_, &RatesCommands::update);
@@ -238,7 +239,7 @@ void Calculator::connectCommands() {
   connect(rates_, &RatesCommands::busyChanged, line, &RatesDateLine::setUpdating);
   connect(rates_, &RatesCommands::updateFailed, line, &RatesDateLine::setFailure);
   connect(rates_, &RatesCommands::updateSucceeded, line, [line] { line->setFailure({}); });
-  automatic_ = new AutomaticUpdate(calc_, *rates_, *line, this);
+  automatic_ = new AutomaticUpdate(calc_, *rates_, clock_, this);
   connect(commands_.automaticUpdate, &QAction::triggered, this, &Calculator::toggleAutomaticUpdate);
   connect(automatic_, &AutomaticUpdate::enabledChanged, commands_.automaticUpdate, &QAction::setChecked);
 }

@@ -20,6 +20,7 @@
 #include "ui/main_window/currency_row.hpp"
 #include "ui/main_window/keypad.hpp"
 #include "ui/main_window/window_commands.hpp"
+#include "ui/services/clock.hpp"
 #include "ui/widgets/clickable_label.hpp"
 #include "ui/widgets/fonts.hpp"
 
@@ -39,7 +40,8 @@ class Calculator : public QWidget {
 
  public:
   // Builds the window and runs its load step (background, version, engine reset, settings).
-  explicit Calculator(CALC& calc, QWidget* parent = nullptr);
+  // `clock` is the program's one clock, made in main, which outlives the window.
+  Calculator(CALC& calc, const Clock& clock, QWidget* parent = nullptr);
 
   // The load step; the clear key runs it again.
   void load();
@@ -117,6 +119,7 @@ class Calculator : public QWidget {
   }
 
   CALC& calc_;
+  const Clock& clock_;
   KeypadEngine engine_;
   LayoutFonts fonts_;
   Background background_;

@@ -20,10 +20,6 @@ using std::chrono::sys_seconds;
 
 QString tr(const char* text) { return QCoreApplication::translate("Calculator", text); }
 
-sys_seconds systemNow() {
-  return std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
-}
-
 // The day in the locale's short form.
 QString shortDate(sys_days day) {
   const std::chrono::year_month_day ymd{day};
@@ -54,8 +50,8 @@ QString behindText(const std::vector<RowsBehind>& behind) {
 
 }  // namespace
 
-RatesDateLine::RatesDateLine(const CALC& calc, const QFont& font, QWidget* parent)
-    : ClickableLabel(parent), calc_(calc), clock_(systemNow) {
+RatesDateLine::RatesDateLine(const CALC& calc, const Clock& clock, const QFont& font, QWidget* parent)
+    : ClickableLabel(parent), calc_(calc), clock_(clock) {
   setObjectName(QStringLiteral("rates_date"));
   // In the panel's free space between the version text (ending at 6435) and the notice (7140).
   setGeometry(twipsRect(4180, 6480, 1395, 600));
@@ -66,11 +62,6 @@ RatesDateLine::RatesDateLine(const CALC& calc, const QFont& font, QWidget* paren
   setCursor(Qt::PointingHandCursor);
   staleTimer_.setSingleShot(true);
   connect(&staleTimer_, &QTimer::timeout, this, &RatesDateLine::redraw);
-}
-
-void RatesDateLine::setClock(Clock clock) {
-  clock_ = std::move(clock);
-  redraw();
 }
 
 void RatesDateLine::setUpdating(bool updating) {
@@ -114,7 +105,7 @@ void RatesDateLine::redraw() {
          false);
     return;
   }
-  const sys_seconds now = clock_();
+  const sys_seconds now = clock_.now();
   const RatesAge age = ratesAge(*day, now);
   stale_ = age.stale;
   if (!stale_) {

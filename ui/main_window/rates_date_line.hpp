@@ -7,12 +7,12 @@
 #include <QString>
 #include <QTimer>
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/currency_table.hpp"
 #include "rates/rate_origins.hpp"
+#include "ui/services/clock.hpp"
 #include "ui/widgets/clickable_label.hpp"
 
 namespace varnotel {
@@ -21,14 +21,9 @@ class RatesDateLine : public ClickableLabel {
   Q_OBJECT
 
  public:
-  using Clock = std::function<std::chrono::sys_seconds()>;
-
-  // The label on `parent`, below the version text; empty until the first refresh.
-  RatesDateLine(const CALC& calc, const QFont& font, QWidget* parent);
-
-  // The current UTC time, the system's unless a test fixes it.
-  void setClock(Clock clock);
-  std::chrono::sys_seconds now() const { return clock_(); }
+  // The label on `parent`, below the version text; empty until the first refresh. `clock` tells
+  // whether the rates are stale.
+  RatesDateLine(const CALC& calc, const Clock& clock, const QFont& font, QWidget* parent);
 
   // Draws the line again from the table, the origin file beside it and the clock.
   void refresh();
@@ -56,7 +51,7 @@ class RatesDateLine : public ClickableLabel {
   void draw(const QString& text, const QString& tip, bool warn);
 
   const CALC& calc_;
-  Clock clock_;
+  const Clock& clock_;
   QTimer staleTimer_;                // redraws the line when the rates it shows go stale
   RatesDate rates_;                  // the rates' date, as the origin file tells it
   std::optional<std::string> date_;  // the one shown: rates_.date when it reads as a date

@@ -14,7 +14,6 @@
 #include "rates/rate_origins.hpp"
 #include "rates/update/settings_folder.hpp"
 #include "ui/commands/rates_commands.hpp"
-#include "ui/main_window/rates_date_line.hpp"
 
 namespace varnotel {
 namespace {
@@ -29,16 +28,16 @@ seconds oneToTenMinutes() { return seconds{QRandomGenerator::global()->bounded(6
 
 }  // namespace
 
-AutomaticUpdate::AutomaticUpdate(const CALC& calc, RatesCommands& rates, RatesDateLine& line, QObject* parent)
+AutomaticUpdate::AutomaticUpdate(const CALC& calc, RatesCommands& rates, const Clock& clock, QObject* parent)
     : QObject(parent),
       calc_(calc),
       rates_(rates),
-      line_(line),
+      clock_(clock),
       randomDelay_(oneToTenMinutes),
       metered_([this] { return rates_.metered(); }) {
   timer_.setSingleShot(true);
-  connect(&timer_, &QTimer::timeout, this, &AutomaticUpdate::check);
-  connect(&rates_, &RatesCommands::busyChanged, this, &AutomaticUpdate::updateEnded);
+  connect(&timer_, &QTimer::timeout, this, &AutomaticUpdate::wake);
+  connect(&rates_, &RatesCommands::updateEnded, this, &AutomaticUpdate::updateEnded);
 }
 
 void AutomaticUpdate::start() {
@@ -74,11 +73,16 @@ void AutomaticUpdate::check() {
     planNextPublication();
     return;
   }
-  if (metered_() == Metered::Yes || !rates_.updateQuietly()) {
+  if (metered_() == Metered::Yes) {
     planRetry();
     return;
   }
+  // Set first: an update may end before the call returns.
   running_ = true;
+  if (!rates_.updateQuietly()) {
+    running_ = false;
+    planRetry();
+  }
 }
 
 // Another program on the same folder may have updated meanwhile: its save is waited for, and the
@@ -94,23 +98,25 @@ bool AutomaticUpdate::fileRatesStale() const {
     date = ratesDate(file.table, readRateOrigins(folder.origins, folder.date)).date;
   }
   const std::optional<std::chrono::sys_days> day = date ? rateDay(*date) : std::nullopt;
-  return day && ratesAge(*day, line_.now()).stale;
+  return day && ratesAge(*day, clock_.now()).stale;
 }
 
-void AutomaticUpdate::updateEnded(bool busy) {
-  if (busy || !running_) return;
+// Current rates saved end the retries; anything else (a failure, no newer day, older rates left
+// alone) is tried again later.
+void AutomaticUpdate::updateEnded(UpdateSource source, const QString& savedDay) {
+  if (source != UpdateSource::Automatic || !running_) return;
   running_ = false;
-  line_.refresh();
-  if (line_.stale()) {
-    planRetry();
-  } else {
+  const std::optional<std::chrono::sys_days> day = rateDay(savedDay.toStdString());
+  if (day && !ratesAge(*day, clock_.now()).stale) {
     failures_ = 0;
     planNextPublication();
+  } else {
+    planRetry();
   }
 }
 
 void AutomaticUpdate::planNextPublication() {
-  const std::chrono::sys_seconds now = line_.now();
+  const std::chrono::sys_seconds now = clock_.now();
   plan(std::chrono::duration_cast<milliseconds>(nextPublication(now) - now + randomDelay_()));
 }
 
@@ -121,8 +127,25 @@ void AutomaticUpdate::planRetry() {
 }
 
 void AutomaticUpdate::plan(milliseconds wait) {
-  // A timer holds at most about 24 days; a publication is at most a few days away.
-  timer_.start(std::clamp(wait, milliseconds{1000}, milliseconds{std::chrono::hours{24 * 7}}));
+  // A publication is at most a few days away.
+  wait = std::clamp(wait, milliseconds{1000}, milliseconds{std::chrono::hours{24 * 7}});
+  due_ = clock_.now() + std::chrono::ceil<seconds>(wait);
+  sleep();
 }
+
+void AutomaticUpdate::sleep() {
+  const milliseconds left = due_ - clock_.now();
+  timer_.start(std::clamp(left, milliseconds{1000}, milliseconds{kWakeUp}));
+}
+
+void AutomaticUpdate::wake() {
+  if (clock_.now() >= due_) {
+    check();
+  } else {
+    sleep();
+  }
+}
+
+milliseconds AutomaticUpdate::plannedWait() const { return due_ - clock_.now(); }
 
 }  // namespace varnotel

@@ -11,11 +11,12 @@
 #include "core/files/atomic_file.hpp"
 #include "modules/network/network_module.hpp"
 #include "rates/options_file.hpp"
+#include "rates/update/update_source.hpp"
+#include "ui/services/clock.hpp"
 
 namespace varnotel {
 
 class RatesCommands;
-class RatesDateLine;
 
 class AutomaticUpdate : public QObject {
   Q_OBJECT
@@ -30,8 +31,11 @@ class AutomaticUpdate : public QObject {
                                                       std::chrono::minutes{120}};
   // How often a check put off by a modal window looks again.
   static constexpr std::chrono::seconds kModalPause{2};
+  // The longest the timer sleeps before it reads the clock again: a planned time is one of the
+  // wall clock's, which a suspend or a change of the system's time moves against the timer's.
+  static constexpr std::chrono::seconds kWakeUp{60};
 
-  AutomaticUpdate(const CALC& calc, RatesCommands& rates, RatesDateLine& line, QObject* parent);
+  AutomaticUpdate(const CALC& calc, RatesCommands& rates, const Clock& clock, QObject* parent);
 
   // Test seams: the random delay (1 to 10 minutes) and the metered check (the network module's).
   void setRandomDelay(RandomDelay delay) { randomDelay_ = std::move(delay); }
@@ -48,9 +52,9 @@ class AutomaticUpdate : public QObject {
   // not read and is left as it is, keeps it as it was.
   OptionsSave setEnabled(bool on);
 
-  // The wait until the next check, while one is planned.
+  // The wait until the next check by the clock, while one is planned.
   bool planned() const { return timer_.isActive(); }
-  std::chrono::milliseconds plannedWait() const { return std::chrono::milliseconds{timer_.remainingTime()}; }
+  std::chrono::milliseconds plannedWait() const;
 
  signals:
   void enabledChanged(bool on);
@@ -58,21 +62,26 @@ class AutomaticUpdate : public QObject {
  private slots:
   // One step: fetches when the rates are stale, then plans the next step.
   void check();
+  // The timer's end: the step once the clock has reached the planned time, else another wait.
+  void wake();
 
  private:
   // Whether the rates of the settings file as it now stands are stale (no date: not stale).
   bool fileRatesStale() const;
-  void updateEnded(bool busy);
+  // An update this started has ended, having saved the rates of `savedDay` (none: it saved none).
+  void updateEnded(UpdateSource source, const QString& savedDay);
   void planNextPublication();
   void planRetry();
   void plan(std::chrono::milliseconds wait);
+  void sleep();
 
   const CALC& calc_;
   RatesCommands& rates_;
-  RatesDateLine& line_;
+  const Clock& clock_;
   RandomDelay randomDelay_;
   MeteredCheck metered_;
   QTimer timer_;
+  std::chrono::sys_seconds due_{};  // when the planned step is due, by the clock
   bool enabled_ = false;
   OptionsUnread optionsUnread_;
   bool running_ = false;      // an update this started has not ended

@@ -11,7 +11,6 @@
 
 #include "core/settings_file.hpp"
 #include "tests/support/rates_window.hpp"
-#include "ui/commands/shipped_history.hpp"
 #include "ui/currency_picker/currency_names.hpp"
 #include "ui/currency_picker/currency_picker_command.hpp"
 #include "ui/widgets/artwork.hpp"
@@ -76,7 +75,7 @@ class CurrencyPickerTest : public RatesWindowTest {
     QVERIFY(window_->findChild<CurrencyPickerCommand*>() == nullptr);  // nothing made before the first use
     withPicker([&] { pressF3(); }, [](CurrencyPicker& picker) { choose(picker, "jpy"); });
 
-    const RateHistory& history = rates().history().history(currentDay());
+    const RateHistory& history = rates().history().history(rates().today());
     const RateDocument newest = *history.day(history.newest());
     const auto jpy = std::find_if(newest.rates.begin(), newest.rates.end(),
                                   [](const PublishedRate& r) { return r.code == "JPY"; });

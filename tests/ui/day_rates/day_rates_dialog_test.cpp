@@ -15,7 +15,6 @@
 #include <functional>
 
 #include "tests/support/rates_window.hpp"
-#include "ui/commands/shipped_history.hpp"
 #include "ui/widgets/shown_date.hpp"
 
 namespace varnotel {
@@ -50,10 +49,11 @@ class DayRatesDialogTest : public RatesWindowTest {
   void greysTheDaysWithoutRates() {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     start(kTable);
-    withDialog([](QDialog& dialog) {
+    const QDate today = dateOfDay(clock_.clock().today());
+    withDialog([today](QDialog& dialog) {
       QCalendarWidget& calendar = calendarOf(dialog);
       QCOMPARE(calendar.minimumDate(), QDate(1999, 1, 4));
-      QCOMPARE(calendar.maximumDate(), std::max(QDate(2026, 4, 13), dateOfDay(currentDay())));
+      QCOMPARE(calendar.maximumDate(), std::max(QDate(2026, 4, 13), today));
       QCOMPARE(calendar.selectedDate(), QDate(2026, 4, 13));
       QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("dateField"))->text(),
                QStringLiteral("13/04/2026"));

@@ -23,7 +23,8 @@ class HelpWindowTest : public QObject {
     QTemporaryDir dir;
     CALC calc;
     calc.settingsPath = dir.filePath(QStringLiteral("varnotel.cnf")).toStdString();
-    Calculator window(calc);
+    const Clock clock;
+    Calculator window(calc, clock);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -83,6 +83,7 @@ class AccessibilityTest : public QObject {
  private:
   QTemporaryDir dir_;
   CALC calc_;
+  const varnotel::Clock clock_;
   std::unique_ptr<varnotel::Calculator> window_;
 
  private slots:
@@ -93,7 +94,7 @@ class AccessibilityTest : public QObject {
     file.close();
     calc_ = CALC{};
     calc_.settingsPath = file.fileName().toStdString();
-    window_ = std::make_unique<varnotel::Calculator>(calc_);
+    window_ = std::make_unique<varnotel::Calculator>(calc_, clock_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }

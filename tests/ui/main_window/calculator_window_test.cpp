@@ -52,6 +52,7 @@ class CalculatorWindowTest : public QObject {
  private:
   QTemporaryDir dir_;
   CALC calc_;
+  const varnotel::Clock clock_;
   std::unique_ptr<Calculator> window_;
 
   void writeSettings(const QByteArray& content) {
@@ -66,7 +67,7 @@ class CalculatorWindowTest : public QObject {
     if (!content.isNull()) writeSettings(content);
     calc_ = CALC{};
     calc_.settingsPath = dir_.filePath("varnotel.cnf").toStdString();
-    window_ = std::make_unique<Calculator>(calc_);
+    window_ = std::make_unique<Calculator>(calc_, clock_);
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

@@ -59,7 +59,8 @@ class RatesDateLineTest : public RatesWindowTest {
     start(kTable);
     rates().importFile(QString::fromLatin1(kDaily));
     QTRY_COMPARE(messages_->texts.size(), 1);
-    line().setClock([now] { return now; });
+    clock_.set(now);
+    line().refresh();
   }
 
  private slots:
@@ -121,7 +122,8 @@ class RatesDateLineTest : public RatesWindowTest {
     QVERIFY(line().accessibleName().contains(line().text()));
     QVERIFY(line().accessibleName().contains(tip()));
 
-    line().setClock([] { return utc(2024, 7, 2, 15); });  // Monday's and Tuesday's are out
+    clock_.set(utc(2024, 7, 2, 15));  // Monday's and Tuesday's are out
+    line().refresh();
     QCOMPARE(line().text(), QString::fromUtf8("BCE 28/06/2024\n\u26A0 p\u00E9rim\u00E9s"));
     QCOMPARE(colour(), RatesDateLine::warningColour());
     QVERIFY2(tip().contains(QString::fromUtf8("en retard de 2 jours ouvr\u00E9s")), qPrintable(tip()));
@@ -166,8 +168,8 @@ class RatesDateLineTest : public RatesWindowTest {
     QFETCH(QString, behind);
     QFETCH(bool, stale);
     writeBytes(dateFile(), "2026-07-06\r\n");
+    clock_.set(utc(2026, 12, 23, 17));
     start(table);
-    line().setClock([] { return utc(2026, 12, 23, 17); });
     if (!document.isEmpty()) {
       writeBytes(dir_->filePath(QStringLiteral("december.xml")), document);
       rates().importFile(dir_->filePath(QStringLiteral("december.xml")));

@@ -67,8 +67,8 @@ class AutomaticUpdateTest : public RatesWindowTest {
     if (!ini.isNull()) writeBytes(options(), ini);
     calc_ = CALC{};
     calc_.settingsPath = settings().toStdString();
-    window_ = std::make_unique<Calculator>(calc_);
-    line().setClock([now] { return now; });
+    clock_.set(now);
+    window_ = std::make_unique<Calculator>(calc_, clock_.clock());
     automatic().setRandomDelay([] { return minutes{5}; });
     automatic().setMeteredCheck([this] { return metered_; });
     started_ = std::make_unique<QSignalSpy>(&automatic(), &AutomaticUpdate::enabledChanged);
@@ -163,6 +163,21 @@ class AutomaticUpdateTest : public RatesWindowTest {
     QCOMPARE(requests().size(), 3);
     QVERIFY(messages_->texts.isEmpty());  // quiet on failure: the tool tip says why
     QVERIFY2(line().toolTip().contains(QStringLiteral("404")), qPrintable(line().toolTip()));
+  }
+
+  // The plan is a time of the wall clock: when the clock passes it while the timer sleeps (a
+  // suspend, the system's time set forward), the next wake-up checks. The rates it brings are
+  // judged by their own day: still stale at that time, they are tried again in 30 minutes.
+  void thePlanFollowsTheWallClock() {
+    startAt("2024-06-28", utc(2024, 6, 28, 15), kOn);  // current: the next publication is planned
+    QTRY_VERIFY(automatic().planned());
+    QVERIFY(near(automatic().plannedWait(), hours{71} + minutes{5}));
+    QMetaObject::invokeMethod(&automatic(), "wake");  // a wake-up before the time: nothing yet
+    QCOMPARE(requests(), QStringList());
+    clock_.set(utc(2024, 7, 2, 15));  // Tuesday: Monday's rates are out
+    QMetaObject::invokeMethod(&automatic(), "wake");
+    QTRY_COMPARE_WITH_TIMEOUT(requests().size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rates().updating() && near(automatic().plannedWait(), minutes{30}), 10000);
   }
 
   // Never under a modal window: the check waits for it to close.

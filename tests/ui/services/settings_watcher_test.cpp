@@ -29,6 +29,7 @@ class SettingsWatcherTest : public QObject {
 
   QTemporaryDir dir_;
   CALC calc_;
+  const varnotel::Clock clock_;
   std::unique_ptr<Calculator> window_;
 
   QString path() const { return dir_.filePath(QStringLiteral("varnotel.cnf")); }
@@ -56,7 +57,7 @@ class SettingsWatcherTest : public QObject {
     rewriteInPlace(content);
     calc_ = CALC{};
     calc_.settingsPath = path().toStdString();
-    window_ = std::make_unique<Calculator>(calc_);
+    window_ = std::make_unique<Calculator>(calc_, clock_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     for (const char key : {'1', '0', '0'}) QTest::keyClick(window_->windowHandle(), key);
