@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace varnotel {
 
@@ -30,5 +31,17 @@ Interface* loadModule(const QString& name, QString& error) {
 
 // The message shown when a command's module is missing: the command cannot run, and why.
 QString missingModuleText(const QString& command, const QString& error);
+
+// The interface of the module `name` (its kXxxModuleName) for the command named `command`; when
+// the module cannot be loaded, `tell` gets the message that the command cannot run, and why, and
+// the result is null.
+template <typename Interface>
+Interface* loadModuleFor(const char* name, const QString& command,
+                         const std::function<void(const QString&)>& tell) {
+  QString error;
+  auto* module = loadModule<Interface>(QString::fromLatin1(name), error);
+  if (module == nullptr) tell(missingModuleText(command, error));
+  return module;
+}
 
 }  // namespace varnotel

@@ -67,12 +67,10 @@ QAction* HistoryCommands::chartEntry(QMenu& menu, int row) {
 
 ChartModule* HistoryCommands::chartModule() {
   if (charts_ != nullptr) return charts_;
-  QString error;
-  charts_ = loadModule<ChartModule>(QString::fromLatin1(kChartModuleName), error);
-  if (charts_ == nullptr) {
-    showMessage(window_, QMessageBox::Warning, chartTitle(codeOf(calc_.activeRow)),
-                missingModuleText(QCoreApplication::translate("Calculator", "Historique"), error));
-  }
+  charts_ = loadModuleFor<ChartModule>(
+      kChartModuleName, QCoreApplication::translate("Calculator", "Historique"), [this](const QString& text) {
+        showMessage(window_, QMessageBox::Warning, chartTitle(codeOf(calc_.activeRow)), text);
+      });
   return charts_;
 }
 
@@ -114,15 +112,12 @@ void HistoryCommands::crossOf(const QString& code, QWidget* chart) {
 }
 
 void HistoryCommands::printChart(QWidget* chart, const PageDrawing& page) {
-  QString error;
-  auto* printing = loadModule<PrintModule>(QString::fromLatin1(kPrintModuleName), error);
   const QString title = chart->windowTitle();
-  if (printing == nullptr) {
-    showMessage(chart, QMessageBox::Warning, title, missingModuleText(title, error));
-    return;
-  }
+  const auto warn = [&](const QString& text) { showMessage(chart, QMessageBox::Warning, title, text); };
+  auto* printing = loadModuleFor<PrintModule>(kPrintModuleName, title, warn);
+  if (printing == nullptr) return;
   const QString failure = printing->printPage(page, chart);
-  if (!failure.isEmpty()) showMessage(chart, QMessageBox::Warning, title, failure);
+  if (!failure.isEmpty()) warn(failure);
 }
 
 }  // namespace varnotel

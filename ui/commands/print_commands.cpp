@@ -9,14 +9,12 @@
 namespace varnotel {
 
 void printThroughModule(const CALC& calc, QWidget* parent) {
-  QString error;
   const QString command = QCoreApplication::translate("Calculator", "Imprimer");
-  if (auto* module = loadModule<PrintModule>(QString::fromLatin1(kPrintModuleName), error)) {
-    const QString failure = module->printAmounts(calc, parent);
-    if (!failure.isEmpty()) showMessage(parent, QMessageBox::Warning, command, failure);
-    return;
-  }
-  showMessage(parent, QMessageBox::Warning, command, missingModuleText(command, error));
+  const auto warn = [&](const QString& text) { showMessage(parent, QMessageBox::Warning, command, text); };
+  auto* module = loadModuleFor<PrintModule>(kPrintModuleName, command, warn);
+  if (module == nullptr) return;
+  const QString failure = module->printAmounts(calc, parent);
+  if (!failure.isEmpty()) warn(failure);
 }
 
 }  // namespace varnotel

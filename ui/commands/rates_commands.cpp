@@ -123,14 +123,11 @@ Metered RatesCommands::metered() {
 
 bool RatesCommands::loadFetcher(UpdateSource source) {
   if (fetcher_) return true;
-  QString error;
-  if (auto* module = loadModule<NetworkModule>(QString::fromLatin1(kNetworkModuleName), error)) {
-    network_ = module;
-    fetcher_ = module->createFetcher();
-    return true;
-  }
-  report(source, missingModuleText(updateTitle(), error), true);
-  return false;
+  network_ = loadModuleFor<NetworkModule>(
+      kNetworkModuleName, updateTitle(), [this, source](const QString& text) { report(source, text, true); });
+  if (network_ == nullptr) return false;
+  fetcher_ = network_->createFetcher();
+  return true;
 }
 
 void RatesCommands::fetched(const FetchResult& result, const QUrl& url, UpdateSource source) {
@@ -181,12 +178,10 @@ void RatesCommands::importFile(const QString& path) {
     return;
   }
   // A zip is opened by the archive module, loaded the first time one is imported.
-  QString error;
-  auto* archive = loadModule<ArchiveModule>(QString::fromLatin1(kArchiveModuleName), error);
-  if (archive == nullptr) {
-    report(UpdateSource::Import, missingModuleText(importTitle(), error), true);
-    return;
-  }
+  auto* archive =
+      loadModuleFor<ArchiveModule>(kArchiveModuleName, importTitle(),
+                                   [this](const QString& text) { report(UpdateSource::Import, text, true); });
+  if (archive == nullptr) return;
   const ZipRead unpacked =
       archive->readZip(QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size())));
   if (unpacked.error != ZipError::None) {
