@@ -1,4 +1,4 @@
-// The ASCII text helpers core, engine and rates share: digits, blanks, upper case, the byte order mark.
+// The ASCII text helpers the program shares: digits, blanks, lower and upper case, the byte order mark.
 #pragma once
 
 #include <string>
@@ -26,6 +26,16 @@ inline std::string_view withoutBlanks(std::string_view text, std::string_view bl
   const std::size_t first = text.find_first_not_of(blanks);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// An ASCII letter A..Z in lower case; every other byte unchanged, whatever the locale.
+constexpr char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The text with its ASCII letters A..Z in lower case; every other byte unchanged.
+inline std::string asciiLower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = asciiLower(c);
+  return out;
 }
 
 // The text with its ASCII letters a..z in upper case; every other byte unchanged.

@@ -3,7 +3,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+
+#include "core/ascii_text.hpp"
 
 namespace varnotel::fuzz {
 
@@ -18,13 +21,8 @@ inline void require(bool holds, const char* property, std::string_view detail = 
 // True when a text shows what a non-finite double prints as ("inf", "nan", in any case).
 inline bool showsNonFinite(std::string_view text) {
   for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
-    char word[3];
-    for (std::size_t k = 0; k < 3; ++k) {
-      const char c = text[i + k];
-      word[k] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    const std::string_view w(word, 3);
-    if (w == "inf" || w == "nan") return true;
+    const std::string word = asciiLower(text.substr(i, 3));
+    if (word == "inf" || word == "nan") return true;
   }
   return false;
 }

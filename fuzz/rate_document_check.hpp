@@ -35,9 +35,7 @@ inline void checkReadResult(const RateReadResult& result) {
   require(normalisedRateDate(document.date) == document.date, "the date is YYYY-MM-DD", document.date);
   require(!document.rates.empty() && document.rates.size() <= kRateDocumentMaxRates, "1..max currencies");
   for (const PublishedRate& rate : document.rates) {
-    bool upperLetters = rate.code.size() == 3;
-    for (const char c : rate.code) upperLetters = upperLetters && c >= 'A' && c <= 'Z';
-    require(upperLetters, "a code is three upper-case letters", rate.code);
+    require(isCurrencyCode(rate.code), "a code is three upper-case letters", rate.code);
     require(readPublishedRate(rate.text).has_value(), "a rate text is a published rate", rate.text);
   }
 }

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <chrono>
 
+#include "rates/day_number.hpp"
 #include "rates/legacy_currencies.hpp"
 #include "rates/pegged_currencies.hpp"
-#include "rates/rate_date.hpp"
 #include "rates/rate_text.hpp"
 
 namespace varnotel {
 namespace {
 
-std::string dayText(std::chrono::year_month_day day) { return rateDayText(std::chrono::sys_days{day}); }
+std::string dayText(std::chrono::year_month_day day) {
+  return isoDate(dayNumber(std::chrono::sys_days{day}));
+}
 
 // True when the day falls where a legacy or pegged currency's fixed rate applies.
 bool fixedOn(std::string_view code, const std::string& date) {

@@ -14,6 +14,7 @@
 #include "rates/day_rules.hpp"
 #include "rates/rate_csv.hpp"
 #include "rates/rate_date.hpp"
+#include "rates/rate_text.hpp"
 
 namespace varnotel {
 
@@ -21,37 +22,10 @@ namespace {
 
 constexpr std::size_t kMaxCodes = kRateDocumentMaxRates;
 
-// The fields of a line without their blanks, the final empty one kept; at most `limit` + 1 of
-// them, so that a line longer than its header is seen to be longer without being read whole.
-void splitFields(std::string_view line, std::size_t limit, std::vector<std::string_view>& fields) {
-  fields.clear();
-  for (;;) {
-    const std::size_t comma = line.find(',');
-    fields.push_back(withoutBlanks(line.substr(0, comma)));
-    if (comma == std::string_view::npos || fields.size() > limit) return;
-    line.remove_prefix(comma + 1);
-  }
-}
-
-bool isCode(std::string_view code) {
-  return code.size() == 3 &&
-         std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
 std::optional<int> lineDay(std::string_view field) {
   if (const std::optional<int> day = dayNumber(field)) return day;
   if (const std::optional<std::string> iso = normalisedRateDate(field)) return dayNumber(*iso);
   return std::nullopt;
-}
-
-// A plain decimal number (digits, at most one ".", an optional exponent): the value; NaN for
-// anything else, signs, "inf" and "nan" included.
-double fieldRate(std::string_view field) {
-  if (field.empty() || !(isDigit(field.front()) || field.front() == '.')) return NAN;
-  double value = NAN;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (error != std::errc() || end != field.data() + field.size()) return NAN;
-  return value;
 }
 
 class Reader {
@@ -88,15 +62,16 @@ class Reader {
   }
 
   bool readHeader(std::string_view line) {
-    splitFields(line, kMaxCodes + 2, fields_);
+    splitCsvFields(line, ',', kMaxCodes + 2, fields_);
     if (fields_.size() > kMaxCodes + 2) return refuse(RateReadError::TooLarge, {});
     if (fields_.front() != kCsvDateHeader) return refuse(RateReadError::NotARateDocument, "no Date header");
     fieldCount_ = fields_.size();
     trailingField_ = fields_.size() > 1 && fields_.back().empty();
     const std::size_t last = fields_.size() - (trailingField_ ? 1 : 0);
     for (std::size_t i = 1; i < last; ++i) {
-      const std::string code = asciiUpper(fields_[i]);
-      if (!isCode(code)) return refuse(RateReadError::NotARateDocument, "header " + code);
+      const std::optional<std::string> read = currencyCode(fields_[i]);
+      if (!read) return refuse(RateReadError::NotARateDocument, "header " + asciiUpper(fields_[i]));
+      const std::string& code = *read;
       if (std::find(codes_.begin(), codes_.end(), code) != codes_.end())
         return refuse(RateReadError::RepeatedCode, code);
       codes_.push_back(code);
@@ -105,7 +80,7 @@ class Reader {
   }
 
   void readLine(std::string_view line) {
-    splitFields(line, fieldCount_, fields_);
+    splitCsvFields(line, ',', fieldCount_, fields_);
     if (fields_.size() != fieldCount_)
       return skip(std::nullopt, RateReadError::NotARateDocument, fieldsFault());
     const std::optional<int> day = lineDay(fields_.front());
@@ -118,12 +93,13 @@ class Reader {
     for (std::size_t i = 0; i < codes_.size(); ++i) {
       const std::string_view field = fields_[i + 1];
       if (field.empty() || field == kCsvNotAvailable) continue;
-      const double rate = fieldRate(field);
-      if (!plausibleRate(rate)) {
-        const RateReadError error = std::isnan(rate) ? RateReadError::BadRate : RateReadError::RateOutOfRange;
+      // Read as every published rate is, by the rule a document's rates follow.
+      const std::optional<double> rate = readPublishedRate(field);
+      if (!rate || !plausibleRate(*rate)) {
+        const RateReadError error = rate ? RateReadError::RateOutOfRange : RateReadError::BadRate;
         return skip(day, error, {HistoryLineFault::Rate, codes_[i] + " " + std::string(field)});
       }
-      read.rates[i] = rate;
+      read.rates[i] = *rate;
     }
     if (std::all_of(read.rates.begin(), read.rates.end(), [](double rate) { return std::isnan(rate); }))
       return skip(day, RateReadError::NoRates, {HistoryLineFault::NoRates, isoDate(*day)});

@@ -14,21 +14,24 @@ namespace {
 // a longer line is refused before its fields are collected.
 constexpr std::size_t kMaxFields = kRateDocumentMaxRates + 2;
 
-// The fields of a line without their surrounding blanks, a final empty one (the trailing
-// separator) included. False when the line has more than kMaxFields fields.
+// The fields of a line; false when it has more than kMaxFields.
 bool splitFields(std::string_view line, std::vector<std::string_view>& fields) {
-  fields.clear();
-  for (;;) {
-    if (fields.size() == kMaxFields) return false;
-    const std::size_t comma = line.find(',');
-    fields.push_back(withoutBlanks(line.substr(0, comma)));
-    if (comma == std::string_view::npos) break;
-    line.remove_prefix(comma + 1);
-  }
-  return true;
+  splitCsvFields(line, ',', kMaxFields, fields);
+  return fields.size() <= kMaxFields;
 }
 
 }  // namespace
+
+void splitCsvFields(std::string_view line, char separator, std::size_t limit,
+                    std::vector<std::string_view>& fields) {
+  fields.clear();
+  for (;;) {
+    const std::size_t end = line.find(separator);
+    fields.push_back(withoutBlanks(line.substr(0, end)));
+    if (end == std::string_view::npos || fields.size() > limit) return;
+    line.remove_prefix(end + 1);
+  }
+}
 
 std::string_view nextCsvLine(std::string_view& rest) {
   const std::size_t end = rest.find('\n');

@@ -1,7 +1,9 @@
 // Reading the ECB's rate CSVs: the daily one-line file and the historical file (newest line first).
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "rates/rate_document.hpp"
 
@@ -13,6 +15,12 @@ inline constexpr std::string_view kCsvNotAvailable = "N/A";
 
 // The next line of `rest` without its LF or CR LF, taken off `rest`.
 std::string_view nextCsvLine(std::string_view& rest);
+
+// The fields of `line` between the `separator`s, each without the blanks around it, a final empty
+// one (a trailing separator) included; at most `limit` + 1 of them, so that a line of more than
+// `limit` fields is seen to be longer without being split whole.
+void splitCsvFields(std::string_view line, char separator, std::size_t limit,
+                    std::vector<std::string_view>& fields);
 
 // The first line is the header ("Date, USD, JPY, ...", a trailing separator allowed), the second
 // the values of the day it gives (the daily file's date "28 June 2024", the historical file's

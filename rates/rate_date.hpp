@@ -1,7 +1,6 @@
 // The date of a rate document: its published forms and the form the window shows.
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +13,5 @@ std::optional<std::string> normalisedRateDate(std::string_view text);
 
 // A "YYYY-MM-DD" date as "28/06/2024"; any other text comes back unchanged.
 std::string displayedRateDate(std::string_view isoDate);
-
-// The day a "YYYY-MM-DD" date names; nothing for any other text.
-std::optional<std::chrono::sys_days> rateDay(std::string_view isoDate);
-
-// A day as "YYYY-MM-DD" (years 1..9999).
-std::string rateDayText(std::chrono::sys_days day);
 
 }  // namespace varnotel

@@ -1,5 +1,6 @@
 #include "rates/rate_document.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -23,18 +24,18 @@ std::string shownPart(std::string_view text, std::size_t length = kDetailPart) {
   return out;
 }
 
-bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+}  // namespace
 
-// The code in upper case when it is three ASCII letters.
-std::optional<std::string> currencyCode(std::string_view code) {
-  if (code.size() != 3) return std::nullopt;
-  for (const char c : code) {
-    if (!isAsciiLetter(c)) return std::nullopt;
-  }
-  return asciiUpper(code);
+bool isCurrencyCode(std::string_view code) {
+  return code.size() == 3 &&
+         std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-}  // namespace
+std::optional<std::string> currencyCode(std::string_view code) {
+  std::string upper = asciiUpper(code);
+  if (!isCurrencyCode(upper)) return std::nullopt;
+  return upper;
+}
 
 RateReadResult readError(RateReadError error, std::string_view detail) {
   RateReadResult result;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,12 @@ inline constexpr std::size_t kRateDocumentMaxDays = 10000;
 
 // A document with more currencies than this is refused as TooLarge (the ECB publishes about 30).
 inline constexpr std::size_t kRateDocumentMaxRates = 256;
+
+// True when `code` is three upper-case ASCII letters, as every code of a checked document is.
+bool isCurrencyCode(std::string_view code);
+
+// The code in upper case when it is three ASCII letters of either case; nothing otherwise.
+std::optional<std::string> currencyCode(std::string_view code);
 
 // The checks every reader ends with: the date normalised to "YYYY-MM-DD" (NotARateDocument when
 // it is not a date), at least one rate (NoRates), at most kRateDocumentMaxRates (TooLarge), each

@@ -8,9 +8,11 @@
 #include "core/ascii_text.hpp"
 #include "core/files/regular_file.hpp"
 #include "core/number_text.hpp"
+#include "rates/day_number.hpp"
 #include "rates/legacy_currencies.hpp"
 #include "rates/rate_date.hpp"
 #include "rates/rate_date_file.hpp"
+#include "rates/rate_document.hpp"
 #include "rates/rate_text.hpp"
 
 namespace varnotel {
@@ -23,10 +25,6 @@ constexpr std::string_view kHeader = "varnotel origins 1";
 bool sameRate(double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b)); }
 
 double heldRate(const CurrencyRow& row) { return parseNumber(row.rate, "."); }
-
-bool isCodeLike(std::string_view key) {
-  return key.size() == 3 && std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
 
 char kindLetter(OriginKind kind) {
   switch (kind) {
@@ -84,20 +82,20 @@ RateOrigin originOf(const RateOrigins& origins, const CurrencyRow& row) {
   if (const LegacyCurrency* legacy = legacyCurrency(key)) {
     const std::optional<double> fixed = readPublishedRate(legacy->rate);
     if (fixed && sameRate(*fixed, rate)) {
-      return {OriginKind::Fixed, rateDayText(std::chrono::sys_days{legacy->joined})};
+      return {OriginKind::Fixed, isoDate(dayNumber(std::chrono::sys_days{legacy->joined}))};
     }
   }
   if (const PeggedCurrency* pegged = peggedCurrency(key)) {
     const std::optional<double> parity = readPublishedRate(pegged->rate);
     if (parity && sameRate(*parity, rate)) {
-      return {OriginKind::Pegged, rateDayText(std::chrono::sys_days{pegged->since}), pegged};
+      return {OriginKind::Pegged, isoDate(dayNumber(std::chrono::sys_days{pegged->since})), pegged};
     }
   }
   for (const OriginEntry& entry : origins.entries) {
     if (entry.name == key && sameRate(entry.rate, rate)) return entry.origin;
   }
   // The ECB publishes neither a legacy nor a pegged currency.
-  if (origins.undividedDate && isCodeLike(key) && legacyCurrency(key) == nullptr &&
+  if (origins.undividedDate && isCurrencyCode(key) && legacyCurrency(key) == nullptr &&
       peggedCurrency(key) == nullptr) {
     return {OriginKind::Ecb, *origins.undividedDate};
   }

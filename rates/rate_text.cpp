@@ -1,5 +1,6 @@
 #include "rates/rate_text.hpp"
 
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -15,6 +16,15 @@ std::size_t skipDigits(std::string_view text, std::size_t& at) {
   const std::size_t start = at;
   while (at < text.size() && isDigit(text[at])) ++at;
   return at - start;
+}
+
+// The digits of the mantissa from its first one that is not 0 on.
+std::size_t significantDigits(std::string_view text) {
+  const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return 0;
+  const std::string_view rest = mantissa.substr(first);
+  return rest.size() - static_cast<std::size_t>(rest.find('.') != std::string_view::npos);
 }
 
 // Digits with at most one ".", at least one digit, then an optional "e"/"E", sign and digits.
@@ -43,7 +53,10 @@ std::optional<double> readPublishedRate(std::string_view text) {
   // writes for it (15 significant digits), so that a save and a reload keep it exactly.
   const double scanned = parseNumber(std::string(number), ".");
   if (!isReadable(scanned)) return std::nullopt;
-  const double value = parseNumber(scanned, ".");
+  // A decimal of at most 15 significant digits is the one its nearest double saves as (a normal
+  // double holds 15 decimal digits), so only a longer text needs the read-back.
+  const bool short15 = significantDigits(number) <= 15 && scanned >= std::numeric_limits<double>::min();
+  const double value = short15 ? scanned : parseNumber(scanned, ".");
   if (!isReadable(value) || !(value > 0)) return std::nullopt;
   return value;
 }

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "core/number_text.hpp"
+#include "rates/day_number.hpp"
 #include "rates/legacy_currencies.hpp"
 #include "rates/pegged_currencies.hpp"
-#include "rates/rate_date.hpp"
 #include "rates/rate_text.hpp"
 
 namespace varnotel {
@@ -35,13 +35,13 @@ std::optional<double> publishedRate(std::string_view key, const RateDocument& do
 RowRate rowRate(const CurrencyRow& row, const RateDocument& document) {
   const std::string key = originKey(row.currencyName);
   if (const LegacyCurrency* legacy = legacyCurrency(key)) {
-    const std::string joined = rateDayText(std::chrono::sys_days{legacy->joined});
+    const std::string joined = isoDate(dayNumber(std::chrono::sys_days{legacy->joined}));
     if (document.date >= joined) {
       return {Outcome::Fixed, readPublishedRate(legacy->rate).value_or(0), {OriginKind::Fixed, joined}};
     }
   }
   if (const PeggedCurrency* pegged = peggedCurrency(key)) {
-    const std::string since = rateDayText(std::chrono::sys_days{pegged->since});
+    const std::string since = isoDate(dayNumber(std::chrono::sys_days{pegged->since}));
     if (document.date >= since) {
       return {
           Outcome::Pegged, readPublishedRate(pegged->rate).value_or(0), {OriginKind::Pegged, since, pegged}};

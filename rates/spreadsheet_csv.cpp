@@ -1,10 +1,12 @@
 #include "rates/spreadsheet_csv.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/ascii_text.hpp"
 #include "core/code_page.hpp"
 #include "rates/rate_csv.hpp"
+#include "rates/rate_document.hpp"
 
 namespace varnotel {
 
@@ -38,25 +40,22 @@ enum class SavedForm {
   QuotedCommas,  // fields separated by "," in double quotes
 };
 
-// One line of fields separated by `separator`, in the ECB's form.
-std::string ecbLine(std::string_view line, SavedForm form, bool header) {
-  const char separator = form == SavedForm::Semicolons ? ';' : ',';
+// One line of the saved form in the ECB's. Of a line of more fields than a document may have,
+// one more is kept, so that the reader still sees it is longer.
+std::string ecbLine(std::string_view line, SavedForm form, bool header,
+                    std::vector<std::string_view>& fields) {
+  splitCsvFields(line, form == SavedForm::Semicolons ? ';' : ',', kRateDocumentMaxRates + 2, fields);
   std::string out;
-  bool first = true;
-  for (;;) {
-    const std::size_t end = line.find(separator);
-    const std::string_view field = fieldText(line.substr(0, end));
-    if (!first) out += ',';
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string_view field = fieldText(fields[i]);
+    if (i > 0) out += ',';
     if (form == SavedForm::QuotedCommas) {
       out += field;
-    } else if (first && !header) {
+    } else if (i == 0 && !header) {
       out += isoDate(field);
     } else {
       for (const char c : field) out += c == ',' ? '.' : c;
     }
-    first = false;
-    if (end == std::string_view::npos) break;
-    line.remove_prefix(end + 1);
   }
   return out;
 }
@@ -83,9 +82,10 @@ std::optional<std::string> spreadsheetCsvAsEcb(std::string_view text) {
     return std::nullopt;
   }
   std::string out;
+  std::vector<std::string_view> fields;
   bool header = true;
   while (!text.empty()) {
-    out += ecbLine(nextCsvLine(text), *form, header);
+    out += ecbLine(nextCsvLine(text), *form, header, fields);
     out += '\n';
     header = false;
   }

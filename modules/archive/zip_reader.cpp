@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/ascii_text.hpp"
+
 namespace varnotel {
 
 namespace {
@@ -17,8 +19,7 @@ using Archive = std::unique_ptr<archive, decltype(&archive_read_free)>;
 bool endsWithNoCase(std::string_view text, std::string_view ending) {
   if (text.size() < ending.size()) return false;
   const std::string_view tail = text.substr(text.size() - ending.size());
-  return std::equal(tail.begin(), tail.end(), ending.begin(),
-                    [](char c, char lower) { return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == lower; });
+  return asciiLower(tail) == ending;
 }
 
 // A name from the root, from a drive ("C:"), or with a ".." part, seen with either separator.

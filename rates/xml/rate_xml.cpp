@@ -86,10 +86,4 @@ class DaysReader {
 
 RateXmlDays readRateXmlDays(QByteArrayView bytes) { return DaysReader(bytes).read(); }
 
-RateReadResult readRateXml(QByteArrayView bytes) {
-  RateXmlDays read = readRateXmlDays(bytes);
-  if (read.failure.error != RateReadError::None) return std::move(read.failure);
-  return checkedDocument(std::move(read.days.front()));
-}
-
 }  // namespace varnotel

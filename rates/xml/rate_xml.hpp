@@ -20,7 +20,4 @@ struct RateXmlDays {
 // kRateDocumentMaxRates rates is refused; nothing is ever fetched or expanded.
 RateXmlDays readRateXmlDays(QByteArrayView bytes);
 
-// The first day of the document, checked (checkedDocument).
-RateReadResult readRateXml(QByteArrayView bytes);
-
 }  // namespace varnotel

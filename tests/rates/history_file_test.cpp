@@ -38,8 +38,10 @@ RateHistory keptDays() {
   std::vector<HistoryDay> days;
   for (int day = dayNumber(2026, 4, 14); day <= dayNumber(2026, 9, 30); ++day) {
     if ((day + 3) % 7 >= 5) continue;  // 1970-01-01 was a Thursday
-    const double step = (day % 50) / 10000.0;
-    days.push_back({day, {1.1684 + step, 171.94 + step * 100, day % 9 == 0 ? NAN : 0.8542 + step}});
+    // Rates of four decimals, as the ECB publishes them.
+    const int step = day % 50;
+    days.push_back(
+        {day, {(11684 + step) / 1e4, (17194 + step) / 1e2, day % 9 == 0 ? NAN : (8542 + step) / 1e4}});
   }
   return RateHistory({"USD", "JPY", "GBP"}, std::move(days));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
+#include <string>
 
 #include "core/number_text.hpp"
 
@@ -23,6 +25,8 @@ TEST(PublishedRate, IsAPlainPositiveFiniteNumberStoredAsTheTableSavesAndReloadsI
       {"exponent", "1.5E-3", "0.0015"},
       {"no digit before the point", ".5", "0.5"},
       {"no digit after the point", "5.", "5"},
+      {"fifteen digits", "1.23456789012345", "1.23456789012345"},
+      {"sixteen digits", "1.234567890123456", "1.23456789012346"},
       {"more than 15 digits", "1.23456789012345678", "1.23456789012346"},
       {"twenty digits before the point", "18446744073709551615.84638", "1.84467440737096E+19"},
       {"beyond a double", "1e999", std::nullopt},
@@ -51,6 +55,24 @@ TEST(PublishedRate, IsAPlainPositiveFiniteNumberStoredAsTheTableSavesAndReloadsI
     if (!rate) continue;
     EXPECT_EQ(numberText(*rate, "."), *c.saved);
     EXPECT_EQ(parseNumber(numberText(*rate, "."), "."), *rate) << "a reload gives back the same rate";
+  }
+}
+
+// A text of at most 15 significant digits is stored as it reads, without the read-back from the
+// saved text that longer ones need: the two agree on every such text.
+TEST(PublishedRate, AShortTextIsTheRateItsSaveReadsBack) {
+  std::mt19937_64 random(2026);
+  std::uniform_int_distribution<int> digitCount(1, 15);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> exponent(-290, 290);  // normal doubles, 15 digits or not
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = std::to_string(1 + digit(random) % 9);
+    for (int n = digitCount(random); n > 1; --n) text += static_cast<char>('0' + digit(random));
+    if (i % 2 == 0) text.insert(1, ".");
+    text += "e" + std::to_string(exponent(random));
+    const std::optional<double> rate = readPublishedRate(text);
+    ASSERT_TRUE(rate) << text;
+    ASSERT_EQ(*rate, parseNumber(parseNumber(text, "."), ".")) << text;
   }
 }
 

@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "rates/day_number.hpp"
 #include "rates/ecb_calendar.hpp"
-#include "rates/rate_date.hpp"
 #include "rates/rate_origins.hpp"
 #include "rates/update/settings_folder.hpp"
 #include "ui/widgets/twips.hpp"
@@ -40,10 +40,10 @@ QString behindText(const std::vector<RowsBehind>& behind) {
   for (const RowsBehind& rows : behind) {
     QStringList names;
     for (const std::string& name : rows.names) names << QString::fromStdString(name);
-    const std::optional<sys_days> day = rateDay(rows.date);
+    const std::optional<int> day = dayNumber(rows.date);
     if (!day) continue;
     text += QLatin1Char('\n') + tr("%1 : taux BCE du %2, qu’aucun document plus récent ne donne.")
-                                    .arg(names.join(QStringLiteral(", ")), shortDate(*day));
+                                    .arg(names.join(QStringLiteral(", ")), shortDate(calendarDay(*day)));
   }
   return text;
 }
@@ -86,7 +86,8 @@ void RatesDateLine::setRatesDate(RatesDate date) {
 
 void RatesDateLine::redraw() {
   date_ = rates_.date;
-  const std::optional<sys_days> day = date_ ? rateDay(*date_) : std::nullopt;
+  const std::optional<int> number = date_ ? dayNumber(*date_) : std::nullopt;
+  const std::optional<sys_days> day = number ? std::make_optional(calendarDay(*number)) : std::nullopt;
   staleTimer_.stop();
   if (!day) {
     date_.reset();

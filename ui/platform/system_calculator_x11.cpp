@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/ascii_text.hpp"
 #include "ui/platform/desktop_calculators.hpp"
 #include "ui/platform/system_calculator.hpp"
 
@@ -28,8 +29,6 @@ constexpr std::array<DesktopCalculator, 7> kDesktopCalculators{{
     {"mate-calc", "mate-calc", ""},
     {"xcalc", "xcalc", ""},
 }};
-
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -8,9 +8,9 @@
 
 #include "core/files/file_lock.hpp"
 #include "core/settings_file.hpp"
+#include "rates/day_number.hpp"
 #include "rates/ecb_calendar.hpp"
 #include "rates/options_file.hpp"
-#include "rates/rate_date.hpp"
 #include "rates/rate_origins.hpp"
 #include "rates/update/settings_folder.hpp"
 #include "ui/commands/rates_commands.hpp"
@@ -97,8 +97,8 @@ bool AutomaticUpdate::fileRatesStale() const {
     loadSettings(file);
     date = ratesDate(file.table, readRateOrigins(folder.origins, folder.date)).date;
   }
-  const std::optional<std::chrono::sys_days> day = date ? rateDay(*date) : std::nullopt;
-  return day && ratesAge(*day, clock_.now()).stale;
+  const std::optional<int> day = date ? dayNumber(*date) : std::nullopt;
+  return day && ratesAge(calendarDay(*day), clock_.now()).stale;
 }
 
 // Current rates saved end the retries; anything else (a failure, no newer day, older rates left
@@ -106,8 +106,8 @@ bool AutomaticUpdate::fileRatesStale() const {
 void AutomaticUpdate::updateEnded(UpdateSource source, const QString& savedDay) {
   if (source != UpdateSource::Automatic || !running_) return;
   running_ = false;
-  const std::optional<std::chrono::sys_days> day = rateDay(savedDay.toStdString());
-  if (day && !ratesAge(*day, clock_.now()).stale) {
+  const std::optional<int> day = dayNumber(savedDay.toStdString());
+  if (day && !ratesAge(calendarDay(*day), clock_.now()).stale) {
     failures_ = 0;
     planNextPublication();
   } else {

@@ -42,16 +42,28 @@ QByteArray repeated(const QByteArray& part, int count) {
   return out;
 }
 
+// The clock's day in these tests: 2026-07-07.
+const int kToday = dayNumber(2026, 7, 7);
+
+std::string newestDate(const RateDays& days) { return isoDate(days.days.newest()); }
+
+// The rates of the newest day a document holds, as the program reads it.
+std::vector<PublishedRate> newestRates(const RateDays& days) {
+  if (days.days.empty()) return {};
+  return days.days.day(days.days.newest())->rates;
+}
+
 TEST(RateXml, ReadsTheDailyDocument) {
-  const RateReadResult result = readRateXml(fixture("eurofxref-daily.xml"));
+  const RateDays result = readRateDays(fixture("eurofxref-daily.xml"), kToday);
   ASSERT_EQ(result.error, RateReadError::None) << result.detail;
-  EXPECT_EQ(result.document.date, "2024-06-28");
-  ASSERT_EQ(result.document.rates.size(), 30u);
-  EXPECT_EQ(result.document.rates.front().code, "USD");
-  EXPECT_EQ(result.document.rates.front().text, "1.0705");
-  EXPECT_EQ(result.document.rates[5].code, "GBP");
-  EXPECT_EQ(result.document.rates[5].text, "0.84638");
-  EXPECT_EQ(result.document.rates.back().code, "ZAR");
+  EXPECT_EQ(newestDate(result), "2024-06-28");
+  const std::vector<PublishedRate> rates = newestRates(result);
+  ASSERT_EQ(rates.size(), 30u);
+  EXPECT_EQ(rates.front().code, "USD");
+  EXPECT_EQ(rates.front().text, "1.0705");
+  EXPECT_EQ(rates[5].code, "GBP");
+  EXPECT_EQ(rates[5].text, "0.84638");
+  EXPECT_EQ(rates.back().code, "ZAR");
 }
 
 TEST(RateXml, FormsAndHostileDocuments) {
@@ -73,7 +85,7 @@ TEST(RateXml, FormsAndHostileDocuments) {
        "<Envelope><Cube>" + oneDay + "</Cube></Envelope>",
        RateReadError::None,
        {"USD", "JPY"}},
-      {"several days: the first is read",
+      {"several days: the newest is read",
        envelope(oneDay + day("2024-06-27", rate("CHF", "0.9617"))),
        RateReadError::None,
        {"USD", "JPY"}},
@@ -129,21 +141,16 @@ TEST(RateXml, FormsAndHostileDocuments) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const RateReadResult result = readRateXml(c.bytes);
+    const RateDays result = readRateDays(c.bytes, kToday);
     EXPECT_EQ(result.error, c.error) << result.detail;
     if (c.detail) EXPECT_EQ(result.detail, c.detail);
     if (c.error != RateReadError::None) continue;
-    EXPECT_EQ(result.document.date, "2024-06-28");
+    EXPECT_EQ(newestDate(result), "2024-06-28");
     std::vector<std::string> codes;
-    for (const PublishedRate& r : result.document.rates) codes.push_back(r.code);
+    for (const PublishedRate& r : newestRates(result)) codes.push_back(r.code);
     EXPECT_EQ(codes, c.codes);
   }
 }
-
-// The clock's day in these tests: 2026-07-07.
-const int kToday = dayNumber(2026, 7, 7);
-
-std::string newestDate(const RateDays& days) { return isoDate(days.days.newest()); }
 
 TEST(RateDocumentReader, TellsTheFormsApartByContent) {
   for (const char* name : {"eurofxref-daily.xml", "eurofxref.csv", "eurofxref-hist.csv"}) {
@@ -205,8 +212,10 @@ TEST(RateDocumentReader, HoldsTheNewestDayToTheRules) {
        RateReadError::None, "2024-06-28", 5},
       {"a bad newest day refuses the document",
        envelope(day("2024-06-27", usd) + day("2024-06-28", rate("USD", "-1"))), RateReadError::BadRate},
-      {"a newest CSV line with a bad rate refuses the document",
-       "Date,USD,\n2024-06-27,1.07,\n2024-06-28,0,\n", RateReadError::RateOutOfRange},
+      {"a newest CSV line with a rate of 0 refuses the document, as in the XML",
+       "Date,USD,\n2024-06-27,1.07,\n2024-06-28,0,\n", RateReadError::BadRate},
+      {"a newest CSV line with a rate too small refuses the document",
+       "Date,USD,\n2024-06-27,1.07,\n2024-06-28,1e-9,\n", RateReadError::RateOutOfRange},
       {"a newest CSV line in the future refuses the document",
        "Date,USD,\n2024-06-27,1.07,\n9999-06-28,1.07,\n", RateReadError::DateOutOfRange},
   };
