@@ -290,13 +290,20 @@ std::string settingsLockPath(std::string_view settingsPath) {
 
 void loadSettings(CALC& calc) { loadSettingsWithRest(calc); }
 
-std::optional<UnreadRest> loadSettingsWithRest(CALC& calc) {
+std::optional<std::string> readSettingsBytes(const std::string& path) {
   // Anything but a regular file (a directory, a named pipe, a device) is not read, like a
   // file that cannot be opened.
+  return readRegularFile(path, kSettingsReadLimit + 1);
+}
+
+std::optional<UnreadRest> loadSettingsWithRest(CALC& calc) {
+  return loadSettingsFromBytes(calc, readSettingsBytes(calc.settingsPath));
+}
+
+std::optional<UnreadRest> loadSettingsFromBytes(CALC& calc, std::optional<std::string> bytes) {
   std::size_t firstReset = kFirstUserRow;
   std::optional<UnreadRest> rest;
-  // One byte beyond the limit tells a file that was read whole from a longer one.
-  if (std::optional<std::string> bytes = readRegularFile(calc.settingsPath, kSettingsReadLimit + 1)) {
+  if (bytes) {
     const bool whole = bytes->size() <= kSettingsReadLimit;
     if (!whole) bytes->resize(kSettingsReadLimit);
     Loader loader(calc, *bytes);

@@ -66,6 +66,15 @@ struct UnreadRest {
 // to its end (or to its 19th record) without a failure.
 std::optional<UnreadRest> loadSettingsWithRest(CALC& calc);
 
+// The bytes a load reads of the file at `path`: at most kSettingsReadLimit + 1 (one more tells a
+// file that was read whole from a longer one); nothing when it is missing, cannot be opened or is
+// not a regular file.
+std::optional<std::string> readSettingsBytes(const std::string& path);
+
+// Loads like loadSettingsWithRest, from bytes readSettingsBytes returned (nothing: as a missing
+// file), for a caller that looked at them already.
+std::optional<UnreadRest> loadSettingsFromBytes(CALC& calc, std::optional<std::string> bytes);
+
 // Whether the bytes read of a settings file end with a whole record: not empty, closed by a line
 // end, and a whole number of four-line records (or cut at kSettingsReadLimit, where the load stops
 // anyway). A file another program is still writing in place fails it until the write is done.

@@ -18,7 +18,6 @@
 #include "core/files/regular_file.hpp"
 #include "modules/archive/archive_module.hpp"
 #include "modules/module_loader.hpp"
-#include "rates/rate_date_file.hpp"
 #include "rates/rate_document.hpp"
 #include "rates/update/settings_folder.hpp"
 #include "rates/update/update_commit.hpp"
@@ -295,8 +294,6 @@ bool RatesCommands::typedKey(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched == window_->windowHandle()) lastKey_.start();
   return false;
 }
-
-QString RatesCommands::dateLine() const { return varnotel::dateLine(readRateDate(folder_.date)); }
 
 bool RatesCommands::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_) return typedKey(watched, event);

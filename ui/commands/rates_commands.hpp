@@ -65,9 +65,6 @@ class RatesCommands : public QObject {
   // Today's day number by the program's clock, for the history and the day rules.
   int today() const { return clock_.today(); }
 
-  // The context menu's first line: the date of the rates in use, empty without one.
-  QString dateLine() const;
-
  signals:
   // An update from the network started or ended.
   void busyChanged(bool busy);

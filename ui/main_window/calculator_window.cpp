@@ -135,8 +135,9 @@ Calculator::Calculator(CALC& calc, const Clock& clock, QWidget* parent)
   load();
   keypad_.operators[kEqualsOperator]->setFocus(Qt::OtherFocusReason);
   // Another instance's save or a hand edit reloads the rows as the dialog's save does.
-  connect(new SettingsWatcher(calc_, this), &SettingsWatcher::changedElsewhere, this,
-          &Calculator::reloadTable);
+  auto* watcher = new SettingsWatcher(calc_, this);
+  connect(watcher, &SettingsWatcher::changedElsewhere, this, &Calculator::reloadTable);
+  connect(watcher, &SettingsWatcher::ratesDatedElsewhere, this, &Calculator::drawRatesOrigins);
 }
 
 void Calculator::createPanel() {
@@ -400,7 +401,8 @@ void Calculator::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   // The chart entry is for the row under the mouse, or the active one when the menu key opened it.
   const int row = event->reason() == QContextMenuEvent::Keyboard ? calc_.activeRow : rowAt(event->pos());
-  fillContextMenu(menu, commands_, rates_->dateLine(), history_->chartEntry(menu, row));
+  // Its first line names the date the rates' date line shows.
+  fillContextMenu(menu, commands_, dateLine(panel_.ratesDate->ratesDate()), history_->chartEntry(menu, row));
   // The picker chosen from the menu is for that row.
   menuRow_ = row >= 0 ? std::optional(row) : std::nullopt;
   menu.exec(event->globalPos());

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 #include <optional>
+#include <utility>
 
-#include "core/files/regular_file.hpp"
 #include "core/settings_file.hpp"
 #include "rates/update/settings_folder.hpp"
 
@@ -22,8 +22,8 @@ constexpr int kUnfinishedChecks = 10;
 // How often a path that Qt cannot watch is looked at.
 constexpr int kPollMilliseconds = 2000;
 
-std::array<std::string, 3> watchedFiles(const SettingsFolder& folder) {
-  return {folder.settings, folder.lock, folder.date};
+std::array<std::string, 4> watchedFiles(const SettingsFolder& folder) {
+  return {folder.settings, folder.lock, folder.date, folder.origins};
 }
 
 QString parentFolder(const QString& folder) { return QFileInfo(folder).absolutePath(); }
@@ -36,7 +36,8 @@ SettingsWatcher::SettingsWatcher(const CALC& calc, QObject* parent)
       watchedFiles_(watchedFiles(SettingsFolder(calc.settingsPath))),
       file_(QFileInfo(QString::fromStdString(calc.settingsPath)).absoluteFilePath()),
       folder_(QFileInfo(file_).absolutePath()),
-      identities_(identities()) {
+      identities_(identities()),
+      compared_(identities_) {
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMilliseconds);
   connect(&settle_, &QTimer::timeout, this, &SettingsWatcher::compare);
@@ -102,15 +103,23 @@ void SettingsWatcher::noticeFolderChange() {
 
 void SettingsWatcher::compare() {
   watch();
-  const std::optional<std::string> bytes = readRegularFile(calc_.settingsPath, kSettingsReadLimit);
+  // Read once: what is looked at is what is loaded.
+  std::optional<std::string> bytes = readSettingsBytes(calc_.settingsPath);
   if (bytes && !endsWithWholeRecord(*bytes) && ++unfinishedChecks_ < kUnfinishedChecks) {
     settle_.start();
     return;
   }
   unfinishedChecks_ = 0;
+  const Identities now = identities();
+  const bool dated = now[2] != compared_[2] || now[3] != compared_[3];
+  compared_ = now;
   CALC onDisk = calc_;
-  loadSettings(onDisk);
-  if (settingsFileContent(onDisk) != settingsFileContent(calc_)) emit changedElsewhere();
+  loadSettingsFromBytes(onDisk, std::move(bytes));
+  if (settingsFileContent(onDisk) != settingsFileContent(calc_)) {
+    emit changedElsewhere();
+  } else if (dated) {
+    emit ratesDatedElsewhere();
+  }
 }
 
 }  // namespace varnotel

@@ -17,12 +17,14 @@ namespace varnotel {
 // alone ends when a rename replaces it), and the file itself, where a write in place does; a
 // folder that is deleted is watched for again from the nearest folder above it that exists.
 // A path Qt cannot name (a folder name that is not UTF-8) is polled every few seconds instead.
-// Only changes of the settings file, its lock and its date file count: once none has come for
-// a quiet period, and the file ends with a whole record (or a few more quiet periods have gone
-// by without a change), it loads the file into a copy of the table and signals
-// `changedElsewhere` only when that copy would be saved differently from the table: the
+// Only changes of the settings file, its lock, its date file and its origin file count: once
+// none has come for a quiet period, and the file ends with a whole record (or a few more quiet
+// periods have gone by without a change), it loads the bytes it read into a copy of the table and
+// signals `changedElsewhere` only when that copy would be saved differently from the table: the
 // program's own saves, which the window has reloaded already, and changes that leave every
-// record as it reads (blanks, the other decimal separator) are ignored.
+// record as it reads (blanks, the other decimal separator) are ignored. A table that reads the
+// same beside a date or origin file that changed signals `ratesDatedElsewhere`: the rows' rates
+// are dated anew, nothing is reloaded.
 class SettingsWatcher : public QObject {
   Q_OBJECT
 
@@ -31,9 +33,11 @@ class SettingsWatcher : public QObject {
 
  signals:
   void changedElsewhere();
+  void ratesDatedElsewhere();
 
  private:
-  using Identities = std::array<FileIdentity, 3>;
+  // The settings file, its lock, its date file, its origin file.
+  using Identities = std::array<FileIdentity, 4>;
 
   Identities identities() const;
   void watch();
@@ -43,7 +47,7 @@ class SettingsWatcher : public QObject {
   void compare();
 
   const CALC& calc_;
-  std::array<std::string, 3> watchedFiles_;  // the settings file, its lock, its date file
+  std::array<std::string, 4> watchedFiles_;
   QString file_;
   QString folder_;
   QString ancestor_;  // the folder watched while the settings folder is gone
@@ -51,6 +55,7 @@ class SettingsWatcher : public QObject {
   QTimer settle_;
   QTimer poll_;
   Identities identities_;
+  Identities compared_;  // as they were at the last comparison
   int unfinishedChecks_ = 0;
   bool pollOnly_ = false;  // the path cannot go through Qt
 };

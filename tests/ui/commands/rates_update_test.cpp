@@ -142,6 +142,16 @@ class RatesUpdateTest : public RatesWindowTest {
     QCOMPARE(readBytes(history), kept);
   }
 
+  // The menu's first line names the date the date line shows, from the rows' origins, even when
+  // the date file (of the last document applied) says another.
+  void theMenuNamesTheLinesDate() {
+    writeBytes(dateFile(), "2024-06-27\r\n");
+    writeBytes(dir_->filePath(QStringLiteral("varnotel.origins")),
+               "varnotel origins 1\r\nE\t2024-06-28\t0.84638\tGBP\r\nE\t2024-06-28\t0.9634\tCHF\r\n");
+    start(kUpdated);
+    QCOMPARE(contextMenu().front(), std::make_pair(QStringLiteral("Taux BCE du 28/06/2024"), false));
+  }
+
   void failedUpdatesChangeNothing_data() {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("text");

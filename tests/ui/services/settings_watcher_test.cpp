@@ -10,6 +10,7 @@
 #include "tests/support/settings_lines.hpp"
 #include "tests/support/widget_test_support.hpp"
 #include "ui/main_window/calculator_window.hpp"
+#include "ui/main_window/rates_date_line.hpp"
 
 using varnotel::CALC;
 using varnotel::Calculator;
@@ -18,6 +19,7 @@ namespace {
 
 const QByteArray kFRF = records({" 11 ", "FRF", " 2 ", " 6.55957 "});
 const QByteArray kDEM = records({" 5 ", "DEM", " 2 ", " 1.95583 "});
+const QByteArray kGBP = records({" 25 ", "GBP", " 2 ", " 0.84638 "});
 
 // Longer than the watcher waits for changes to settle, with room for a loaded machine.
 constexpr int kSettled = 600;
@@ -91,6 +93,24 @@ class SettingsWatcherTest : public QObject {
     QCOMPARE(label("monnaie", 2)->text(), QStringLiteral("DEM"));
     QCOMPARE(label("readout", 2)->text(), QStringLiteral("195.58"));
     QCOMPARE(label("readout", 0)->text(), QStringLiteral("100."));
+  }
+
+  // Another program that dates the rows' rates anew, in the origin file alone, redates the line;
+  // the table, which reads the same, is not reloaded.
+  void anotherProgramsOriginFileRedatesTheLine() {
+    start(kFRF + kGBP);
+    QTest::keyClick(window_->windowHandle(), '5');
+    auto* line = window_->findChild<varnotel::RatesDateLine*>(QStringLiteral("rates_date"));
+    QCOMPARE(line->ratesDate(), std::nullopt);
+    const QString origins = dir_.filePath(QStringLiteral("varnotel.origins"));
+    for (const char* date : {"2024-06-28", "2024-07-01"}) {
+      QSaveFile file(origins);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray("varnotel origins 1\r\nE\t") + date + "\t0.84638\tGBP\r\n");
+      QVERIFY(file.commit());
+      QTRY_COMPARE(line->ratesDate(), std::optional<std::string>(date));
+    }
+    QCOMPARE(label("readout", 0)->text(), QStringLiteral("5."));  // nothing reloaded
   }
 
   // A reload refreshes the rows from the active amount; a file that reads as the table does (the
