@@ -20,6 +20,7 @@
 #include "core/settings_file.hpp"
 #include "rates/history_store.hpp"
 #include "rates/update/settings_folder.hpp"
+#include "ui/text_contexts.hpp"
 #include "ui/translation.hpp"
 
 namespace {
@@ -70,10 +71,11 @@ int convertOne(RateBook& book, const ConvertOptions& options) {
 int convertFile(RateBook& book, const ConvertOptions& options) {
   std::FILE* file = std::fopen(options.file.c_str(), "rb");
   if (file == nullptr) {
-    write(stderr, QStringLiteral("varnotel-convert: ") +
-                      QCoreApplication::translate("Convert", "« %1 » ne peut pas être lu.")
-                          .arg(QString::fromLocal8Bit(options.file.c_str())) +
-                      QLatin1Char('\n'));
+    write(
+        stderr,
+        QStringLiteral("varnotel-convert: ") +
+            ConvertText::tr("« %1 » ne peut pas être lu.").arg(QString::fromLocal8Bit(options.file.c_str())) +
+            QLatin1Char('\n'));
     return kNotConverted;
   }
   BulkConversion conversion(
@@ -86,7 +88,7 @@ int convertFile(RateBook& book, const ConvertOptions& options) {
   const BulkCounts counts = conversion.finish();
   if (!read) {
     write(stderr, QStringLiteral("varnotel-convert: ") +
-                      QCoreApplication::translate("Convert", "La lecture de « %1 » a échoué.")
+                      ConvertText::tr("La lecture de « %1 » a échoué.")
                           .arg(QString::fromLocal8Bit(options.file.c_str())) +
                       QLatin1Char('\n'));
     return kNotConverted;
@@ -123,9 +125,8 @@ int main(int argc, char** argv) {
       options.settingsFolder ? options.settingsFolder : userSettingsFolder();
   if (!folder) {
     write(stderr, QStringLiteral("varnotel-convert: ") +
-                      QCoreApplication::translate("Convert",
-                                                  "HOME n’est pas défini : nommez le dossier du tableau avec "
-                                                  "--settings DOSSIER/.") +
+                      ConvertText::tr("HOME n’est pas défini : nommez le dossier du tableau avec "
+                                      "--settings DOSSIER/.") +
                       QLatin1Char('\n'));
     return kUsageError;
   }

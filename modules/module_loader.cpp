@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QPluginLoader>
 
+#include "ui/text_contexts.hpp"
+
 namespace varnotel {
 
 void addInstalledModuleFolder() {
@@ -22,13 +24,13 @@ QObject* loadModuleRoot(const QString& name, QString& error) {
 }
 
 QString notTheExpectedModuleText(const QString& name) {
-  return QCoreApplication::translate("Calculator", "%1 : ce n’est pas le module attendu").arg(name);
+  return CalculatorText::tr("%1 : ce n’est pas le module attendu").arg(name);
 }
 
 QString missingModuleText(const QString& command, const QString& error) {
-  return QCoreApplication::translate("Calculator",
-                                     "La commande « %1 » n’est pas disponible : son module n’a pas pu "
-                                     "être chargé.\n%2")
+  return CalculatorText::tr(
+             "La commande « %1 » n’est pas disponible : son module n’a pas pu "
+             "être chargé.\n%2")
       .arg(command, error);
 }
 

@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Checks that translations/*.ts match the sources: lupdate over ui/, modules/ and convert/ into a copy of each file
-# must leave it unchanged (no text missing, none stale), and every translation must be finished
-# and not empty. With --update, writes lupdate's result into translations/ instead (then
+# must leave it unchanged (no text missing, none stale), every translation must be finished
+# and not empty, and every lookup must name its context the one way (below). With --update, writes lupdate's result into translations/ instead (then
 # translate what it marks unfinished, with Qt Linguist or by hand).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=/usr/lib/qt6/bin
 [ -x "$bin/lupdate" ] || bin=$(dirname "$(command -v lupdate)")
+# A text is looked up under the context lupdate files it under only if every lookup names its
+# context the one way: a class's own tr(), or the tr() of a context's struct in ui/text_contexts.hpp.
+# A tr() defined anywhere else is filed by lupdate under its namespace, whatever it looks up.
+if grep -rnE --include='*.cpp' --include='*.hpp' \
+  -e 'QCoreApplication::translate\(' -e 'QObject::tr\(' -e '^\s*(static\s+|inline\s+)*QString\s+tr\s*\(' ui modules convert >&2; then
+  echo "translations: look texts up with a class's tr() or the context structs of ui/text_contexts.hpp" \
+    "(CalculatorText::tr(\"...\")), never QCoreApplication::translate, QObject::tr or a tr() of its own" >&2
+  exit 1
+fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0

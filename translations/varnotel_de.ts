@@ -1131,25 +1131,6 @@ Kurse oder einer nicht umgerechneten Zeile der Datei, 2 bei einem Aufruffehler.
     </message>
 </context>
 <context>
-    <name>varnotel</name>
-    <message>
-        <source>à jour</source>
-        <translation>aktuell</translation>
-    </message>
-    <message>
-        <source>en retard d’un jour ouvré</source>
-        <translation>einen Arbeitstag im Rückstand</translation>
-    </message>
-    <message>
-        <source>en retard de %1 jours ouvrés</source>
-        <translation>%1 Arbeitstage im Rückstand</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
-        <translation>%1: EZB-Kurse vom %2, die kein neueres Dokument enthält.</translation>
-    </message>
-</context>
-<context>
     <name>varnotel::ChartWindow</name>
     <message>
         <source>Historique de %1</source>
@@ -1308,6 +1289,22 @@ Kurse oder einer nicht umgerechneten Zeile der Datei, 2 bei einem Aufruffehler.
     <message>
         <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>
         <translation>F5 oder Klick: zurück zu den heutigen Kursen</translation>
+    </message>
+    <message>
+        <source>à jour</source>
+        <translation>aktuell</translation>
+    </message>
+    <message>
+        <source>en retard d’un jour ouvré</source>
+        <translation>einen Arbeitstag im Rückstand</translation>
+    </message>
+    <message>
+        <source>en retard de %1 jours ouvrés</source>
+        <translation>%1 Arbeitstage im Rückstand</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
+        <translation>%1: EZB-Kurse vom %2, die kein neueres Dokument enthält.</translation>
     </message>
 </context>
 </TS>

@@ -1130,25 +1130,6 @@ or a line of the file not converted, 2 for a usage error.
     </message>
 </context>
 <context>
-    <name>varnotel</name>
-    <message>
-        <source>à jour</source>
-        <translation>up to date</translation>
-    </message>
-    <message>
-        <source>en retard d’un jour ouvré</source>
-        <translation>one working day behind</translation>
-    </message>
-    <message>
-        <source>en retard de %1 jours ouvrés</source>
-        <translation>%1 working days behind</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
-        <translation>%1: ECB rates of %2, which no later document gives.</translation>
-    </message>
-</context>
-<context>
     <name>varnotel::ChartWindow</name>
     <message>
         <source>Historique de %1</source>
@@ -1307,6 +1288,22 @@ or a line of the file not converted, 2 for a usage error.
     <message>
         <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>
         <translation>F5 or click: back to today’s rates</translation>
+    </message>
+    <message>
+        <source>à jour</source>
+        <translation>up to date</translation>
+    </message>
+    <message>
+        <source>en retard d’un jour ouvré</source>
+        <translation>one working day behind</translation>
+    </message>
+    <message>
+        <source>en retard de %1 jours ouvrés</source>
+        <translation>%1 working days behind</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
+        <translation>%1: ECB rates of %2, which no later document gives.</translation>
     </message>
 </context>
 </TS>

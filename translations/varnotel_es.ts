@@ -1130,25 +1130,6 @@ de cambio o una línea del archivo no convertida, 2 para un error de uso.
     </message>
 </context>
 <context>
-    <name>varnotel</name>
-    <message>
-        <source>à jour</source>
-        <translation>al día</translation>
-    </message>
-    <message>
-        <source>en retard d’un jour ouvré</source>
-        <translation>con un día hábil de retraso</translation>
-    </message>
-    <message>
-        <source>en retard de %1 jours ouvrés</source>
-        <translation>con %1 días hábiles de retraso</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
-        <translation>%1: tipos de cambio del BCE del %2, que ningún documento más reciente da.</translation>
-    </message>
-</context>
-<context>
     <name>varnotel::ChartWindow</name>
     <message>
         <source>Historique de %1</source>
@@ -1307,6 +1288,22 @@ de cambio o una línea del archivo no convertida, 2 para un error de uso.
     <message>
         <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>
         <translation>F5 o clic: volver a los tipos de hoy</translation>
+    </message>
+    <message>
+        <source>à jour</source>
+        <translation>al día</translation>
+    </message>
+    <message>
+        <source>en retard d’un jour ouvré</source>
+        <translation>con un día hábil de retraso</translation>
+    </message>
+    <message>
+        <source>en retard de %1 jours ouvrés</source>
+        <translation>con %1 días hábiles de retraso</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
+        <translation>%1: tipos de cambio del BCE del %2, que ningún documento más reciente da.</translation>
     </message>
 </context>
 </TS>

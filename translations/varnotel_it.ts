@@ -1130,25 +1130,6 @@ tassi o una riga del file non convertita, 2 per un errore di utilizzo.
     </message>
 </context>
 <context>
-    <name>varnotel</name>
-    <message>
-        <source>à jour</source>
-        <translation>aggiornati</translation>
-    </message>
-    <message>
-        <source>en retard d’un jour ouvré</source>
-        <translation>in ritardo di un giorno lavorativo</translation>
-    </message>
-    <message>
-        <source>en retard de %1 jours ouvrés</source>
-        <translation>in ritardo di %1 giorni lavorativi</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
-        <translation>%1: tassi BCE del %2, che nessun documento più recente riporta.</translation>
-    </message>
-</context>
-<context>
     <name>varnotel::ChartWindow</name>
     <message>
         <source>Historique de %1</source>
@@ -1307,6 +1288,22 @@ tassi o una riga del file non convertita, 2 per un errore di utilizzo.
     <message>
         <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>
         <translation>F5 o clic: torna ai tassi di oggi</translation>
+    </message>
+    <message>
+        <source>à jour</source>
+        <translation>aggiornati</translation>
+    </message>
+    <message>
+        <source>en retard d’un jour ouvré</source>
+        <translation>in ritardo di un giorno lavorativo</translation>
+    </message>
+    <message>
+        <source>en retard de %1 jours ouvrés</source>
+        <translation>in ritardo di %1 giorni lavorativi</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
+        <translation>%1: tassi BCE del %2, che nessun documento più recente riporta.</translation>
     </message>
 </context>
 </TS>

@@ -1130,25 +1130,6 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
     </message>
 </context>
 <context>
-    <name>varnotel</name>
-    <message>
-        <source>à jour</source>
-        <translation>actueel</translation>
-    </message>
-    <message>
-        <source>en retard d’un jour ouvré</source>
-        <translation>één werkdag achterstand</translation>
-    </message>
-    <message>
-        <source>en retard de %1 jours ouvrés</source>
-        <translation>%1 werkdagen achterstand</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
-        <translation>%1: ECB-koersen van %2, die geen recenter document geeft.</translation>
-    </message>
-</context>
-<context>
     <name>varnotel::ChartWindow</name>
     <message>
         <source>Historique de %1</source>
@@ -1307,6 +1288,22 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
     <message>
         <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>
         <translation>F5 of klik: terug naar de koersen van vandaag</translation>
+    </message>
+    <message>
+        <source>à jour</source>
+        <translation>actueel</translation>
+    </message>
+    <message>
+        <source>en retard d’un jour ouvré</source>
+        <translation>één werkdag achterstand</translation>
+    </message>
+    <message>
+        <source>en retard de %1 jours ouvrés</source>
+        <translation>%1 werkdagen achterstand</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
+        <translation>%1: ECB-koersen van %2, die geen recenter document geeft.</translation>
     </message>
 </context>
 </TS>

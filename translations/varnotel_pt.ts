@@ -1130,25 +1130,6 @@ uma linha do ficheiro não convertida, 2 para um erro de utilização.
     </message>
 </context>
 <context>
-    <name>varnotel</name>
-    <message>
-        <source>à jour</source>
-        <translation>atualizadas</translation>
-    </message>
-    <message>
-        <source>en retard d’un jour ouvré</source>
-        <translation>com um dia útil de atraso</translation>
-    </message>
-    <message>
-        <source>en retard de %1 jours ouvrés</source>
-        <translation>com %1 dias úteis de atraso</translation>
-    </message>
-    <message>
-        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
-        <translation>%1: taxas do BCE de %2, que nenhum documento mais recente indica.</translation>
-    </message>
-</context>
-<context>
     <name>varnotel::ChartWindow</name>
     <message>
         <source>Historique de %1</source>
@@ -1307,6 +1288,22 @@ uma linha do ficheiro não convertida, 2 para um erro de utilização.
     <message>
         <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>
         <translation>F5 ou clique: voltar às taxas de hoje</translation>
+    </message>
+    <message>
+        <source>à jour</source>
+        <translation>atualizadas</translation>
+    </message>
+    <message>
+        <source>en retard d’un jour ouvré</source>
+        <translation>com um dia útil de atraso</translation>
+    </message>
+    <message>
+        <source>en retard de %1 jours ouvrés</source>
+        <translation>com %1 dias úteis de atraso</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
+        <translation>%1: taxas do BCE de %2, que nenhum documento mais recente indica.</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,11 @@
 #include "ui/command_line.hpp"
 
-#include <QCoreApplication>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "ui/platform/command_line_arguments.hpp"
+#include "ui/text_contexts.hpp"
 #include "ui/version.hpp"
 
 namespace varnotel {
@@ -27,8 +27,7 @@ CommandLineRequest commandLineRequest(const std::string& text) {
 }
 
 QString usageText() {
-  return QCoreApplication::translate(
-      "CommandLine",
+  return CommandLineText::tr(
       "Utilisation : varnotel [DOSSIER/]\n"
       "Calculatrice de conversion entre l’euro et les devises de votre choix.\n"
       "\n"

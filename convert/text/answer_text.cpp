@@ -1,6 +1,5 @@
 #include "convert/text/answer_text.hpp"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <algorithm>
@@ -8,6 +7,7 @@
 
 #include "core/number_text.hpp"
 #include "rates/day_number.hpp"
+#include "ui/text_contexts.hpp"
 
 namespace varnotel {
 namespace {
@@ -74,20 +74,19 @@ QString originText(const QuotedRate& rate) {
     case RateKind::Euro:
       return {};
     case RateKind::Ecb:
-      return QCoreApplication::translate("Convert", "Taux BCE du %1").arg(date);
+      return ConvertText::tr("Taux BCE du %1").arg(date);
     case RateKind::EcbAbsent:
-      return QCoreApplication::translate("Convert", "Taux BCE du %1, absent des publications suivantes")
-          .arg(date);
+      return ConvertText::tr("Taux BCE du %1, absent des publications suivantes").arg(date);
     case RateKind::EcbMean:
-      return QCoreApplication::translate("Convert", "Moyenne des taux BCE de %1").arg(date);
+      return ConvertText::tr("Moyenne des taux BCE de %1").arg(date);
     case RateKind::Fixed:
-      return QCoreApplication::translate("Convert", "Taux fixe de conversion en euro depuis le %1").arg(date);
+      return ConvertText::tr("Taux fixe de conversion en euro depuis le %1").arg(date);
     case RateKind::Pegged:
-      return QCoreApplication::translate("Convert", "Parité fixe avec l’euro depuis le %1").arg(date);
+      return ConvertText::tr("Parité fixe avec l’euro depuis le %1").arg(date);
     case RateKind::Typed:
       break;
   }
-  return QCoreApplication::translate("Convert", "Taux saisi");
+  return ConvertText::tr("Taux saisi");
 }
 
 QString perEuroText(const QuotedRate& rate) {
@@ -131,31 +130,26 @@ QString answerErrorText(const ConversionAnswer& answer, std::optional<int> day) 
     case AnswerError::None:
       return {};
     case AnswerError::NotAnAmount:
-      return QCoreApplication::translate("Convert", "« %1 » n’est pas un montant.")
-          .arg(quotedInput(answer.detail));
+      return ConvertText::tr("« %1 » n’est pas un montant.").arg(quotedInput(answer.detail));
     case AnswerError::BeyondRange:
-      return QCoreApplication::translate(
-                 "Convert", "Le montant « %1 » dépasse les nombres que le programme peut calculer.")
+      return ConvertText::tr("Le montant « %1 » dépasse les nombres que le programme peut calculer.")
           .arg(quotedInput(answer.detail));
     case AnswerError::UnknownCurrency:
-      return QCoreApplication::translate(
-                 "Convert",
+      return ConvertText::tr(
                  "Devise inconnue : « %1 » n’est ni une ligne du tableau, ni une devise de la BCE, ni une "
                  "ancienne devise de l’euro.")
           .arg(quotedInput(answer.detail));
     case AnswerError::NoRatesThatDay:
-      return QCoreApplication::translate(
-                 "Convert", "Pas de taux BCE le %1 : l’historique n’a pas de publication de ce jour.")
+      return ConvertText::tr("Pas de taux BCE le %1 : l’historique n’a pas de publication de ce jour.")
           .arg(shownDay);
     case AnswerError::NoRateThatDay:
-      return QCoreApplication::translate("Convert", "Pas de taux BCE de %1 le %2.")
-          .arg(quotedInput(answer.detail), shownDay);
+      return ConvertText::tr("Pas de taux BCE de %1 le %2.").arg(quotedInput(answer.detail), shownDay);
   }
   return {};
 }
 
 QString unratedText(std::string_view currency, int day) {
-  return QCoreApplication::translate("Convert", "%1 omise : pas de taux BCE de cette devise le %2.")
+  return ConvertText::tr("%1 omise : pas de taux BCE de cette devise le %2.")
       .arg(quotedInput(currency), localDate(isoDate(day)));
 }
 

@@ -1,8 +1,7 @@
 #include "convert/text/usage_text.hpp"
 
-#include <QCoreApplication>
-
 #include "convert/text/answer_text.hpp"
+#include "ui/text_contexts.hpp"
 #include "ui/version.hpp"
 
 namespace varnotel {
@@ -14,28 +13,25 @@ QString usageErrorLine(const OptionsRead& read) {
     case UsageError::None:
       return {};
     case UsageError::UnknownOption:
-      return QCoreApplication::translate("Convert", "option inconnue : « %1 »").arg(detail);
+      return ConvertText::tr("option inconnue : « %1 »").arg(detail);
     case UsageError::MissingValue:
-      return QCoreApplication::translate("Convert", "l’option « %1 » demande une valeur").arg(detail);
+      return ConvertText::tr("l’option « %1 » demande une valeur").arg(detail);
     case UsageError::BadDate:
-      return QCoreApplication::translate("Convert", "« %1 » n’est pas une date AAAA-MM-JJ").arg(detail);
+      return ConvertText::tr("« %1 » n’est pas une date AAAA-MM-JJ").arg(detail);
     case UsageError::BadRule:
-      return QCoreApplication::translate(
-                 "Convert",
+      return ConvertText::tr(
                  "règle inconnue : « %1 » (on-or-before, preceding, same-day, month-average, year-average)")
           .arg(detail);
     case UsageError::BadFormat:
-      return QCoreApplication::translate("Convert", "format inconnu : « %1 » (text ou csv)").arg(detail);
+      return ConvertText::tr("format inconnu : « %1 » (text ou csv)").arg(detail);
     case UsageError::MissingWords:
-      return QCoreApplication::translate("Convert", "il faut un montant et une devise");
+      return ConvertText::tr("il faut un montant et une devise");
     case UsageError::WordsWithFile:
-      return QCoreApplication::translate("Convert", "« %1 » : avec --file, les montants viennent du fichier")
-          .arg(detail);
+      return ConvertText::tr("« %1 » : avec --file, les montants viennent du fichier").arg(detail);
     case UsageError::DateWithFile:
-      return QCoreApplication::translate("Convert",
-                                         "--date ne va pas avec --file : chaque ligne du fichier a sa date");
+      return ConvertText::tr("--date ne va pas avec --file : chaque ligne du fichier a sa date");
     case UsageError::RuleWithoutFile:
-      return QCoreApplication::translate("Convert", "--rule ne va qu’avec --file");
+      return ConvertText::tr("--rule ne va qu’avec --file");
   }
   return {};
 }
@@ -43,8 +39,7 @@ QString usageErrorLine(const OptionsRead& read) {
 }  // namespace
 
 QString convertUsageText() {
-  return QCoreApplication::translate(
-      "Convert",
+  return ConvertText::tr(
       "Utilisation : varnotel-convert [OPTION]... MONTANT DEVISE [DEVISE]...\n"
       "         ou : varnotel-convert [OPTION]... --file FICHIER\n"
       "Convertit un montant avec les taux de Varnotel : le tableau de l’utilisateur, les taux fixes\n"
@@ -72,7 +67,7 @@ QString convertUsageText() {
 QString convertVersionText() { return QStringLiteral("varnotel-convert %1\n").arg(QLatin1String(kVersion)); }
 
 QString convertHelpHint() {
-  return QCoreApplication::translate("Convert", "Pour l’aide : varnotel-convert --help") + QLatin1Char('\n');
+  return ConvertText::tr("Pour l’aide : varnotel-convert --help") + QLatin1Char('\n');
 }
 
 QString usageErrorText(const OptionsRead& read) {

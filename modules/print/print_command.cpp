@@ -1,6 +1,5 @@
 #include "modules/print/print_command.hpp"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
@@ -8,6 +7,8 @@
 #include <QPrinterInfo>
 #include <QString>
 #include <algorithm>
+
+#include "ui/text_contexts.hpp"
 
 namespace varnotel {
 namespace {
@@ -70,7 +71,7 @@ bool choosePrinter(QPrinter& printer, QWidget* parent) {
     return true;
   }
   QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QCoreApplication::translate("Calculator", "Imprimer"));
+  dialog.setWindowTitle(CalculatorText::tr("Imprimer"));
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -85,9 +86,9 @@ QString printAmounts(const CALC& calc, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   if (!choosePrinter(printer, parent)) return {};
   if (printLines(lines, printer)) return {};
-  return QCoreApplication::translate("Calculator",
-                                     "L'impression a échoué : l'imprimante « %1 » n'a pas pu "
-                                     "imprimer la liste des montants.")
+  return CalculatorText::tr(
+             "L'impression a échoué : l'imprimante « %1 » n'a pas pu "
+             "imprimer la liste des montants.")
       .arg(printerOf(printer));
 }
 
@@ -99,8 +100,7 @@ QString printPage(const PageDrawing& page, QWidget* parent) {
     page(painter, painter.viewport());
     if (painter.end()) return {};
   }
-  return QCoreApplication::translate(
-             "Calculator", "L’impression a échoué : l’imprimante « %1 » n’a pas pu imprimer le graphique.")
+  return CalculatorText::tr("L’impression a échoué : l’imprimante « %1 » n’a pas pu imprimer le graphique.")
       .arg(printerOf(printer));
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """scripts/check-translations.sh against real changes to a copy of the sources: it passes on the
 tree as it is, and fails, saying which text, when a source text changed without its translation or
-a translation is unfinished or empty.
+a translation is unfinished or empty, or a text is looked up by a tr() other than a class's own or a
+context's struct.
 
 Usage: check_translations_test.py <the repository's root>
 """
@@ -46,13 +47,19 @@ class CheckTranslationsTest(unittest.TestCase):
     def test_fails_and_names_the_text(self):
         cases = [
             ("a source text changed without its translation",
-             (DIALOG, '"Configuration", "Nombre de décimales")', '"Configuration", "Décimales")'), "Décimales"),
+             (DIALOG, 'ConfigurationText::tr("Nombre de décimales")', 'ConfigurationText::tr("Décimales")'), "Décimales"),
             ("a translation marked unfinished",
              (TS, "<translation>Decimals</translation>", '<translation type="unfinished">Decimals</translation>'),
              "<source>Nombre de décimales</source>"),
             ("a translation left empty",
              (TS, "<translation>Decimals</translation>", "<translation></translation>"),
              "<source>Nombre de décimales</source>"),
+            ("a tr() of a file's own, which lupdate files under the namespace",
+             (DIALOG, "namespace varnotel {", "namespace varnotel {\nQString tr(const char* text);"),
+             "configuration_dialog.cpp"),
+            ("a lookup that names its context by hand",
+             (DIALOG, 'ConfigurationText::tr("&Ok")', 'QCoreApplication::translate("Configuration", "&Ok")'),
+             "configuration_dialog.cpp"),
         ]
         for name, change, named in cases:
             with self.subTest(name):

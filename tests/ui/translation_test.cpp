@@ -21,6 +21,9 @@
 #include <QtTest>
 #include <map>
 
+#include "convert/text/answer_text.hpp"
+#include "convert/text/bulk_text.hpp"
+#include "convert/text/usage_text.hpp"
 #include "core/currency_table.hpp"
 #include "modules/chart/chart_window.hpp"
 #include "modules/module_loader.hpp"
@@ -28,6 +31,9 @@
 #include "modules/print/print_module.hpp"
 #include "rates/day_number.hpp"
 #include "rates/rate_history.hpp"
+#include "tests/support/rates_window.hpp"
+#include "tests/support/recording_translator.hpp"
+#include "tests/support/test_clock.hpp"
 #include "tests/support/widget_test_support.hpp"
 #include "ui/about/about_box.hpp"
 #include "ui/commands/history_commands.hpp"
@@ -35,8 +41,11 @@
 #include "ui/currency_picker/currency_picker.hpp"
 #include "ui/currency_picker/currency_picker_command.hpp"
 #include "ui/day_rates/day_rates_dialog.hpp"
+#include "ui/help/help_window.hpp"
 #include "ui/main_window/calculator_window.hpp"
+#include "ui/main_window/rates_date_line.hpp"
 #include "ui/main_window/window_commands.hpp"
+#include "ui/services/rates_address.hpp"
 #include "ui/widgets/fonts.hpp"
 
 using namespace varnotel;
@@ -379,59 +388,99 @@ class TranslationTest : public QObject {
     QFETCH(QStringList, dialogButtons);
     QFETCH(QString, message);
     QFETCH(QString, wrongModule);
+    // Asked after the language's own translations: it sees every lookup they left unanswered.
+    auto* recorder = new RecordingTranslator;
+    recorder->setParent(qApp);
+    QCoreApplication::installTranslator(recorder);
     installTranslations(*qApp, language);
     QTemporaryDir dir;
     CALC calc;
-    calc.settingsPath = dir.filePath(QStringLiteral("missing/varnotel.cnf")).toStdString();
+    calc.settingsPath = dir.filePath(QStringLiteral("varnotel.cnf")).toStdString();
+    writeBytes(dir.filePath(QStringLiteral("varnotel.cnf")), kTable);
+    MessageCatcher messages;
+    QStringList boxButtons;
+    messages.inspect = [&](const QMessageBox& box) {
+      boxButtons << overflowing(box, LabelFit::Unchecked) << sharedAccessKeys(box);
+    };
 
-    const Clock clock;
-
-    Calculator window(calc, clock);
+    TestClock clock;
+    Calculator window(calc, clock.clock());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QMenu contextMenu;
     QAction chartEntry(chartEntryText(QStringLiteral("GBP")));
-    fillContextMenu(contextMenu, createWindowCommands(&window), QString(), &chartEntry);
+    fillContextMenu(contextMenu, createWindowCommands(&window), dateLine(std::string("2026-12-24")),
+                    &chartEntry);
+    // Its first line, the rates' date, is no command: the entries follow it.
+    QAction* heading = contextMenu.actions().front();
+    QVERIFY(!heading->isEnabled());
+    contextMenu.removeAction(heading);
     QStringList entries;
     for (const QAction* action : contextMenu.actions())
       if (!action->isSeparator()) entries << action->text();
     QCOMPARE(entries, menu);
     QCOMPARE(menuAccessKeys(contextMenu).join(u'\n'), QString());
     QCOMPARE(overflowing(window).join(u'\n'), QString());
-    // The rates' date line, with each of its longest texts.
-    auto* dateLine = window.findChild<QLabel*>(QStringLiteral("rates_date"));
-    const QString date = QLocale().toString(QDate(2026, 12, 24), QLocale::ShortFormat);
-    for (const QString& text :
-         {QCoreApplication::translate("varnotel::RatesDateLine", "Mise à jour…"),
-          QCoreApplication::translate("varnotel::RatesDateLine", "BCE %1").arg(date) + u'\n' +
-              QCoreApplication::translate("varnotel::RatesDateLine", "⚠ périmés"),
-          QCoreApplication::translate("varnotel::RatesDateLine", "BCE %1").arg(date) + u'\n' +
-              QCoreApplication::translate("varnotel::RatesDateLine", "jour choisi")}) {
-      dateLine->setText(text);
-      dateLine->setVisible(true);
-      QCOMPARE(overflowing(window).join(u'\n'), QString());
-    }
     QCOMPARE(sharedAccessKeys(window).join(u'\n'), QString());
 
-    calc.configRow = 1;
-    Configuration dialog(calc, nullptr);
+    // The rates' date line in each of its states: current, a day and weeks late, rows left with
+    // older rates, an update running or failed, a day chosen from the history.
+    auto* dateLine = window.findChild<RatesDateLine*>(QStringLiteral("rates_date"));
+    const RatesDate behind{"2026-12-24", {RowsBehind{"2026-12-01", {"GBP", "CHF"}}}};
+    const auto at = [](int y, unsigned m, unsigned d) {
+      return std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{y} / m / d}} +
+             std::chrono::hours{20};
+    };
+    for (const auto now : {at(2026, 12, 24), at(2026, 12, 28), at(2027, 2, 1)}) {
+      clock.set(now);
+      dateLine->setRatesDate(behind);
+      QCOMPARE(overflowing(window).join(u'\n'), QString());
+      dateLine->setFailure(QStringLiteral("!"));
+      dateLine->setUpdating(true);
+      QCOMPARE(overflowing(window).join(u'\n'), QString());
+      dateLine->setUpdating(false);
+      dateLine->setFailure({});
+    }
+    dateLine->setPastDay(true);
+    dateLine->refresh();
+    dateLine->setRatesDate({"2026-12-24", {}});
+    QCOMPARE(overflowing(window).join(u'\n'), QString());
+    dateLine->setPastDay(false);
+
+    // The rates of a document, then an older document's question, a document that holds no rates
+    // and an update from an address that is not the web's: each result in a message box.
+    RatesCommands& rates = *window.findChild<RatesCommands*>();
+    rates.importFile(QString::fromLatin1(kDaily));
+    QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 1, 5000);
+    const QString older = dir.filePath(QStringLiteral("older.csv"));
+    writeBytes(older, "Date, GBP, CHF,\n27 June 2024, 0.85, 0.96,\n");
+    rates.importFile(older);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 2, 5000);
+    const QString notRates = dir.filePath(QStringLiteral("notes.txt"));
+    writeBytes(notRates, "notes");
+    rates.importFile(notRates);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 3, 5000);
+    qputenv(kRatesUrlVariable, "ftp://rates.invalid/");
+    rates.update();
+    qunsetenv(kRatesUrlVariable);
+    QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 4, 5000);
+    QCOMPARE(overflowing(window).join(u'\n'), QString());
+
+    // A save into a folder that does not exist fails with the message in the same language.
+    CALC elsewhere;
+    elsewhere.settingsPath = dir.filePath(QStringLiteral("missing/varnotel.cnf")).toStdString();
+    elsewhere.configRow = 1;
+    Configuration dialog(elsewhere, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("valider"))->text(), dialogButtons[0]);
     QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("supprimer"))->text(), dialogButtons[1]);
     QCOMPARE(overflowing(dialog).join(u'\n'), QString());
     QCOMPARE(sharedAccessKeys(dialog).join(u'\n'), QString());
-
-    // A save into a folder that does not exist fails with the message in the same language.
     dialog.findChild<QLineEdit*>(QStringLiteral("nom"))->setText(QStringLiteral("NEW"));
-    MessageCatcher messages;
-    QStringList boxButtons;
-    messages.inspect = [&](const QMessageBox& box) {
-      boxButtons << overflowing(box, LabelFit::Unchecked) << sharedAccessKeys(box);
-    };
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("valider")), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 1, 5000);
-    QCOMPARE(messages.texts[0], message.arg(QString::fromStdString(calc.settingsPath)));
+    QTRY_COMPARE_WITH_TIMEOUT(messages.texts.size(), 5, 5000);
+    QCOMPARE(messages.texts.back(), message.arg(QString::fromStdString(elsewhere.settingsPath)));
     QCOMPARE(boxButtons.join(u'\n'), QString());
 
     // The network module's file, asked for as the print module, loads but is the wrong module.
@@ -440,16 +489,27 @@ class TranslationTest : public QObject {
     QCOMPARE(loadModule<PrintModule>(QString::fromLatin1(kNetworkModuleName), error), nullptr);
     QCOMPARE(error, wrongModule);
 
-    // The rates of another day, on a day without rates so that its note shows.
+    // The rates of another day: a day without rates, then a typed text that names no day and a
+    // day outside the history, each with its note.
     const RateHistory history(
         {"USD"}, {HistoryDay{dayNumber(2026, 4, 10), {1.1}}, HistoryDay{dayNumber(2026, 4, 13), {1.2}}});
     DayRatesDialog days(history, history.newest(), nullptr);
     days.show();
     QVERIFY(QTest::qWaitForWindowExposed(&days));
     days.findChild<QCalendarWidget*>(QStringLiteral("calendar"))->setSelectedDate(QDate(2026, 4, 11));
-    QVERIFY(!days.findChild<QLabel*>(QStringLiteral("dayNote"))->text().isEmpty());
+    auto* note = days.findChild<QLabel*>(QStringLiteral("dayNote"));
+    QVERIFY(!note->text().isEmpty());
     QCOMPARE(overflowing(days, LabelFit::Width).join(u'\n'), QString());
     QCOMPARE(sharedAccessKeys(days).join(u'\n'), QString());
+    auto* dateField = days.findChild<QLineEdit*>(QStringLiteral("dateField"));
+    for (const QString& typed : {QStringLiteral("demain"), QStringLiteral("1999-01-04")}) {
+      note->clear();
+      dateField->setFocus();
+      dateField->setText(typed);
+      QTest::keyClick(dateField, Qt::Key_Return);
+      QVERIFY2(!note->text().isEmpty(), qPrintable(typed));
+      QCOMPARE(overflowing(days, LabelFit::Width).join(u'\n'), QString());
+    }
 
     // The chart of a currency's rates, against another currency as well, fits its first size.
     const std::vector<SeriesPoint> points = {{dayNumber(2026, 4, 10), 1.1}, {dayNumber(2026, 4, 13), 1.2}};
@@ -480,6 +540,30 @@ class TranslationTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(overflowing(about).join(u'\n'), QString());
     QCOMPARE(sharedAccessKeys(about).join(u'\n'), QString());
+
+    HelpWindow help(nullptr);
+    help.showPage(helpPages());
+    help.showPage({});
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+
+    // The converter's and the desktop searches' words: the usage, a rate of each origin, errors.
+    QVERIFY(!convertUsageText().isEmpty());
+    QVERIFY(!usageErrorText({UsageError::UnknownOption, "--x", {}}).isEmpty());
+    for (const RateKind kind : {RateKind::Ecb, RateKind::EcbAbsent, RateKind::EcbMean, RateKind::Fixed,
+                                RateKind::Pegged, RateKind::Typed})
+      QVERIFY(!originText(QuotedRate{"USD", kind, kind == RateKind::EcbMean ? "2026-03" : "2026-03-13"})
+                   .isEmpty());
+    QVERIFY(!answerErrorText({AnswerError::UnknownCurrency, "XYZ"}, dayNumber(2026, 3, 13)).isEmpty());
+    QVERIFY(!bulkFailureText({5, BulkLineError::UnknownCurrency, "XYZ"}).isEmpty());
+
+    // Every text the program looked up had its translation; Qt's own lookups are only reported.
+    if (language.isEmpty()) return;
+    const QStringList qt = recorder->unanswered(true);
+    if (!qt.isEmpty())
+      qInfo().noquote() << "Qt's texts without a translation:" << qt.join(QStringLiteral("; "));
+    const QStringList unanswered = recorder->unanswered(false);
+    QVERIFY2(unanswered.isEmpty(), qPrintable(u'\n' + unanswered.join(u'\n')));
   }
 };
 

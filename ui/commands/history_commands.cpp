@@ -1,7 +1,6 @@
 #include "ui/commands/history_commands.hpp"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QWidget>
@@ -14,6 +13,7 @@
 #include "ui/commands/rate_messages.hpp"
 #include "ui/commands/rates_commands.hpp"
 #include "ui/day_rates/day_rates_dialog.hpp"
+#include "ui/text_contexts.hpp"
 #include "ui/widgets/message_box.hpp"
 #include "ui/widgets/window_placement.hpp"
 
@@ -21,15 +21,13 @@ namespace varnotel {
 
 namespace {
 
-QString chartTitle(const QString& code) {
-  return QCoreApplication::translate("Calculator", "Historique de %1").arg(code);
-}
+QString chartTitle(const QString& code) { return CalculatorText::tr("Historique de %1").arg(code); }
 
 }  // namespace
 
 // The name comes from the settings file: an "&" in it is shown as typed, never as an access key.
 QString chartEntryText(const QString& code) {
-  return QCoreApplication::translate("Calculator", "&Historique de %1…")
+  return CalculatorText::tr("&Historique de %1…")
       .arg(QString(code).replace(QStringLiteral("&"), QStringLiteral("&&")));
 }
 
@@ -40,7 +38,7 @@ void HistoryCommands::chooseDay() {
   const RateHistory& history = rates_.history().history(rates_.today());
   if (history.empty()) {
     showMessage(window_, QMessageBox::Warning, dayRatesTitle(),
-                QCoreApplication::translate("Calculator", "L’historique des taux est vide ou illisible."));
+                CalculatorText::tr("L’historique des taux est vide ou illisible."));
     return;
   }
   DayRatesDialog dialog(history, rates_.today(), window_);
@@ -68,7 +66,7 @@ QAction* HistoryCommands::chartEntry(QMenu& menu, int row) {
 ChartModule* HistoryCommands::chartModule() {
   if (charts_ != nullptr) return charts_;
   charts_ = loadModuleFor<ChartModule>(
-      kChartModuleName, QCoreApplication::translate("Calculator", "Historique"), [this](const QString& text) {
+      kChartModuleName, CalculatorText::tr("Historique"), [this](const QString& text) {
         showMessage(window_, QMessageBox::Warning, chartTitle(codeOf(calc_.activeRow)), text);
       });
   return charts_;

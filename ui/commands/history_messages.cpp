@@ -1,10 +1,9 @@
 #include "ui/commands/history_messages.hpp"
 
-#include <QCoreApplication>
-
 #include "rates/rate_date.hpp"
 #include "ui/commands/rate_messages.hpp"
 #include "ui/configuration/save_failure.hpp"
+#include "ui/text_contexts.hpp"
 
 namespace varnotel {
 namespace {
@@ -15,25 +14,21 @@ QString lineText(const HistoryLineProblem& problem) {
     case HistoryLineFault::None:
       break;
     case HistoryLineFault::Fields:
-      return QCoreApplication::translate("Calculator",
-                                         "Sa ligne %1 n’a pas autant de champs que son en-tête.")
-          .arg(problem.line);
+      return CalculatorText::tr("Sa ligne %1 n’a pas autant de champs que son en-tête.").arg(problem.line);
     case HistoryLineFault::Date:
-      return QCoreApplication::translate("Calculator", "Sa ligne %1 ne commence pas par une date.")
-          .arg(problem.line);
+      return CalculatorText::tr("Sa ligne %1 ne commence pas par une date.").arg(problem.line);
     case HistoryLineFault::DateOutOfRange:
-      return QCoreApplication::translate(
-                 "Calculator",
+      return CalculatorText::tr(
                  "Sa ligne %1 est datée du %2, hors des jours de la BCE (du 04/01/1999 "
                  "à demain).")
           .arg(problem.line)
           .arg(QString::fromStdString(displayedRateDate(problem.detail)));
     case HistoryLineFault::Rate:
-      return QCoreApplication::translate("Calculator", "Sa ligne %1 contient un taux inutilisable (« %2 »).")
+      return CalculatorText::tr("Sa ligne %1 contient un taux inutilisable (« %2 »).")
           .arg(problem.line)
           .arg(detail);
     case HistoryLineFault::NoRates:
-      return QCoreApplication::translate("Calculator", "Sa ligne %1 ne donne aucun taux.").arg(problem.line);
+      return CalculatorText::tr("Sa ligne %1 ne donne aucun taux.").arg(problem.line);
   }
   return {};
 }
@@ -43,16 +38,15 @@ QString reasonText(const HistoryUnread& unread) {
     case HistoryFault::None:
       break;
     case HistoryFault::CannotOpen:
-      return QCoreApplication::translate("Calculator", "Il ne peut pas être ouvert : %1.")
+      return CalculatorText::tr("Il ne peut pas être ouvert : %1.")
           .arg(failedSaveReason(WriteResult{unread.error}));
     case HistoryFault::TooLarge:
-      return QCoreApplication::translate("Calculator", "Il dépasse 16 Mio ou 256 devises.");
+      return CalculatorText::tr("Il dépasse 16 Mio ou 256 devises.");
     case HistoryFault::NotAHistory:
-      return QCoreApplication::translate(
-          "Calculator",
+      return CalculatorText::tr(
           "Sa première ligne n’est pas l’en-tête « Date,USD,JPY,… » d’un historique de la BCE.");
     case HistoryFault::RepeatedCode:
-      return QCoreApplication::translate("Calculator", "Son en-tête nomme deux fois la devise « %1 ».")
+      return CalculatorText::tr("Son en-tête nomme deux fois la devise « %1 ».")
           .arg(QString::fromStdString(unread.detail));
     case HistoryFault::BadLine:
       return lineText(unread.line);
@@ -63,9 +57,9 @@ QString reasonText(const HistoryUnread& unread) {
 }  // namespace
 
 QString historyUnreadText(const std::string& path, const HistoryUnread& unread) {
-  return QCoreApplication::translate("Calculator",
-                                     "L’historique des taux « %1 » n’a pas pu être lu : il a été laissé tel "
-                                     "quel, sans les jours de ce document. %2")
+  return CalculatorText::tr(
+             "L’historique des taux « %1 » n’a pas pu être lu : il a été laissé tel "
+             "quel, sans les jours de ce document. %2")
       .arg(QString::fromStdString(path), reasonText(unread));
 }
 

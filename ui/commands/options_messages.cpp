@@ -1,8 +1,7 @@
 #include "ui/commands/options_messages.hpp"
 
-#include <QCoreApplication>
-
 #include "ui/configuration/save_failure.hpp"
+#include "ui/text_contexts.hpp"
 
 namespace varnotel {
 namespace {
@@ -14,9 +13,9 @@ QString reasonText(const OptionsUnread& unread) {
     case OptionsFault::CannotOpen:
       return failedSaveReason(WriteResult{unread.error});
     case OptionsFault::TooLarge:
-      return QCoreApplication::translate("Calculator", "il dépasse 64 Kio");
+      return CalculatorText::tr("il dépasse 64 Kio");
     case OptionsFault::NulByte:
-      return QCoreApplication::translate("Calculator", "il contient un octet nul, ce n’est pas un texte");
+      return CalculatorText::tr("il contient un octet nul, ce n’est pas un texte");
   }
   return {};
 }
@@ -24,9 +23,9 @@ QString reasonText(const OptionsUnread& unread) {
 }  // namespace
 
 QString optionsUnreadText(const std::string& path, const OptionsUnread& unread) {
-  return QCoreApplication::translate("Calculator",
-                                     "Le fichier des options « %1 » ne peut pas être lu : %2. Il est laissé "
-                                     "tel quel, et la mise à jour automatique reste arrêtée.")
+  return CalculatorText::tr(
+             "Le fichier des options « %1 » ne peut pas être lu : %2. Il est laissé "
+             "tel quel, et la mise à jour automatique reste arrêtée.")
       .arg(QString::fromStdString(path), reasonText(unread));
 }
 
@@ -36,15 +35,13 @@ QString optionsSaveText(const std::string& path, const OptionsSave& save) {
     case OptionsSaveOutcome::Saved:
       break;
     case OptionsSaveOutcome::FileUnread:
-      return QCoreApplication::translate(
-                 "Calculator",
+      return CalculatorText::tr(
                  "Impossible d’enregistrer les options dans « %1 » : ce fichier ne peut "
                  "pas être lu (%2), et le récrire perdrait ce qu’il contient. Corrigez-le "
                  "ou supprimez-le dans un éditeur de texte.")
           .arg(file, reasonText(save.unread));
     case OptionsSaveOutcome::NotWritten:
-      return QCoreApplication::translate("Calculator",
-                                         "Impossible d’enregistrer les options dans « %1 » : %2")
+      return CalculatorText::tr("Impossible d’enregistrer les options dans « %1 » : %2")
           .arg(file, failedSaveReason(save.write));
   }
   return {};

@@ -1,6 +1,5 @@
 #include "ui/commands/rate_messages.hpp"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <cstddef>
 
@@ -8,13 +7,14 @@
 #include "rates/rate_date.hpp"
 #include "ui/commands/history_messages.hpp"
 #include "ui/configuration/save_failure.hpp"
+#include "ui/text_contexts.hpp"
 
 namespace varnotel {
 namespace {
 
 QString shownDate(const std::string& isoDate) { return QString::fromStdString(displayedRateDate(isoDate)); }
 
-QString unchanged() { return QCoreApplication::translate("Calculator", "Aucun taux n’a été changé."); }
+QString unchanged() { return CalculatorText::tr("Aucun taux n’a été changé."); }
 
 // A failure and, on a line of its own, that nothing was changed.
 QString failure(const QString& what) { return what + QLatin1Char('\n') + unchanged(); }
@@ -34,114 +34,98 @@ QString readFailureText(const RateReadResult& result) {
     case RateReadError::None:
       break;
     case RateReadError::TooLarge:
-      return failure(QCoreApplication::translate(
-          "Calculator",
-          "Le document est trop grand pour être un document de taux (plus de 16 Mio, de "
-          "10 000 jours ou de 256 devises par jour)."));
+      return failure(
+          CalculatorText::tr("Le document est trop grand pour être un document de taux (plus de 16 Mio, de "
+                             "10 000 jours ou de 256 devises par jour)."));
     case RateReadError::NotARateDocument:
-      return failure(QCoreApplication::translate(
-                         "Calculator", "Ce document n’est pas un document de taux de la BCE (XML ou CSV).") +
-                     QLatin1Char('\n') +
-                     QCoreApplication::translate(
-                         "Calculator",
-                         "Attendu : les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses "
-                         "fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en "
-                         "contient un."));
+      return failure(
+          CalculatorText::tr("Ce document n’est pas un document de taux de la BCE (XML ou CSV).") +
+          QLatin1Char('\n') +
+          CalculatorText::tr("Attendu : les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses "
+                             "fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en "
+                             "contient un."));
     case RateReadError::NoRates:
-      return failure(QCoreApplication::translate("Calculator", "Le document ne contient aucun taux."));
+      return failure(CalculatorText::tr("Le document ne contient aucun taux."));
     case RateReadError::BadRate:
-      return failure(QCoreApplication::translate("Calculator",
-                                                 "Le document contient un taux inutilisable (« %1 ») : un "
-                                                 "taux doit être un nombre positif et fini.")
+      return failure(CalculatorText::tr("Le document contient un taux inutilisable (« %1 ») : un "
+                                        "taux doit être un nombre positif et fini.")
                          .arg(QString::fromStdString(result.detail).trimmed()));
     case RateReadError::DateOutOfRange:
-      return failure(QCoreApplication::translate("Calculator",
-                                                 "Le document est daté du %1 : les taux de la BCE "
-                                                 "commencent le 04/01/1999 et ne peuvent pas être datés "
-                                                 "d’après demain.")
+      return failure(CalculatorText::tr("Le document est daté du %1 : les taux de la BCE "
+                                        "commencent le 04/01/1999 et ne peuvent pas être datés "
+                                        "d’après demain.")
                          .arg(shownDate(result.detail)));
     case RateReadError::RateOutOfRange:
-      return failure(QCoreApplication::translate("Calculator",
-                                                 "Le document contient un taux invraisemblable (« %1 ») : "
-                                                 "un taux doit être compris entre 0,000001 et "
-                                                 "1 000 000 000 unités pour un euro.")
+      return failure(CalculatorText::tr("Le document contient un taux invraisemblable (« %1 ») : "
+                                        "un taux doit être compris entre 0,000001 et "
+                                        "1 000 000 000 unités pour un euro.")
                          .arg(QString::fromStdString(result.detail)));
     case RateReadError::RepeatedCode:
-      return failure(QCoreApplication::translate("Calculator",
-                                                 "Le document donne deux fois le taux de « %1 » le même "
-                                                 "jour.")
+      return failure(CalculatorText::tr("Le document donne deux fois le taux de « %1 » le même "
+                                        "jour.")
                          .arg(QString::fromStdString(result.detail)));
   }
   return {};
 }
 
 QString skippedDaysText(std::size_t count) {
-  return QCoreApplication::translate("Calculator",
-                                     "Jours illisibles ou invraisemblables laissés de côté : %1.")
-      .arg(count);
+  return CalculatorText::tr("Jours illisibles ou invraisemblables laissés de côté : %1.").arg(count);
 }
 
 QString noMatchText(const std::string& isoDate) {
-  return QCoreApplication::translate(
-             "Calculator",
+  return CalculatorText::tr(
              "Aucune devise du tableau ne figure parmi les taux BCE du %1 : rien n’a été changé.")
       .arg(shownDate(isoDate));
 }
 
 QString changeLine(const QString& name, const QString& before, const QString& after) {
-  return QCoreApplication::translate("Calculator", "%1 %2 → %3").arg(name, before, after);
+  return CalculatorText::tr("%1 %2 → %3").arg(name, before, after);
 }
 
 QString appliedText(const std::string& isoDate, const AppliedRows& rows) {
   const QString nl(QLatin1Char('\n'));
   const QString comma = QStringLiteral(", ");
-  QString text =
-      QCoreApplication::translate("Calculator", "Taux BCE du %1 enregistrés.").arg(shownDate(isoDate));
+  QString text = CalculatorText::tr("Taux BCE du %1 enregistrés.").arg(shownDate(isoDate));
   if (!rows.changed.isEmpty()) {
-    text += nl + QCoreApplication::translate("Calculator", "Taux changés :") + nl + rows.changed.join(nl);
+    text += nl + CalculatorText::tr("Taux changés :") + nl + rows.changed.join(nl);
   }
   if (!rows.same.isEmpty()) {
-    text += nl + QCoreApplication::translate("Calculator", "Taux inchangés : %1.").arg(rows.same.join(comma));
+    text += nl + CalculatorText::tr("Taux inchangés : %1.").arg(rows.same.join(comma));
   }
   if (!rows.fixed.isEmpty()) {
-    text += nl + nl +
-            QCoreApplication::translate("Calculator", "Taux fixes de conversion en euro : %1.")
-                .arg(rows.fixed.join(comma));
+    text +=
+        nl + nl + CalculatorText::tr("Taux fixes de conversion en euro : %1.").arg(rows.fixed.join(comma));
   }
   if (!rows.pegged.isEmpty()) {
     text += (rows.fixed.isEmpty() ? nl + nl : nl) +
-            QCoreApplication::translate("Calculator", "Parités fixes avec l’euro : %1.")
-                .arg(rows.pegged.join(comma));
+            CalculatorText::tr("Parités fixes avec l’euro : %1.").arg(rows.pegged.join(comma));
   }
   if (!rows.missing.isEmpty()) {
-    text += nl + QCoreApplication::translate("Calculator", "Devises qui gardent leur taux : %1.")
-                     .arg(rows.missing.join(comma));
+    text += nl + CalculatorText::tr("Devises qui gardent leur taux : %1.").arg(rows.missing.join(comma));
   }
   if (!rows.stopped.isEmpty()) {
-    text += nl + QCoreApplication::translate("Calculator",
-                                             "Devises absentes de ce document, qui gardent leur dernier "
-                                             "taux BCE : %1.")
+    text += nl + CalculatorText::tr(
+                     "Devises absentes de ce document, qui gardent leur dernier "
+                     "taux BCE : %1.")
                      .arg(rows.stopped.join(comma));
   }
   return text;
 }
 
 QString olderDocumentQuestion(const std::string& documentDate, const std::string& heldDate) {
-  return QCoreApplication::translate("Calculator",
-                                     "Ces taux sont du %1, plus anciens que des taux du %2 du tableau.\n"
-                                     "Remplacer les taux plus récents par ces taux plus anciens ?")
+  return CalculatorText::tr(
+             "Ces taux sont du %1, plus anciens que des taux du %2 du tableau.\n"
+             "Remplacer les taux plus récents par ces taux plus anciens ?")
       .arg(shownDate(documentDate), shownDate(heldDate));
 }
 
 QString dateNotSavedText(const std::string& path, const WriteResult& result) {
-  return QCoreApplication::translate("Calculator",
-                                     "La date des taux n’a pas pu être enregistrée dans « %1 » : %2.")
+  return CalculatorText::tr("La date des taux n’a pas pu être enregistrée dans « %1 » : %2.")
       .arg(QString::fromStdString(path), failedSaveReason(result));
 }
 
 QString originsNotSavedText(const std::string& path, const WriteResult& result) {
-  return QCoreApplication::translate("Calculator",
-                                     "La provenance des taux n’a pas pu être enregistrée dans « %1 » : %2.")
+  return CalculatorText::tr("La provenance des taux n’a pas pu être enregistrée dans « %1 » : %2.")
       .arg(QString::fromStdString(path), failedSaveReason(result));
 }
 
@@ -172,15 +156,14 @@ AppliedRows appliedRows(const CurrencyTable& table, const RateChanges& changes,
 
 }  // namespace
 
-QString updateTitle() { return QCoreApplication::translate("Calculator", "Mettre à jour les taux"); }
+QString updateTitle() { return CalculatorText::tr("Mettre à jour les taux"); }
 
-QString dayRatesTitle() { return QCoreApplication::translate("Calculator", "Taux d’une autre date"); }
+QString dayRatesTitle() { return CalculatorText::tr("Taux d’une autre date"); }
 
-QString importTitle() { return QCoreApplication::translate("Calculator", "Importer des taux"); }
+QString importTitle() { return CalculatorText::tr("Importer des taux"); }
 
 QString historyNotSavedText(const std::string& path, const WriteResult& result) {
-  return QCoreApplication::translate("Calculator",
-                                     "L’historique des taux n’a pas pu être enregistré dans « %1 » : %2.")
+  return CalculatorText::tr("L’historique des taux n’a pas pu être enregistré dans « %1 » : %2.")
       .arg(QString::fromStdString(path), failedSaveReason(result));
 }
 
@@ -190,56 +173,43 @@ QString fetchFailureText(const FetchResult& result, const QUrl& url) {
     case FetchError::None:
       break;
     case FetchError::NoNetwork:
-      return failure(
-          QCoreApplication::translate("Calculator",
-                                      "Le serveur des taux « %1 » ne peut pas être joint : vérifiez la "
-                                      "connexion au réseau.")
-              .arg(host));
+      return failure(CalculatorText::tr("Le serveur des taux « %1 » ne peut pas être joint : vérifiez la "
+                                        "connexion au réseau.")
+                         .arg(host));
     case FetchError::ServerError:
-      return failure(
-          QCoreApplication::translate("Calculator", "Le serveur des taux « %1 » a répondu par l’erreur %2.")
-              .arg(host)
-              .arg(result.httpStatus));
+      return failure(CalculatorText::tr("Le serveur des taux « %1 » a répondu par l’erreur %2.")
+                         .arg(host)
+                         .arg(result.httpStatus));
     case FetchError::Timeout:
-      return failure(QCoreApplication::translate(
-                         "Calculator", "Le serveur des taux « %1 » n’a pas répondu dans les %2 secondes.")
+      return failure(CalculatorText::tr("Le serveur des taux « %1 » n’a pas répondu dans les %2 secondes.")
                          .arg(host)
                          .arg(std::chrono::duration_cast<std::chrono::seconds>(kFetchTimeLimit).count()));
     case FetchError::InsecureRedirect:
-      return failure(QCoreApplication::translate("Calculator",
-                                                 "Le serveur des taux « %1 » renvoie vers une adresse non "
-                                                 "sécurisée (« %2 »), qui a été refusée.")
+      return failure(CalculatorText::tr("Le serveur des taux « %1 » renvoie vers une adresse non "
+                                        "sécurisée (« %2 »), qui a été refusée.")
                          .arg(host, result.detail));
     case FetchError::SecureConnection:
-      return failure(QCoreApplication::translate(
-                         "Calculator", "La connexion sécurisée au serveur des taux « %1 » a échoué : %2.")
+      return failure(CalculatorText::tr("La connexion sécurisée au serveur des taux « %1 » a échoué : %2.")
                          .arg(host, result.detail));
     case FetchError::SlowHeaders:
-      return failure(
-          QCoreApplication::translate("Calculator",
-                                      "Le serveur des taux « %1 » n’a pas envoyé l’en-tête de sa "
-                                      "réponse dans les %2 secondes : la mise à jour a été abandonnée.")
-              .arg(host)
-              .arg(std::chrono::duration_cast<std::chrono::seconds>(kHeaderTimeLimit).count()));
+      return failure(CalculatorText::tr("Le serveur des taux « %1 » n’a pas envoyé l’en-tête de sa "
+                                        "réponse dans les %2 secondes : la mise à jour a été abandonnée.")
+                         .arg(host)
+                         .arg(std::chrono::duration_cast<std::chrono::seconds>(kHeaderTimeLimit).count()));
     case FetchError::Compressed:
-      return failure(
-          QCoreApplication::translate("Calculator",
-                                      "Le serveur des taux « %1 » a envoyé une réponse compressée "
-                                      "(« %2 ») alors qu’une réponse non compressée était demandée : "
-                                      "elle n’a pas été lue.")
-              .arg(host, result.detail));
+      return failure(CalculatorText::tr("Le serveur des taux « %1 » a envoyé une réponse compressée "
+                                        "(« %2 ») alors qu’une réponse non compressée était demandée : "
+                                        "elle n’a pas été lue.")
+                         .arg(host, result.detail));
     case FetchError::CutShort:
-      return failure(
-          QCoreApplication::translate("Calculator",
-                                      "Le serveur des taux « %1 » a coupé la connexion avant la fin "
-                                      "du document (%2 octets reçus sur les %3 annoncés).")
-              .arg(host)
-              .arg(result.receivedBytes)
-              .arg(result.expectedBytes));
+      return failure(CalculatorText::tr("Le serveur des taux « %1 » a coupé la connexion avant la fin "
+                                        "du document (%2 octets reçus sur les %3 annoncés).")
+                         .arg(host)
+                         .arg(result.receivedBytes)
+                         .arg(result.expectedBytes));
     case FetchError::Other:
-      return failure(
-          QCoreApplication::translate("Calculator", "Les taux n’ont pas pu être obtenus de « %1 » : %2.")
-              .arg(url.toDisplayString(), result.detail));
+      return failure(CalculatorText::tr("Les taux n’ont pas pu être obtenus de « %1 » : %2.")
+                         .arg(url.toDisplayString(), result.detail));
   }
   return {};
 }
@@ -249,41 +219,36 @@ QString zipFailureText(ZipError error) {
     case ZipError::None:
       break;
     case ZipError::Damaged:
-      return failure(QCoreApplication::translate("Calculator", "Ce fichier zip est endommagé ou incomplet."));
+      return failure(CalculatorText::tr("Ce fichier zip est endommagé ou incomplet."));
     case ZipError::TooManyEntries:
-      return failure(QCoreApplication::translate(
-          "Calculator",
+      return failure(CalculatorText::tr(
           "Ce fichier zip contient plus de 8 fichiers : ce n’est pas un fichier de taux de la BCE."));
     case ZipError::EntryTooLarge:
-      return failure(QCoreApplication::translate(
-          "Calculator", "Le document de ce fichier zip dépasse 16 Mio une fois décompressé."));
-    case ZipError::UnsafePath:
-      return failure(QCoreApplication::translate(
-          "Calculator", "Ce fichier zip contient un chemin dangereux (« .. » ou un chemin absolu)."));
-    case ZipError::Encrypted:
       return failure(
-          QCoreApplication::translate("Calculator", "Ce fichier zip est protégé par un mot de passe."));
+          CalculatorText::tr("Le document de ce fichier zip dépasse 16 Mio une fois décompressé."));
+    case ZipError::UnsafePath:
+      return failure(
+          CalculatorText::tr("Ce fichier zip contient un chemin dangereux (« .. » ou un chemin absolu)."));
+    case ZipError::Encrypted:
+      return failure(CalculatorText::tr("Ce fichier zip est protégé par un mot de passe."));
     case ZipError::NoDocument:
-      return failure(QCoreApplication::translate(
-          "Calculator", "Ce fichier zip ne contient aucun document de taux (CSV ou XML)."));
+      return failure(CalculatorText::tr("Ce fichier zip ne contient aucun document de taux (CSV ou XML)."));
     case ZipError::SeveralDocuments:
-      return failure(QCoreApplication::translate(
-          "Calculator", "Ce fichier zip contient plusieurs documents (CSV ou XML) au lieu d’un seul."));
+      return failure(
+          CalculatorText::tr("Ce fichier zip contient plusieurs documents (CSV ou XML) au lieu d’un seul."));
   }
   return {};
 }
 
 QString badAddressText(const QString& address) {
   return failure(
-      QCoreApplication::translate("Calculator",
-                                  "L’adresse des taux « %1 » (VARNOTEL_RATES_URL) n’est pas une adresse http "
-                                  "ou https.")
+      CalculatorText::tr("L’adresse des taux « %1 » (VARNOTEL_RATES_URL) n’est pas une adresse http "
+                         "ou https.")
           .arg(address));
 }
 
 QString unreadableFileText(const QString& path) {
-  return failure(
-      QCoreApplication::translate("Calculator", "Le fichier « %1 » ne peut pas être lu.").arg(path));
+  return failure(CalculatorText::tr("Le fichier « %1 » ne peut pas être lu.").arg(path));
 }
 
 QString sourceTitle(UpdateSource source) {
@@ -362,24 +327,20 @@ namespace {
 QString pegBasisText(PegBasis basis) {
   switch (basis) {
     case PegBasis::FranceWestAfrica:
-      return QCoreApplication::translate("Calculator",
-                                         "l’accord de coopération monétaire entre la France et l’UMOA");
+      return CalculatorText::tr("l’accord de coopération monétaire entre la France et l’UMOA");
     case PegBasis::FranceCentralAfrica:
-      return QCoreApplication::translate("Calculator",
-                                         "l’accord de coopération monétaire entre la France et la CEMAC");
+      return CalculatorText::tr("l’accord de coopération monétaire entre la France et la CEMAC");
     case PegBasis::FranceComoros:
-      return QCoreApplication::translate("Calculator",
-                                         "l’accord de coopération monétaire entre la France et les Comores");
+      return CalculatorText::tr("l’accord de coopération monétaire entre la France et les Comores");
     case PegBasis::PortugalCapeVerde:
-      return QCoreApplication::translate(
-          "Calculator", "l’accord de coopération de change entre le Portugal et le Cap-Vert");
+      return CalculatorText::tr("l’accord de coopération de change entre le Portugal et le Cap-Vert");
     case PegBasis::FrenchState:
-      return QCoreApplication::translate("Calculator", "l’État français");
+      return CalculatorText::tr("l’État français");
     case PegBasis::BosniaCentralBankLaw:
-      return QCoreApplication::translate("Calculator", "la loi sur la Banque centrale de Bosnie-Herzégovine");
+      return CalculatorText::tr("la loi sur la Banque centrale de Bosnie-Herzégovine");
     case PegBasis::PortugalSaoTome:
-      return QCoreApplication::translate(
-          "Calculator", "l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe");
+      return CalculatorText::tr(
+          "l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe");
   }
   return {};
 }
@@ -389,27 +350,23 @@ QString pegBasisText(PegBasis basis) {
 QString originText(const RateOrigin& origin) {
   switch (origin.kind) {
     case OriginKind::Ecb:
-      return QCoreApplication::translate("Calculator", "Taux BCE du %1", "the origin of one rate")
-          .arg(shownDate(origin.date));
+      return CalculatorText::tr("Taux BCE du %1", "the origin of one rate").arg(shownDate(origin.date));
     case OriginKind::EcbAbsent:
-      return QCoreApplication::translate("Calculator", "Taux BCE du %1, absent des documents suivants")
-          .arg(shownDate(origin.date));
+      return CalculatorText::tr("Taux BCE du %1, absent des documents suivants").arg(shownDate(origin.date));
     case OriginKind::Fixed:
-      return QCoreApplication::translate("Calculator", "Taux fixe de conversion en euro depuis le %1")
-          .arg(shownDate(origin.date));
+      return CalculatorText::tr("Taux fixe de conversion en euro depuis le %1").arg(shownDate(origin.date));
     case OriginKind::Pegged:
       if (origin.peg == nullptr) break;
-      return QCoreApplication::translate("Calculator", "Parité fixe avec l’euro, fixée par %1")
-          .arg(pegBasisText(origin.peg->basis));
+      return CalculatorText::tr("Parité fixe avec l’euro, fixée par %1").arg(pegBasisText(origin.peg->basis));
     case OriginKind::Typed:
       break;
   }
-  return QCoreApplication::translate("Calculator", "Taux saisi");
+  return CalculatorText::tr("Taux saisi");
 }
 
 QString dateLine(const std::optional<std::string>& isoDate) {
   if (!isoDate) return {};
-  return QCoreApplication::translate("Calculator", "Taux BCE du %1").arg(shownDate(*isoDate));
+  return CalculatorText::tr("Taux BCE du %1").arg(shownDate(*isoDate));
 }
 
 }  // namespace varnotel

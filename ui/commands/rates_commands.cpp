@@ -27,6 +27,7 @@
 #include "ui/commands/rate_messages.hpp"
 #include "ui/commands/shipped_history.hpp"
 #include "ui/services/rates_address.hpp"
+#include "ui/text_contexts.hpp"
 #include "ui/widgets/file_name_icons.hpp"
 #include "ui/widgets/message_box.hpp"
 
@@ -144,9 +145,8 @@ void RatesCommands::fetched(const FetchResult& result, const QUrl& url, UpdateSo
 void RatesCommands::importFromDialog() {
   // Qt's own dialog (a native one would not take the icon provider), which tells types from names.
   FileNameIcons icons;
-  QFileDialog dialog(
-      window_, importTitle(), importFolder(),
-      QCoreApplication::translate("Calculator", "Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)"));
+  QFileDialog dialog(window_, importTitle(), importFolder(),
+                     CalculatorText::tr("Taux de la BCE (*.xml *.csv *.zip);;Tous les fichiers (*)"));
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontUseCustomDirectoryIcons);
   dialog.setIconProvider(&icons);
   dialog.setFileMode(QFileDialog::ExistingFile);

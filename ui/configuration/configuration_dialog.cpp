@@ -2,7 +2,6 @@
 
 #include <qdrawutil.h>
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -19,6 +18,7 @@
 #include "ui/configuration/palette_grid.hpp"
 #include "ui/configuration/row_save.hpp"
 #include "ui/main_window/access_keys.hpp"
+#include "ui/text_contexts.hpp"
 #include "ui/widgets/artwork.hpp"
 #include "ui/widgets/fonts.hpp"
 #include "ui/widgets/message_box.hpp"
@@ -107,7 +107,7 @@ void Configuration::buildControls() {
   makeSignLabel(QStringLiteral("1"), twipsRect(60, 60, 255, 375), QStringLiteral("Label1_0"), client_);
   auto* euro = new QLabel(client_);
   euro->setObjectName(QStringLiteral("Image1"));
-  euro->setAccessibleName(QCoreApplication::translate("Calculator", "Euro"));
+  euro->setAccessibleName(CalculatorText::tr("Euro"));
   euro->setGeometry(twipsRect(360, 120, 240, 315));
   euro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   euro->setPixmap(
@@ -116,30 +116,28 @@ void Configuration::buildControls() {
 
   taux_ = makeTextBox(QStringLiteral("taux"), twipsRect(1140, 180, 1275, 285), client_);
   taux_->setMaxLength(kRateLength);
-  taux_->setAccessibleName(QCoreApplication::translate("Configuration", "Taux : unités pour un euro"));
-  taux_->setToolTip(QCoreApplication::translate(
-      "Configuration", "Le taux : combien d’unités de la devise valent un euro (1,1415 pour le dollar)"));
+  taux_->setAccessibleName(ConfigurationText::tr("Taux : unités pour un euro"));
+  taux_->setToolTip(ConfigurationText::tr(
+      "Le taux : combien d’unités de la devise valent un euro (1,1415 pour le dollar)"));
   nom_ = makeTextBox(QStringLiteral("nom"), twipsRect(2460, 180, 675, 285), client_);
   nom_->setMaxLength(kNameLength);
-  nom_->setAccessibleName(
-      QCoreApplication::translate("Configuration", "Nom de la devise, 4 caractères au plus"));
-  nom_->setToolTip(QCoreApplication::translate(
-      "Configuration", "Le nom de la devise, de 4 caractères au plus, son code par exemple (USD)"));
+  nom_->setAccessibleName(ConfigurationText::tr("Nom de la devise, 4 caractères au plus"));
+  nom_->setToolTip(
+      ConfigurationText::tr("Le nom de la devise, de 4 caractères au plus, son code par exemple (USD)"));
 
   Nbdecimal_ = new DecimalsBox(client_);
   Nbdecimal_->setObjectName(QStringLiteral("Nbdecimal"));
   Nbdecimal_->setGeometry(twipsRect(1080, 600, 1335, 315));
-  Nbdecimal_->setAccessibleName(QCoreApplication::translate("Configuration", "Nombre de décimales"));
-  Nbdecimal_->setToolTip(QCoreApplication::translate(
-      "Configuration", "Le nombre de décimales des montants convertis dans cette devise"));
+  Nbdecimal_->setAccessibleName(ConfigurationText::tr("Nombre de décimales"));
+  Nbdecimal_->setToolTip(
+      ConfigurationText::tr("Le nombre de décimales des montants convertis dans cette devise"));
 
   buildPalette();
 
-  valider_ = makeButton(client_, QStringLiteral("valider"),
-                        QCoreApplication::translate("Configuration", "&Ok"), twipsRect(120, 3240, 1395, 315));
-  supprimer_ =
-      makeButton(client_, QStringLiteral("supprimer"),
-                 QCoreApplication::translate("Configuration", "&Suppr."), twipsRect(2460, 3240, 1395, 315));
+  valider_ = makeButton(client_, QStringLiteral("valider"), ConfigurationText::tr("&Ok"),
+                        twipsRect(120, 3240, 1395, 315));
+  supprimer_ = makeButton(client_, QStringLiteral("supprimer"), ConfigurationText::tr("&Suppr."),
+                          twipsRect(2460, 3240, 1395, 315));
   // Neither button is a default button: Enter in a text box presses nothing.
   for (QPushButton* button : {valider_, supprimer_}) button->setAutoDefault(false);
   connect(valider_, &QPushButton::clicked, this, [this] { ok(); });
@@ -259,12 +257,11 @@ void Configuration::remove() {
 // row after it, so OK refuses it; the dialog stays open as typed. Delete writes no rate.
 bool Configuration::refuseUnreadableRate(const CurrencyRow& row) {
   if (calc_.configRow < 1 || !row.used() || rateReadsBack(row.rate, calc_.decimalSeparator)) return false;
-  showMessage(this, QMessageBox::Warning, QStringLiteral("Varnotel"),
-              QCoreApplication::translate(
-                  "Configuration",
-                  "Le taux « %1 » dépasse les limites d’un nombre et ne pourrait pas être relu : "
-                  "rien n’a été enregistré.")
-                  .arg(taux_->text()));
+  showMessage(
+      this, QMessageBox::Warning, QStringLiteral("Varnotel"),
+      ConfigurationText::tr("Le taux « %1 » dépasse les limites d’un nombre et ne pourrait pas être relu : "
+                            "rien n’a été enregistré.")
+          .arg(taux_->text()));
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/configuration/row_save.hpp"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "core/settings_merge.hpp"
 #include "rates/update/settings_folder.hpp"
 #include "ui/configuration/save_failure.hpp"
+#include "ui/text_contexts.hpp"
 #include "ui/widgets/message_box.hpp"
 
 namespace varnotel {
@@ -43,8 +43,7 @@ void saveFlags(const CALC& calc, const RowSave& save, QWidget* parent) {
   if (after == before) return;
   const WriteResult written = writeRowFlags(path, after);
   if (written.ok()) return;
-  warn(parent, QCoreApplication::translate(
-                   "Configuration", "Le drapeau de « %1 » n’a pas pu être enregistré dans « %2 » : %3.")
+  warn(parent, ConfigurationText::tr("Le drapeau de « %1 » n’a pas pu être enregistré dans « %2 » : %3.")
                    .arg(QString::fromStdString(save.edited.currencyName).trimmed(),
                         QString::fromStdString(path), failedSaveReason(written)));
 }

@@ -1,8 +1,9 @@
 #include "ui/configuration/save_failure.hpp"
 
-#include <QCoreApplication>
 #include <cerrno>
 #include <system_error>
+
+#include "ui/text_contexts.hpp"
 
 namespace varnotel {
 
@@ -29,28 +30,26 @@ QString failedSaveReason(const WriteResult& result) {
       {std::errc::device_or_resource_busy, QT_TRANSLATE_NOOP("Configuration", "fichier ou disque occupé")},
   };
   for (const auto& known : kReasons) {
-    if (result.error == known.code) return QCoreApplication::translate("Configuration", known.text);
+    if (result.error == known.code) return ConfigurationText::tr(known.text);
   }
   if (result.error == SaveRefusal::notRegularFile) {
-    return QCoreApplication::translate(
-        "Configuration", "ce n’est pas un fichier ordinaire (périphérique, tube nommé ou socket)");
+    return ConfigurationText::tr("ce n’est pas un fichier ordinaire (périphérique, tube nommé ou socket)");
   }
 #ifdef EDQUOT
   if (result.error == std::error_code(EDQUOT, std::generic_category()))
-    return QCoreApplication::translate("Configuration", "quota de disque dépassé");
+    return ConfigurationText::tr("quota de disque dépassé");
 #endif
   return QString::fromStdString(result.reason());
 }
 
 QString failedSaveText(const std::string& path, const WriteResult& result) {
   const QString file = QString::fromStdString(path);
-  return QCoreApplication::translate("Configuration", "Impossible d’enregistrer les devises dans « %1 » : %2")
+  return ConfigurationText::tr("Impossible d’enregistrer les devises dans « %1 » : %2")
       .arg(file, failedSaveReason(result));
 }
 
 QString unreadableRestText(const std::string& path, std::size_t line) {
-  return QCoreApplication::translate(
-             "Configuration",
+  return ConfigurationText::tr(
              "Le fichier des devises « %1 » ne peut plus être lu à partir de sa ligne %2. Le programme garde "
              "tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer : rien "
              "n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.")
@@ -59,8 +58,7 @@ QString unreadableRestText(const std::string& path, std::size_t line) {
 }
 
 QString keptChangingText(const std::string& path) {
-  return QCoreApplication::translate(
-             "Configuration",
+  return ConfigurationText::tr(
              "Un autre programme a enregistré le fichier des devises « %1 » pendant chacune des tentatives "
              "d’enregistrement : rien n’a été enregistré. Réessayez une fois cet autre programme fermé.")
       .arg(QString::fromStdString(path));
@@ -71,13 +69,11 @@ QString editsFailureText(const EditsResult& result, const std::string& settingsP
     case EditsOutcome::Saved:
       break;
     case EditsOutcome::RecordChanged:
-      return QCoreApplication::translate(
-          "Configuration",
+      return ConfigurationText::tr(
           "Un autre programme a entre-temps modifié ou supprimé cette devise : rien n’a été "
           "enregistré. Les devises sont relues depuis le fichier.");
     case EditsOutcome::TableFull:
-      return QCoreApplication::translate(
-          "Configuration",
+      return ConfigurationText::tr(
           "Un autre programme a entre-temps rempli les 19 lignes de devises : rien n’a été "
           "enregistré. Les devises sont relues depuis le fichier.");
     case EditsOutcome::Unreadable:

@@ -3,9 +3,10 @@
 #include <unicode/ucurr.h>
 #include <unicode/ustring.h>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
+
+#include "ui/currency_picker/currency_picker.hpp"
 
 namespace varnotel {
 namespace {
@@ -27,8 +28,7 @@ std::optional<std::array<UChar, 4>> icuCode(std::string_view code) {
 
 QByteArray interfaceIcuLocale() {
   // The locale whose currency names the picker shows, for the language of the interface.
-  return QCoreApplication::translate("varnotel::CurrencyPicker", "fr", "the ICU locale of this translation")
-      .toLatin1();
+  return CurrencyPicker::tr("fr", "the ICU locale of this translation").toLatin1();
 }
 
 QString currencyName(std::string_view code, const char* icuLocale) {

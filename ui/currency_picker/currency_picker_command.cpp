@@ -1,6 +1,5 @@
 #include "ui/currency_picker/currency_picker_command.hpp"
 
-#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 
@@ -12,6 +11,7 @@
 #include "ui/commands/rates_commands.hpp"
 #include "ui/configuration/row_save.hpp"
 #include "ui/currency_picker/currency_names.hpp"
+#include "ui/text_contexts.hpp"
 #include "ui/widgets/flag_names.hpp"
 #include "ui/widgets/message_box.hpp"
 #include "ui/widgets/widget_helpers.hpp"
@@ -19,7 +19,7 @@
 namespace varnotel {
 namespace {
 
-QString pickerTitle() { return QCoreApplication::translate("Calculator", "Choisir une devise"); }
+QString pickerTitle() { return CalculatorText::tr("Choisir une devise"); }
 
 // The origins after the choice: every used row's as the file and the table give it, the chosen
 // row's from the catalogue, and those kept before of names no row holds (rows another program
@@ -80,9 +80,8 @@ void CurrencyPickerCommand::pick(int row) {
   const std::optional<std::int16_t> target = pickedRow(calc_, row);
   if (!target) {
     showMessage(window_, QMessageBox::Information, pickerTitle(),
-                QCoreApplication::translate("Calculator",
-                                            "Les 19 lignes de devises sont occupées : supprimez-en une, ou "
-                                            "choisissez la devise sur une ligne occupée pour la remplacer."));
+                CalculatorText::tr("Les 19 lignes de devises sont occupées : supprimez-en une, ou "
+                                   "choisissez la devise sur une ligne occupée pour la remplacer."));
     return;
   }
   const RateHistory& history = rates_.history().history(rates_.today());

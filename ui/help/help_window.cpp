@@ -1,11 +1,11 @@
 #include "ui/help/help_window.hpp"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/text_contexts.hpp"
 #include "ui/widgets/window_placement.hpp"
 
 namespace varnotel {
@@ -21,7 +21,7 @@ constexpr const char* kFrenchPage = QT_TRANSLATE_NOOP("Help", "help_fr.html");
 HelpWindow::HelpWindow(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpWindow"));
-  setWindowTitle(QCoreApplication::translate("Help", "Aide de Varnotel"));
+  setWindowTitle(HelpText::tr("Aide de Varnotel"));
   browser_->setObjectName(QStringLiteral("helpText"));
   browser_->setOpenLinks(false);
   auto* layout = new QVBoxLayout(this);
@@ -43,12 +43,12 @@ void HelpWindow::showPage(const QStringList& pages) {
       return;
     }
   }
-  browser_->setPlainText(QCoreApplication::translate(
-      "Help", "L’aide n’a pas pu être trouvée : le programme a été installé sans sa page d’aide."));
+  browser_->setPlainText(
+      HelpText::tr("L’aide n’a pas pu être trouvée : le programme a été installé sans sa page d’aide."));
 }
 
 QStringList helpPages() {
-  return {QString::fromLatin1(kHelpFolder) + QCoreApplication::translate("Help", kFrenchPage),
+  return {QString::fromLatin1(kHelpFolder) + HelpText::tr(kFrenchPage),
           QString::fromLatin1(kHelpFolder) + QString::fromLatin1(kFrenchPage)};
 }
 

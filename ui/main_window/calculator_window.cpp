@@ -40,6 +40,7 @@
 #include "ui/platform/window_frame_hints.hpp"
 #include "ui/services/automatic_update.hpp"
 #include "ui/services/settings_watcher.hpp"
+#include "ui/text_contexts.hpp"
 #include "ui/version.hpp"
 #include "ui/widgets/artwork.hpp"
 #include "ui/widgets/message_box.hpp"
@@ -317,8 +318,7 @@ void Calculator::editCurrency() {
   if (!row || !isRowIndex(*row)) {
     showMessage(
         this, QMessageBox::Information, QStringLiteral("Varnotel"),
-        QCoreApplication::translate(
-            "Calculator",
+        CalculatorText::tr(
             "Les 19 lignes de devises sont occupées : supprimez une devise pour en ajouter une autre."));
     return;
   }
@@ -356,8 +356,7 @@ void Calculator::drawRatesOrigins() {
 void Calculator::toggleAutomaticUpdate(bool on) {
   const OptionsSave saved = automatic_->setEnabled(on);
   if (saved.outcome != OptionsSaveOutcome::Saved) {
-    showMessage(this, QMessageBox::Warning,
-                QCoreApplication::translate("Calculator", "Mettre à jour automatiquement"),
+    showMessage(this, QMessageBox::Warning, CalculatorText::tr("Mettre à jour automatiquement"),
                 optionsSaveText(SettingsFolder(calc_.settingsPath).options, saved));
   }
 }

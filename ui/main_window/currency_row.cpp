@@ -1,10 +1,10 @@
 #include "ui/main_window/currency_row.hpp"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QMouseEvent>
 
 #include "core/flag_palette.hpp"
+#include "ui/text_contexts.hpp"
 #include "ui/widgets/artwork.hpp"
 #include "ui/widgets/flag_names.hpp"
 #include "ui/widgets/twips.hpp"
@@ -54,7 +54,7 @@ CurrencyRowView::CurrencyRowView(QWidget* window, int row, const LayoutFonts& fo
     euroSign_ = new QLabel(window);
     euroSign_->setObjectName(QStringLiteral("Image1"));
     euroSign_->setGeometry(twipsRect(kEuroSignLeft, top, 240, 315));
-    euroSign_->setAccessibleName(QCoreApplication::translate("Calculator", "Euro"));
+    euroSign_->setAccessibleName(CalculatorText::tr("Euro"));
     flag_->setAccessibleName(flagName(kEuropeanUnionFlag));
   } else {
     name_ = new QLabel(window);
@@ -78,7 +78,7 @@ CurrencyRowView::CurrencyRowView(QWidget* window, int row, const LayoutFonts& fo
   readout_->setFont(fonts.readout);
   readout_->setCursor(Qt::UpArrowCursor);
   readout_->setText(QString::fromLatin1(kZeroAmount));
-  if (row == 0) readout_->setCurrency(QCoreApplication::translate("Calculator", "Euro"));
+  if (row == 0) readout_->setCurrency(CalculatorText::tr("Euro"));
 }
 
 void CurrencyRowView::drawEuro(qreal devicePixelRatio) {
@@ -105,7 +105,7 @@ void CurrencyRowView::draw(const ShownState& state, const std::string& ownFlag, 
     flag_->setAccessibleName(extraFlagName(own));
   } else {
     flag_->setAccessibleName(state.shownFlag ? flagName(*state.shownFlag)
-                                             : QCoreApplication::translate("Calculator", "Aucune devise"));
+                                             : CalculatorText::tr("Aucune devise"));
   }
   readout_->setVisible(state.readoutVisible);
 }

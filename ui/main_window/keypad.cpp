@@ -1,8 +1,8 @@
 #include "ui/main_window/keypad.hpp"
 
-#include <QCoreApplication>
 #include <vector>
 
+#include "ui/text_contexts.hpp"
 #include "ui/widgets/focus_mark_style.hpp"
 #include "ui/widgets/twips.hpp"
 #include "ui/widgets/widget_helpers.hpp"
@@ -58,12 +58,10 @@ Keypad buildKeypad(QWidget* window, const LayoutFonts& fonts) {
         makeKeypadButton(window, name.constData(), caption, caption,
                          twipsRect(at.left, at.top, digit == 0 ? 840 : kKeySize, kKeySize));
   }
-  keypad.decimal =
-      makeKey(window, "Decimal", ".", QCoreApplication::translate("Calculator", "Point décimal"), 5100, 1320);
-  keypad.cancel =
-      makeKey(window, "Cancel", "&C", QCoreApplication::translate("Calculator", "Effacer tout"), 4440, 1860);
-  keypad.cancelEntry = makeKey(window, "CancelEntry", "C&E",
-                               QCoreApplication::translate("Calculator", "Effacer l'entrée"), 4920, 1860);
+  keypad.decimal = makeKey(window, "Decimal", ".", CalculatorText::tr("Point décimal"), 5100, 1320);
+  keypad.cancel = makeKey(window, "Cancel", "&C", CalculatorText::tr("Effacer tout"), 4440, 1860);
+  keypad.cancelEntry =
+      makeKey(window, "CancelEntry", "C&E", CalculatorText::tr("Effacer l'entrée"), 4920, 1860);
 
   struct OperatorLayout {
     const char* caption;
@@ -81,16 +79,14 @@ Keypad buildKeypad(QWidget* window, const LayoutFonts& fonts) {
     const OperatorLayout& op = kOperators[i];
     const QByteArray name = "Operator_" + QByteArray::number(static_cast<int>(i));
     keypad.operators[i] =
-        makeKey(window, name.constData(), op.caption,
-                QCoreApplication::translate("Calculator", op.accessibleName), op.left, op.top);
+        makeKey(window, name.constData(), op.caption, CalculatorText::tr(op.accessibleName), op.left, op.top);
   }
   QPushButton* equals = keypad.operators[kEqualsOperator];
   equals->setGeometry(twipsRect(4320, 3780, 1155, 675));
   equals->setFont(fonts.equals);
   equals->setDefault(true);
 
-  keypad.percent =
-      makeKey(window, "Percent", "%", QCoreApplication::translate("Calculator", "Pour cent"), 4680, 3300);
+  keypad.percent = makeKey(window, "Percent", "%", CalculatorText::tr("Pour cent"), 4680, 3300);
   std::vector<QPushButton*> keys(keypad.number.begin(), keypad.number.end());
   keys.insert(keys.end(), keypad.operators.begin(), keypad.operators.end());
   keys.insert(keys.end(), {keypad.decimal, keypad.cancel, keypad.cancelEntry, keypad.percent});

@@ -1,6 +1,5 @@
 #include "ui/main_window/rates_date_line.hpp"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <algorithm>
@@ -18,8 +17,6 @@ namespace {
 using std::chrono::sys_days;
 using std::chrono::sys_seconds;
 
-QString tr(const char* text) { return QCoreApplication::translate("Calculator", text); }
-
 // The day in the locale's short form.
 QString shortDate(sys_days day) {
   const std::chrono::year_month_day ymd{day};
@@ -29,9 +26,9 @@ QString shortDate(sys_days day) {
 }
 
 QString ageText(long missedDays) {
-  if (missedDays == 0) return tr("à jour");
-  if (missedDays == 1) return tr("en retard d’un jour ouvré");
-  return tr("en retard de %1 jours ouvrés").arg(missedDays);
+  if (missedDays == 0) return RatesDateLine::tr("à jour");
+  if (missedDays == 1) return RatesDateLine::tr("en retard d’un jour ouvré");
+  return RatesDateLine::tr("en retard de %1 jours ouvrés").arg(missedDays);
 }
 
 // A line for each day of the rows left with older ECB rates, which do not make the line stale.
@@ -42,8 +39,9 @@ QString behindText(const std::vector<RowsBehind>& behind) {
     for (const std::string& name : rows.names) names << QString::fromStdString(name);
     const std::optional<int> day = dayNumber(rows.date);
     if (!day) continue;
-    text += QLatin1Char('\n') + tr("%1 : taux BCE du %2, qu’aucun document plus récent ne donne.")
-                                    .arg(names.join(QStringLiteral(", ")), shortDate(calendarDay(*day)));
+    text +=
+        QLatin1Char('\n') + RatesDateLine::tr("%1 : taux BCE du %2, qu’aucun document plus récent ne donne.")
+                                .arg(names.join(QStringLiteral(", ")), shortDate(calendarDay(*day)));
   }
   return text;
 }

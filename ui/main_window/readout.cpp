@@ -2,10 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include "core/value.hpp"
+#include "ui/text_contexts.hpp"
 
 namespace varnotel {
 
@@ -122,12 +122,10 @@ void Readout::setSelected(bool selected) {
 }
 
 QString Readout::spokenName() const {
-  const QString amount = text() == QLatin1String(kNotComputable)
-                             ? QCoreApplication::translate("Calculator", "incalculable")
-                             : text();
+  const QString amount =
+      text() == QLatin1String(kNotComputable) ? CalculatorText::tr("incalculable") : text();
   // A row without a currency (hidden, but still the active row after a deletion) reads as an amount.
-  const QString currency =
-      currency_.isEmpty() ? QCoreApplication::translate("Calculator", "Montant") : currency_;
+  const QString currency = currency_.isEmpty() ? CalculatorText::tr("Montant") : currency_;
   return currency + QStringLiteral(", ") + amount;
 }
 

@@ -1,9 +1,9 @@
 #include "ui/main_window/tool_buttons.hpp"
 
-#include <QCoreApplication>
 #include <array>
 
 #include "ui/main_window/keypad.hpp"
+#include "ui/text_contexts.hpp"
 #include "ui/widgets/artwork.hpp"
 #include "ui/widgets/flat_face_style.hpp"
 #include "ui/widgets/twips.hpp"
@@ -23,10 +23,10 @@ struct ToolLayout {
 };
 
 QPushButton* makeTool(QWidget* window, const ToolLayout& tool, qreal devicePixelRatio, QStyle* greyStyle) {
-  const QString tip = QCoreApplication::translate("Calculator", tool.toolTip);
-  QPushButton* button = makeKeypadButton(window, tool.name, QString(),
-                                         QCoreApplication::translate("Calculator", tool.accessibleName),
-                                         twipsRect(tool.left, tool.top, tool.width, tool.height));
+  const QString tip = CalculatorText::tr(tool.toolTip);
+  QPushButton* button =
+      makeKeypadButton(window, tool.name, QString(), CalculatorText::tr(tool.accessibleName),
+                       twipsRect(tool.left, tool.top, tool.width, tool.height));
   button->setToolTip(tip);
   const QSize pictureSize = artworkSize(tool.picture);
   button->setIcon(QIcon(artworkPixmap(tool.picture, pictureSize, devicePixelRatio)));

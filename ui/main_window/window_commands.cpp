@@ -1,9 +1,10 @@
 #include "ui/main_window/window_commands.hpp"
 
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
+
+#include "ui/text_contexts.hpp"
 
 namespace varnotel {
 
@@ -24,35 +25,27 @@ QAction* makeCommand(QWidget* window, const char* name, const QString& text,
 
 WindowCommands createWindowCommands(QWidget* window) {
   WindowCommands c;
-  c.copy = makeCommand(window, "copyCommand", QCoreApplication::translate("Calculator", "&Copier"),
+  c.copy = makeCommand(window, "copyCommand", CalculatorText::tr("&Copier"),
                        {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-  c.paste = makeCommand(window, "pasteCommand", QCoreApplication::translate("Calculator", "C&oller"),
+  c.paste = makeCommand(window, "pasteCommand", CalculatorText::tr("C&oller"),
                         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
-  c.print = makeCommand(window, "printCommand", QCoreApplication::translate("Calculator", "&Imprimer"),
+  c.print = makeCommand(window, "printCommand", CalculatorText::tr("&Imprimer"),
                         {QKeySequence(Qt::CTRL | Qt::Key_P)});
-  c.calculator = makeCommand(window, "calculatorCommand",
-                             QCoreApplication::translate("Calculator", "Ca&lculatrice"), {});
-  c.editCurrency = makeCommand(window, "editCurrencyCommand",
-                               QCoreApplication::translate("Calculator", "&Modifier la devise…"),
+  c.calculator = makeCommand(window, "calculatorCommand", CalculatorText::tr("Ca&lculatrice"), {});
+  c.editCurrency = makeCommand(window, "editCurrencyCommand", CalculatorText::tr("&Modifier la devise…"),
                                {QKeySequence(Qt::Key_F2)});
-  c.pickCurrency = makeCommand(window, "pickCurrencyCommand",
-                               QCoreApplication::translate("Calculator", "Choi&sir une devise…"),
+  c.pickCurrency = makeCommand(window, "pickCurrencyCommand", CalculatorText::tr("Choi&sir une devise…"),
                                {QKeySequence(Qt::Key_F3)});
-  c.updateRates = makeCommand(window, "updateRatesCommand",
-                              QCoreApplication::translate("Calculator", "Mettre à jour les &taux"),
+  c.updateRates = makeCommand(window, "updateRatesCommand", CalculatorText::tr("Mettre à jour les &taux"),
                               {QKeySequence(Qt::Key_F5)});
-  c.importRates = makeCommand(window, "importRatesCommand",
-                              QCoreApplication::translate("Calculator", "Impo&rter des taux…"), {});
-  c.dayRates = makeCommand(window, "dayRatesCommand",
-                           QCoreApplication::translate("Calculator", "Taux d’une autre &date…"), {});
+  c.importRates = makeCommand(window, "importRatesCommand", CalculatorText::tr("Impo&rter des taux…"), {});
+  c.dayRates = makeCommand(window, "dayRatesCommand", CalculatorText::tr("Taux d’une autre &date…"), {});
   c.automaticUpdate =
-      makeCommand(window, "automaticUpdateCommand",
-                  QCoreApplication::translate("Calculator", "Mettre à jour a&utomatiquement"), {});
+      makeCommand(window, "automaticUpdateCommand", CalculatorText::tr("Mettre à jour a&utomatiquement"), {});
   c.automaticUpdate->setCheckable(true);
-  c.help = makeCommand(window, "helpCommand", QCoreApplication::translate("Calculator", "&Aide"),
-                       {QKeySequence(Qt::Key_F1)});
-  c.about = makeCommand(window, "aboutCommand", QCoreApplication::translate("Calculator", "À &propos"), {});
-  c.quit = makeCommand(window, "quitCommand", QCoreApplication::translate("Calculator", "&Quitter"),
+  c.help = makeCommand(window, "helpCommand", CalculatorText::tr("&Aide"), {QKeySequence(Qt::Key_F1)});
+  c.about = makeCommand(window, "aboutCommand", CalculatorText::tr("À &propos"), {});
+  c.quit = makeCommand(window, "quitCommand", CalculatorText::tr("&Quitter"),
                        {QKeySequence(Qt::CTRL | Qt::Key_Q)});
   return c;
 }

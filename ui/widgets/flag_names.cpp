@@ -1,11 +1,11 @@
 #include "ui/widgets/flag_names.hpp"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
 #include "core/extra_flags.hpp"
 #include "core/flag_palette.hpp"
+#include "ui/text_contexts.hpp"
 
 namespace varnotel {
 
@@ -92,13 +92,12 @@ constexpr std::array<const char*, kExtraFlagTags.size()> kExtraFlagNames = {
 QString extraFlagName(std::string_view tag) {
   const auto found = std::find(kExtraFlagTags.begin(), kExtraFlagTags.end(), tag);
   if (found == kExtraFlagTags.end()) return {};
-  return QCoreApplication::translate(
-      "Flags", kExtraFlagNames[static_cast<std::size_t>(found - kExtraFlagTags.begin())]);
+  return FlagsText::tr(kExtraFlagNames[static_cast<std::size_t>(found - kExtraFlagTags.begin())]);
 }
 
 QString flagName(int index) {
   if (index < 0 || index >= kPaletteSize) return {};
-  return QCoreApplication::translate("Flags", kFlagNames[static_cast<std::size_t>(index)]);
+  return FlagsText::tr(kFlagNames[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace varnotel

@@ -1,11 +1,11 @@
 #include "ui/widgets/message_box.hpp"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <optional>
 
+#include "ui/text_contexts.hpp"
 #include "ui/widgets/artwork.hpp"
 
 namespace varnotel {
@@ -48,14 +48,14 @@ ProgramMessageBox::ProgramMessageBox(QMessageBox::Icon kind, const QString& titl
 }
 
 void ProgramMessageBox::addOkButton() {
-  QPushButton* ok = addButton(QCoreApplication::translate("MessageBox", "OK"), QMessageBox::AcceptRole);
+  QPushButton* ok = addButton(MessageBoxText::tr("OK"), QMessageBox::AcceptRole);
   setDefaultButton(ok);
   setEscapeButton(ok);
 }
 
 QAbstractButton* ProgramMessageBox::addYesNoButtons() {
-  QPushButton* yes = addButton(QCoreApplication::translate("MessageBox", "&Oui"), QMessageBox::YesRole);
-  QPushButton* no = addButton(QCoreApplication::translate("MessageBox", "&Non"), QMessageBox::NoRole);
+  QPushButton* yes = addButton(MessageBoxText::tr("&Oui"), QMessageBox::YesRole);
+  QPushButton* no = addButton(MessageBoxText::tr("&Non"), QMessageBox::NoRole);
   setDefaultButton(no);
   setEscapeButton(no);
   return yes;
