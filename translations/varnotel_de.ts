@@ -488,6 +488,10 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <source>Choi&amp;sir une devise…</source>
         <translation>Währung au&amp;swählen …</translation>
     </message>
+    <message>
+        <source>Re&amp;venir aux taux enregistrés</source>
+        <translation>&amp;Zurück zu den gespeicherten Kursen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1232,10 +1236,6 @@ Kurse oder einer nicht umgerechneten Zeile der Datei, 2 bei einem Aufruffehler.
         <translation>&amp;Tag der EZB-Kurse:</translation>
     </message>
     <message>
-        <source>&amp;Appliquer</source>
-        <translation>&amp;Anwenden</translation>
-    </message>
-    <message>
         <source>A&amp;nnuler</source>
         <translation>Abb&amp;rechen</translation>
     </message>
@@ -1250,6 +1250,14 @@ Kurse oder einer nicht umgerechneten Zeile der Datei, 2 bei einem Aufruffehler.
     <message>
         <source>Le %1 est hors de l’historique, qui va du %2 au %3.</source>
         <translation>Der %1 liegt außerhalb des Kursverlaufs, der vom %2 bis zum %3 reicht.</translation>
+    </message>
+    <message>
+        <source>&amp;Afficher</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer ces taux</source>
+        <translation>Diese Kurse &amp;speichern</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1313,10 @@ Kurse oder einer nicht umgerechneten Zeile der Datei, 2 bei einem Aufruffehler.
     <message>
         <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
         <translation>%1: EZB-Kurse vom %2, die kein neueres Dokument enthält.</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: revenir aux taux enregistrés</source>
+        <translation>F5 oder Klick: zurück zu den gespeicherten Kursen</translation>
     </message>
 </context>
 </TS>

@@ -488,6 +488,10 @@ Replace the newer rates by these older ones?</translation>
         <source>Choi&amp;sir une devise…</source>
         <translation>Choose a curre&amp;ncy…</translation>
     </message>
+    <message>
+        <source>Re&amp;venir aux taux enregistrés</source>
+        <translation>Back to the sa&amp;ved rates</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1231,10 +1235,6 @@ or a line of the file not converted, 2 for a usage error.
         <translation>&amp;Day of the ECB rates:</translation>
     </message>
     <message>
-        <source>&amp;Appliquer</source>
-        <translation>&amp;Apply</translation>
-    </message>
-    <message>
         <source>A&amp;nnuler</source>
         <translation>&amp;Cancel</translation>
     </message>
@@ -1249,6 +1249,14 @@ or a line of the file not converted, 2 for a usage error.
     <message>
         <source>Le %1 est hors de l’historique, qui va du %2 au %3.</source>
         <translation>%1 is outside the history, which runs from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Afficher</source>
+        <translation>Sh&amp;ow</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer ces taux</source>
+        <translation>&amp;Save these rates</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1312,10 @@ or a line of the file not converted, 2 for a usage error.
     <message>
         <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
         <translation>%1: ECB rates of %2, which no later document gives.</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: revenir aux taux enregistrés</source>
+        <translation>F5 or click: back to the saved rates</translation>
     </message>
 </context>
 </TS>

@@ -488,6 +488,10 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <source>Choi&amp;sir une devise…</source>
         <translation>Ele&amp;gir una divisa…</translation>
     </message>
+    <message>
+        <source>Re&amp;venir aux taux enregistrés</source>
+        <translation>&amp;Volver a los tipos guardados</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1231,10 +1235,6 @@ de cambio o una línea del archivo no convertida, 2 para un error de uso.
         <translation>&amp;Día de los tipos del BCE:</translation>
     </message>
     <message>
-        <source>&amp;Appliquer</source>
-        <translation>&amp;Aplicar</translation>
-    </message>
-    <message>
         <source>A&amp;nnuler</source>
         <translation>&amp;Cancelar</translation>
     </message>
@@ -1249,6 +1249,14 @@ de cambio o una línea del archivo no convertida, 2 para un error de uso.
     <message>
         <source>Le %1 est hors de l’historique, qui va du %2 au %3.</source>
         <translation>El %1 está fuera del historial, que va del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Afficher</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer ces taux</source>
+        <translation>&amp;Guardar estos tipos</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1312,10 @@ de cambio o una línea del archivo no convertida, 2 para un error de uso.
     <message>
         <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
         <translation>%1: tipos de cambio del BCE del %2, que ningún documento más reciente da.</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: revenir aux taux enregistrés</source>
+        <translation>F5 o clic: volver a los tipos guardados</translation>
     </message>
 </context>
 </TS>

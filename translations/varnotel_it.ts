@@ -488,6 +488,10 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <source>Choi&amp;sir une devise…</source>
         <translation>Scegli una &amp;valuta…</translation>
     </message>
+    <message>
+        <source>Re&amp;venir aux taux enregistrés</source>
+        <translation>T&amp;orna ai tassi salvati</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1231,10 +1235,6 @@ tassi o una riga del file non convertita, 2 per un errore di utilizzo.
         <translation>&amp;Giorno dei tassi BCE:</translation>
     </message>
     <message>
-        <source>&amp;Appliquer</source>
-        <translation>&amp;Applica</translation>
-    </message>
-    <message>
         <source>A&amp;nnuler</source>
         <translation>A&amp;nnulla</translation>
     </message>
@@ -1249,6 +1249,14 @@ tassi o una riga del file non convertita, 2 per un errore di utilizzo.
     <message>
         <source>Le %1 est hors de l’historique, qui va du %2 au %3.</source>
         <translation>Il %1 è fuori dallo storico, che va dal %2 al %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Afficher</source>
+        <translation>&amp;Mostra</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer ces taux</source>
+        <translation>&amp;Salva questi tassi</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1312,10 @@ tassi o una riga del file non convertita, 2 per un errore di utilizzo.
     <message>
         <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
         <translation>%1: tassi BCE del %2, che nessun documento più recente riporta.</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: revenir aux taux enregistrés</source>
+        <translation>F5 o clic: torna ai tassi salvati</translation>
     </message>
 </context>
 </TS>

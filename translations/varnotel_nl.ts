@@ -488,6 +488,10 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <source>Choi&amp;sir une devise…</source>
         <translation>Va&amp;luta kiezen…</translation>
     </message>
+    <message>
+        <source>Re&amp;venir aux taux enregistrés</source>
+        <translation>T&amp;erug naar de opgeslagen koersen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1231,10 +1235,6 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
         <translation>&amp;Dag van de ECB-koersen:</translation>
     </message>
     <message>
-        <source>&amp;Appliquer</source>
-        <translation>&amp;Toepassen</translation>
-    </message>
-    <message>
         <source>A&amp;nnuler</source>
         <translation>&amp;Annuleren</translation>
     </message>
@@ -1249,6 +1249,14 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
     <message>
         <source>Le %1 est hors de l’historique, qui va du %2 au %3.</source>
         <translation>%1 valt buiten de koersgeschiedenis, die loopt van %2 tot %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Afficher</source>
+        <translation>&amp;Tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer ces taux</source>
+        <translation>Deze koersen &amp;opslaan</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1312,10 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
     <message>
         <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
         <translation>%1: ECB-koersen van %2, die geen recenter document geeft.</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: revenir aux taux enregistrés</source>
+        <translation>F5 of klik: terug naar de opgeslagen koersen</translation>
     </message>
 </context>
 </TS>

@@ -488,6 +488,10 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <source>Choi&amp;sir une devise…</source>
         <translation>Escolher u&amp;ma moeda…</translation>
     </message>
+    <message>
+        <source>Re&amp;venir aux taux enregistrés</source>
+        <translation>&amp;Voltar às taxas guardadas</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1231,10 +1235,6 @@ uma linha do ficheiro não convertida, 2 para um erro de utilização.
         <translation>&amp;Dia das taxas do BCE:</translation>
     </message>
     <message>
-        <source>&amp;Appliquer</source>
-        <translation>&amp;Aplicar</translation>
-    </message>
-    <message>
         <source>A&amp;nnuler</source>
         <translation>&amp;Cancelar</translation>
     </message>
@@ -1249,6 +1249,14 @@ uma linha do ficheiro não convertida, 2 para um erro de utilização.
     <message>
         <source>Le %1 est hors de l’historique, qui va du %2 au %3.</source>
         <translation>O dia %1 está fora do histórico, que vai de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>&amp;Afficher</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer ces taux</source>
+        <translation>&amp;Guardar estas taxas</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1312,10 @@ uma linha do ficheiro não convertida, 2 para um erro de utilização.
     <message>
         <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
         <translation>%1: taxas do BCE de %2, que nenhum documento mais recente indica.</translation>
+    </message>
+    <message>
+        <source>F5 ou clic&#xa0;: revenir aux taux enregistrés</source>
+        <translation>F5 ou clique: voltar às taxas guardadas</translation>
     </message>
 </context>
 </TS>

@@ -255,6 +255,7 @@ class TranslationTest : public QObject {
                                             "&Update rates",
                                             "&Import rates…",
                                             "Rates of another &day…",
+                                            "Back to the sa&ved rates",
                                             "GBP hi&story…",
                                             "Update au&tomatically",
                                             "&Help",
@@ -275,6 +276,7 @@ class TranslationTest : public QObject {
                        "Mettre à jour les &taux",
                        "Impo&rter des taux…",
                        "Taux d\u2019une autre &date…",
+                       "Re&venir aux taux enregistr\u00e9s",
                        "&Historique de GBP…",
                        "Mettre à jour a&utomatiquement",
                        "&Aide",
@@ -296,6 +298,7 @@ class TranslationTest : public QObject {
                        "Kurse &aktualisieren",
                        "Kurse &importieren …",
                        "Kurse eines anderen Ta&ges …",
+                       "&Zur\u00fcck zu den gespeicherten Kursen",
                        "GBP-Kurs&verlauf …",
                        "A&utomatisch aktualisieren",
                        "&Hilfe",
@@ -315,6 +318,7 @@ class TranslationTest : public QObject {
                                             "&Aggiorna tassi",
                                             "Im&porta tassi…",
                                             "Tassi di un altro gio&rno…",
+                                            "T&orna ai tassi salvati",
                                             "S&torico di GBP…",
                                             "Aggiorna a&utomaticamente",
                                             "&Guida",
@@ -334,6 +338,7 @@ class TranslationTest : public QObject {
                                             "&Actualizar tipos de cambio",
                                             "Impo&rtar tipos de cambio…",
                                             "Tipos de cambio de otro &día…",
+                                            "&Volver a los tipos guardados",
                                             "&Historial de GBP…",
                                             "Actualizar au&tomáticamente",
                                             "Ay&uda",
@@ -353,6 +358,7 @@ class TranslationTest : public QObject {
                                           "Koersen bij&werken",
                                           "Koersen &importeren…",
                                           "Koersen van een andere &dag…",
+                                          "T&erug naar de opgeslagen koersen",
                                           "Koers&verloop van GBP…",
                                           "Au&tomatisch bijwerken",
                                           "&Hulp",
@@ -371,6 +377,7 @@ class TranslationTest : public QObject {
                                                "&Atualizar taxas",
                                                "Im&portar taxas…",
                                                "Taxas de outro &dia…",
+                                               "&Voltar às taxas guardadas",
                                                "&Histórico de GBP…",
                                                "Atualizar au&tomaticamente",
                                                "A&juda",
@@ -441,11 +448,13 @@ class TranslationTest : public QObject {
       dateLine->setUpdating(false);
       dateLine->setFailure({});
     }
-    dateLine->setPastDay(true);
-    dateLine->refresh();
-    dateLine->setRatesDate({"2026-12-24", {}});
-    QCOMPARE(overflowing(window).join(u'\n'), QString());
-    dateLine->setPastDay(false);
+    for (const auto chosen : {RatesDateLine::ChosenDay::Saved, RatesDateLine::ChosenDay::Viewed}) {
+      dateLine->setChosenDay(chosen);
+      dateLine->refresh();
+      dateLine->setRatesDate({"2026-12-24", {}});
+      QCOMPARE(overflowing(window).join(u'\n'), QString());
+    }
+    dateLine->setChosenDay(RatesDateLine::ChosenDay::None);
 
     // The rates of a document, then an older document's question, a document that holds no rates
     // and an update from an address that is not the web's: each result in a message box.

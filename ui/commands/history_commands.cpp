@@ -43,7 +43,15 @@ void HistoryCommands::chooseDay() {
   }
   DayRatesDialog dialog(history, rates_.today(), window_);
   if (dialog.exec() != QDialog::Accepted) return;
-  rates_.applyDay(*history.day(dialog.chosenDay()));
+  const RateDocument day = *history.day(dialog.chosenDay());
+  switch (dialog.action()) {
+    case DayRatesDialog::Action::View:
+      rates_.viewDay(day);
+      return;
+    case DayRatesDialog::Action::Save:
+      rates_.applyDay(day);
+      return;
+  }
 }
 
 QString HistoryCommands::codeOf(int row) const {

@@ -29,7 +29,8 @@ class HistoryCommands : public QObject {
   // The commands of `window`, whose rates commands apply a chosen day.
   HistoryCommands(CALC& calc, RatesCommands& rates, QWidget* window);
 
-  // Reads the history on first use, asks for a day in the dialog and applies its rates.
+  // Reads the history on first use, asks for a day in the dialog, then shows its rates without
+  // saving them or saves them, as the dialog's button says.
   void chooseDay();
 
   // The context menu's entry «Historique de GBP…» for row `row`, greyed when the history holds

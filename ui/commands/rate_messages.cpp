@@ -72,12 +72,6 @@ QString skippedDaysText(std::size_t count) {
   return CalculatorText::tr("Jours illisibles ou invraisemblables laissés de côté : %1.").arg(count);
 }
 
-QString noMatchText(const std::string& isoDate) {
-  return CalculatorText::tr(
-             "Aucune devise du tableau ne figure parmi les taux BCE du %1 : rien n’a été changé.")
-      .arg(shownDate(isoDate));
-}
-
 QString changeLine(const QString& name, const QString& before, const QString& after) {
   return CalculatorText::tr("%1 %2 → %3").arg(name, before, after);
 }
@@ -362,6 +356,12 @@ QString originText(const RateOrigin& origin) {
       break;
   }
   return CalculatorText::tr("Taux saisi");
+}
+
+QString noMatchText(const std::string& isoDate) {
+  return CalculatorText::tr(
+             "Aucune devise du tableau ne figure parmi les taux BCE du %1 : rien n’a été changé.")
+      .arg(shownDate(isoDate));
 }
 
 QString dateLine(const std::optional<std::string>& isoDate) {

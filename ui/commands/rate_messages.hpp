@@ -67,4 +67,7 @@ QString originText(const RateOrigin& origin);
 // The context menu's first line, "Taux BCE du 28/06/2024"; empty without a date.
 QString dateLine(const std::optional<std::string>& isoDate);
 
+// The day `isoDate` gives no currency of the table a rate: nothing was changed.
+QString noMatchText(const std::string& isoDate);
+
 }  // namespace varnotel

@@ -19,6 +19,7 @@
 #include "modules/archive/archive_module.hpp"
 #include "modules/module_loader.hpp"
 #include "rates/rate_document.hpp"
+#include "rates/rate_update.hpp"
 #include "rates/update/settings_folder.hpp"
 #include "rates/update/update_commit.hpp"
 #include "rates/update/update_prepare.hpp"
@@ -93,9 +94,48 @@ RatesCommands::~RatesCommands() {
   if (updating()) QApplication::restoreOverrideCursor();
 }
 
-void RatesCommands::update() { startUpdate(UpdateSource::Update); }
+void RatesCommands::update() {
+  if (view_) {
+    endView();
+    return;
+  }
+  startUpdate(UpdateSource::Update);
+}
 
-bool RatesCommands::updateQuietly() { return startUpdate(UpdateSource::Automatic); }
+bool RatesCommands::updateQuietly() {
+  endView();
+  return startUpdate(UpdateSource::Automatic);
+}
+
+bool RatesCommands::viewDay(const RateDocument& day) {
+  endView();
+  // The day applied by the update's rules to the table in memory, from the rates it holds as read.
+  CurrencyTable table = calc_.table;
+  RateChanges changes = applyRates(table, day, readRateOrigins(folder_.origins, folder_.date));
+  if (changes.empty()) {
+    report(UpdateSource::PastDay, noMatchText(day.date), false);
+    return false;
+  }
+  for (std::size_t r = 1; r < table.size(); ++r) calc_.table[r].rate = table[r].rate;
+  view_ = DayView{day, std::move(changes.origins)};
+  emit viewChanged();
+  return true;
+}
+
+void RatesCommands::endView() {
+  if (!view_) return;
+  view_.reset();
+  reload_();
+}
+
+void RatesCommands::tableReloaded(bool keepView) {
+  if (!view_) return;
+  if (!keepView) {
+    view_.reset();
+    return;
+  }
+  applyRates(calc_.table, view_->day, readRateOrigins(folder_.origins, folder_.date));
+}
 
 bool RatesCommands::startUpdate(UpdateSource source) {
   if (updating()) return false;

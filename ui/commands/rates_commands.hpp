@@ -11,10 +11,13 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/currency_table.hpp"
 #include "modules/network/network_module.hpp"
 #include "rates/history_store.hpp"
+#include "rates/rate_document.hpp"
+#include "rates/rate_origins.hpp"
 #include "rates/update/settings_folder.hpp"
 #include "rates/update/update_prepare.hpp"
 #include "rates/update/update_source.hpp"
@@ -26,6 +29,12 @@ class QMessageBox;
 class QWidget;
 
 namespace varnotel {
+
+// The rates of a past day shown in the rows without being saved (a view).
+struct DayView {
+  RateDocument day;
+  RateOrigins origins;  // where each used row's rate comes from while the view lasts
+};
 
 class RatesCommands : public QObject {
   Q_OBJECT
@@ -39,10 +48,11 @@ class RatesCommands : public QObject {
   RatesCommands& operator=(const RatesCommands&) = delete;
 
   // Fetches the rates in the background (busy cursor meanwhile) and applies them; ignored while
-  // an update runs.
+  // an update runs. During a view it only ends the view, without the network.
   void update();
   // The automatic update's: without any message (success shows in the rows, a failure only
-  // through updateFailed), older rates than those held left alone. False when none started.
+  // through updateFailed), older rates than those held left alone; a view ends first. False
+  // when none started.
   bool updateQuietly();
   // Whether the connection is metered; loads the network module.
   Metered metered();
@@ -60,6 +70,20 @@ class RatesCommands : public QObject {
   // or import that saves rates ends it.
   bool showingPastDay() const { return pastDay_; }
 
+  // Shows the rates of a past day in every row that day rates, the other rows keeping theirs,
+  // and converts with them, writing nothing (a view; applyDay saves them): no question, the
+  // window redraws on viewChanged. A view shown before ends first. False, with a message, when
+  // the day rates no row: nothing changes then.
+  bool viewDay(const RateDocument& day);
+  // The view shown, if any.
+  const std::optional<DayView>& view() const { return view_; }
+  // Ends the view: the table is read again from the settings file. Nothing without a view.
+  void endView();
+  // The window read the table again from the settings file: a reload ends the view (another
+  // program's save, the currency dialog, saved rates), while the load step of the clear key
+  // keeps it and shows its rates again (`keepView`).
+  void tableReloaded(bool keepView);
+
   // The days of rates the program holds, read on first use.
   HistoryStore& history() { return history_; }
   // Today's day number by the program's clock, for the history and the day rules.
@@ -74,6 +98,8 @@ class RatesCommands : public QObject {
   // An update from the network (`source`: Update or Automatic) has ended, its question answered:
   // `savedDay` is the date of the rates it saved ("YYYY-MM-DD"), empty when it saved none.
   void updateEnded(UpdateSource source, const QString& savedDay);
+  // A view was shown: the table's rates changed in memory, the window redraws from them.
+  void viewChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,6 +137,7 @@ class RatesCommands : public QObject {
   const SettingsFolder folder_;           // the files beside the settings file
   HistoryStore history_;
   bool pastDay_ = false;          // the rates in use are those of a past day (applyDay)
+  std::optional<DayView> view_;   // the past day shown without being saved (viewDay)
   QPointer<QMessageBox> result_;  // the last result shown, while it is open
   QElapsedTimer lastKey_;         // since the last key typed in the window
   QString lastFolder_;            // of the last imported file, in this run

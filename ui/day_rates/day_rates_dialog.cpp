@@ -64,13 +64,20 @@ DayRatesDialog::DayRatesDialog(const RateHistory& history, int today, QWidget* p
   calendar_->setMinimumSize(calendar_->sizeHint());
 
   auto* buttons = new QDialogButtonBox(this);
-  ok_ = buttons->addButton(tr("&Appliquer"), QDialogButtonBox::AcceptRole);
+  ok_ = buttons->addButton(tr("&Afficher"), QDialogButtonBox::AcceptRole);
   ok_->setObjectName(QStringLiteral("ok"));
   ok_->setDefault(true);
+  QPushButton* save = buttons->addButton(tr("&Enregistrer ces taux"), QDialogButtonBox::ActionRole);
+  save->setObjectName(QStringLiteral("save"));
+  save->setAutoDefault(false);
   QPushButton* cancel = buttons->addButton(tr("A&nnuler"), QDialogButtonBox::RejectRole);
   cancel->setObjectName(QStringLiteral("cancel"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(save, &QPushButton::clicked, this, [this] {
+    action_ = Action::Save;
+    accept();
+  });
   connect(calendar_, &QCalendarWidget::selectionChanged, this, &DayRatesDialog::dayChosen);
   // A double click or Enter on a day takes it (or the day its note offers).
   connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);

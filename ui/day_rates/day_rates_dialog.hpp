@@ -23,6 +23,11 @@ class DayRatesDialog : public QDialog {
   // The newest day held is chosen at first.
   DayRatesDialog(const RateHistory& history, int today, QWidget* parent);
 
+  // What is done with the day's rates once the dialog is accepted: shown without being saved
+  // («Afficher», the default), or saved as the table's («Enregistrer ces taux»).
+  enum class Action { View, Save };
+  Action action() const { return action_; }
+
   // The day whose rates are taken: the day chosen, or the nearest earlier day held when the
   // chosen one has no rates (the offer the note makes).
   int chosenDay() const;
@@ -44,6 +49,7 @@ class DayRatesDialog : public QDialog {
   QLineEdit* dateField_ = nullptr;
   QLabel* note_ = nullptr;
   QPushButton* ok_ = nullptr;
+  Action action_ = Action::View;
 };
 
 }  // namespace varnotel

@@ -234,6 +234,8 @@ void Calculator::connectCommands() {
           [this] { pickCurrency(menuRow_.value_or(calc_.activeRow)); });
   connect(commands_.updateRates, &QAction::triggered, rates_, &RatesCommands::update);
   connect(commands_.importRates, &QAction::triggered, rates_, &RatesCommands::importFromDialog);
+  connect(commands_.savedRates, &QAction::triggered, rates_, &RatesCommands::endView);
+  connect(rates_, &RatesCommands::viewChanged, this, &Calculator::showView);
   history_ = new HistoryCommands(calc_, *rates_, this);
   connect(commands_.dayRates, &QAction::triggered, history_, &HistoryCommands::chooseDay);
   RatesDateLine* line = panel_.ratesDate;
@@ -252,6 +254,7 @@ void Calculator::load() {
   panel_.version->setText(versionText());
   engine_.reset();
   loadSettings(calc_);
+  if (rates_ != nullptr) rates_->tableReloaded(true);
   drawRows();
   drawRatesOrigins();
 }
@@ -305,6 +308,8 @@ void Calculator::showFlagTip(int row) {
 // before the dialog: once the dialog gives its row another flag or name, the amount typed
 // there no longer belongs to it.
 void Calculator::configureRow(int row) {
+  // The dialog saves what it shows: never the rates of a view.
+  rates_->endView();
   const ActiveCurrency before = activeCurrency(calc_);
   calc_.configRow = static_cast<std::int16_t>(row);
   runConfiguration(calc_, this);
@@ -331,6 +336,7 @@ void Calculator::reloadTable() { reloadTableFrom(activeCurrency(calc_)); }
 // calculation in progress, whose numbers belonged to the currency that has gone.
 void Calculator::reloadTableFrom(const ActiveCurrency& before) {
   loadSettings(calc_);
+  if (rates_ != nullptr) rates_->tableReloaded(false);
   const ReloadOutcome outcome = refreshAfterReload(calc_, before);
   if (outcome == ReloadOutcome::FellBack) engine_.reset();
   drawRows();
@@ -341,16 +347,32 @@ void Calculator::reloadTableFrom(const ActiveCurrency& before) {
 
 void Calculator::drawRatesOrigins() {
   const SettingsFolder folder(calc_.settingsPath);
-  const RateOrigins origins = readRateOrigins(folder.origins, folder.date);
+  const std::optional<DayView>& view = rates_ != nullptr ? rates_->view() : std::nullopt;
+  const RateOrigins origins = view ? view->origins : readRateOrigins(folder.origins, folder.date);
   for (int row = 1; row < kRowCount; ++row) {
     const auto r = static_cast<std::size_t>(row);
     QLabel* name = rows_[r].name();
     name->setToolTip(calc_.isUsed(row) ? originText(originOf(origins, calc_.table[r])) : QString());
   }
-  if (panel_.ratesDate != nullptr) {
-    panel_.ratesDate->setPastDay(rates_ != nullptr && rates_->showingPastDay());
-    panel_.ratesDate->setRatesDate(ratesDate(calc_.table, origins));
+  commands_.savedRates->setVisible(view.has_value());
+  if (panel_.ratesDate == nullptr) return;
+  if (view) {
+    // The line shows the day chosen, whatever day the rows it does not rate keep.
+    panel_.ratesDate->setChosenDay(RatesDateLine::ChosenDay::Viewed);
+    panel_.ratesDate->setRatesDate({view->day.date, {}});
+    return;
   }
+  panel_.ratesDate->setChosenDay(rates_ != nullptr && rates_->showingPastDay()
+                                     ? RatesDateLine::ChosenDay::Saved
+                                     : RatesDateLine::ChosenDay::None);
+  panel_.ratesDate->setRatesDate(ratesDate(calc_.table, origins));
+}
+
+void Calculator::showView() {
+  // The rows hold the same currencies: the active amount stays, every other row is converted again.
+  refreshAfterReload(calc_, activeCurrency(calc_));
+  drawRatesOrigins();
+  drawReadouts();
 }
 
 void Calculator::toggleAutomaticUpdate(bool on) {
@@ -362,6 +384,8 @@ void Calculator::toggleAutomaticUpdate(bool on) {
 }
 
 void Calculator::pickCurrency(int row) {
+  // The picker saves the row it fills: never with the rates of a view.
+  rates_->endView();
   if (picker_ == nullptr) {
     picker_ = new CurrencyPickerCommand(calc_, *rates_, this,
                                         [this](const ActiveCurrency& before) { reloadTableFrom(before); });

@@ -97,6 +97,8 @@ class Calculator : public QWidget {
   void showFlagTip(int row);
   // The rates' date line and each used row's name tool tip: where its rate comes from.
   void drawRatesOrigins();
+  // A past day's rates shown without being saved: every row converted with them.
+  void showView();
   void toggleAutomaticUpdate(bool on);
   // The currency picker for `row` (the row under the mouse, or the active one), made on first use.
   void pickCurrency(int row);

@@ -96,11 +96,12 @@ void RatesDateLine::redraw() {
     return;
   }
   const QString shown = shortDate(*day);
-  if (pastDay_) {
+  if (chosen_ != ChosenDay::None) {
     stale_ = false;
+    const QString back = chosen_ == ChosenDay::Viewed ? tr("F5 ou clic : revenir aux taux enregistrés")
+                                                      : tr("F5 ou clic : revenir aux taux du jour");
     draw(updating_ ? tr("Mise à jour…") : tr("BCE %1").arg(shown) + QLatin1Char('\n') + tr("jour choisi"),
-         tr("Taux BCE du %1, un jour choisi dans l’historique.").arg(shown) + QLatin1Char('\n') +
-             tr("F5 ou clic : revenir aux taux du jour"),
+         tr("Taux BCE du %1, un jour choisi dans l’historique.").arg(shown) + QLatin1Char('\n') + back,
          false);
     return;
   }

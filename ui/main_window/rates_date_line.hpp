@@ -36,9 +36,14 @@ class RatesDateLine : public ClickableLabel {
   // While an update runs the line says so; a failure's reason stays in the tool tip until the
   // next success.
   void setUpdating(bool updating);
-  // The rates in use are those of a past day chosen from the history: the line says so and does
-  // not call them stale.
-  void setPastDay(bool pastDay) { pastDay_ = pastDay; }
+  // Whether the rates in use are those of a past day chosen from the history.
+  enum class ChosenDay {
+    None,
+    Saved,   // saved as the table's: an update brings today's
+    Viewed,  // shown without being saved: a click or F5 brings the saved rates back
+  };
+  // The line says the day is chosen and does not call its rates stale.
+  void setChosenDay(ChosenDay chosen) { chosen_ = chosen; }
   void setFailure(const QString& reason);
 
   static QColor textColour() { return {255, 255, 192}; }
@@ -57,7 +62,7 @@ class RatesDateLine : public ClickableLabel {
   std::optional<std::string> date_;  // the one shown: rates_.date when it reads as a date
   bool stale_ = false;
   bool updating_ = false;
-  bool pastDay_ = false;
+  ChosenDay chosen_ = ChosenDay::None;
   QString failure_;
 };
 

@@ -40,6 +40,9 @@ WindowCommands createWindowCommands(QWidget* window) {
                               {QKeySequence(Qt::Key_F5)});
   c.importRates = makeCommand(window, "importRatesCommand", CalculatorText::tr("Impo&rter des taux…"), {});
   c.dayRates = makeCommand(window, "dayRatesCommand", CalculatorText::tr("Taux d’une autre &date…"), {});
+  c.savedRates =
+      makeCommand(window, "savedRatesCommand", CalculatorText::tr("Re&venir aux taux enregistrés"), {});
+  c.savedRates->setVisible(false);
   c.automaticUpdate =
       makeCommand(window, "automaticUpdateCommand", CalculatorText::tr("Mettre à jour a&utomatiquement"), {});
   c.automaticUpdate->setCheckable(true);
@@ -59,6 +62,7 @@ void fillContextMenu(QMenu& menu, const WindowCommands& commands, const QString&
   menu.addSeparator();
   menu.addActions({commands.editCurrency, commands.pickCurrency, commands.updateRates, commands.importRates,
                    commands.dayRates});
+  menu.addAction(commands.savedRates);
   if (chart != nullptr) menu.addAction(chart);
   menu.addAction(commands.automaticUpdate);
   menu.addSeparator();

@@ -19,6 +19,7 @@ struct WindowCommands {
   QAction* updateRates = nullptr;      // F5: today's rates from the network
   QAction* importRates = nullptr;      // rates from a file
   QAction* dayRates = nullptr;         // the rates of another day, from the history
+  QAction* savedRates = nullptr;       // back to the saved rates; shown while a past day is viewed
   QAction* automaticUpdate = nullptr;  // checkable: the rates updated when they are stale
   QAction* help = nullptr;             // F1: the help window
   QAction* about = nullptr;            // the About box, as the notice label opens it

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -38,6 +39,20 @@ class DayRatesDialogTest : public RatesWindowTest {
 
   static QCalendarWidget& calendarOf(QDialog& dialog) {
     return *dialog.findChild<QCalendarWidget*>(QStringLiteral("calendar"));
+  }
+
+  // Chooses `day` and presses the button named `button` ("ok" shows, "save" saves).
+  void chooseDay(const char* button, QDate day = QDate(2024, 6, 28)) {
+    withDialog([button, day](QDialog& dialog) {
+      calendarOf(dialog).setSelectedDate(day);
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    });
+  }
+
+  QLabel& dateLine() { return *window_->findChild<QLabel*>(QStringLiteral("rates_date")); }
+  QAction& savedRatesCommand() { return *window_->findChild<QAction*>(QStringLiteral("savedRatesCommand")); }
+  QString nameTip(int row) {
+    return window_->findChild<QLabel*>(QStringLiteral("monnaie_%1").arg(row))->toolTip();
   }
 
  private slots:
@@ -172,13 +187,112 @@ class DayRatesDialogTest : public RatesWindowTest {
     }
   }
 
-  // OK on 28 June 2024 sets the table to that day's rates, as the import of its document does.
-  void appliesTheChosenDay() {
+  // A day shown is a view: the rows it rates convert with its rates, nothing is written, no
+  // question is asked; each way out brings the saved rates back at once, without the network.
+  void aViewWritesNothingAndEnds_data() {
+    QTest::addColumn<QString>("end");
+    for (const char* end : {"a click on the date line", "F5, with no server", "the menu entry",
+                            "the currency dialog", "a save by another program", "the automatic update"})
+      QTest::newRow(end) << QString::fromLatin1(end);
+  }
+
+  void aViewWritesNothingAndEnds() {
+    QFETCH(QString, end);
+    // Nothing listens there: an update that tried would fail and say so.
+    qputenv("VARNOTEL_RATES_URL", "http://127.0.0.1:1/eurofxref-daily.xml");
     start(kTable);
-    withDialog([](QDialog& dialog) {
-      calendarOf(dialog).setSelectedDate(QDate(2024, 6, 28));
-      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
-    });
+    type("100=");
+    QCOMPARE(readout(1), QStringLiteral("80"));
+    chooseDay("ok");
+    QVERIFY(rates().view().has_value());
+    QCOMPARE(readout(0), QStringLiteral("100."));
+    QCOMPARE(readout(1), QStringLiteral("84.64"));
+    QCOMPARE(readout(2), QStringLiteral("96.34"));
+    QCOMPARE(readout(3), QStringLiteral("655.96"));  // FRF keeps its fixed rate
+    QCOMPARE(dateLine().text(), QStringLiteral("BCE 28 Jun 2024\njour choisi"));
+    QCOMPARE(nameTip(1), QStringLiteral("Taux BCE du 28/06/2024"));
+    QCOMPARE(nameTip(4), QStringLiteral("Taux saisi"));
+    QVERIFY(savedRatesCommand().isVisible());
+    QCOMPARE(readBytes(settings()), kTable);
+    QVERIFY(!QFile::exists(dateFile()));
+    QVERIFY(!QFile::exists(dir_->filePath(QStringLiteral("varnotel.origins"))));
+
+    QByteArray saved = kTable;
+    if (end == QLatin1String("a click on the date line")) {
+      QTest::mouseClick(&dateLine(), Qt::LeftButton);
+    } else if (end == QLatin1String("F5, with no server")) {
+      QTest::keyClick(window_->windowHandle(), Qt::Key_F5);
+    } else if (end == QLatin1String("the menu entry")) {
+      savedRatesCommand().trigger();
+    } else if (end == QLatin1String("the currency dialog")) {
+      bool seen = false;
+      QTimer::singleShot(0, this, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog != nullptr);
+        // Opened on the saved rates, so that its save could never keep the view's.
+        QVERIFY(!rates().view().has_value());
+        QCOMPARE(calc_.table[1].rate, Value(0.8));
+        seen = true;
+        dialog->close();
+      });
+      QTest::mouseDClick(window_->findChild<QWidget*>(QStringLiteral("flag_1")), Qt::LeftButton);
+      QVERIFY(seen);
+    } else if (end == QLatin1String("a save by another program")) {
+      saved.replace(" 1.5 ", " 1.6 ");
+      writeBytes(settings(), saved);
+      QTRY_VERIFY_WITH_TIMEOUT(!rates().view().has_value(), 10000);
+    } else {
+      rates().updateQuietly();  // whether it then reaches the network or not
+    }
+    QVERIFY(!rates().view().has_value());
+    QCOMPARE(readout(1), QStringLiteral("80"));
+    QCOMPARE(readout(2), saved == kTable ? QStringLiteral("150") : QStringLiteral("160"));
+    QVERIFY(!dateLine().text().contains(QStringLiteral("jour choisi")));
+    QVERIFY(!savedRatesCommand().isVisible());
+    QCOMPARE(readBytes(settings()), saved);
+    QVERIFY(!QFile::exists(dateFile()));
+    if (end != QLatin1String("the automatic update")) {
+      QVERIFY(!rates().updating());
+      QVERIFY2(messages_->texts.isEmpty(), qPrintable(messages_->texts.join(u'\n')));
+    }
+    qunsetenv("VARNOTEL_RATES_URL");
+  }
+
+  // The clear key's load step reads the file again and keeps the view.
+  void theClearKeyKeepsTheView() {
+    start(kTable);
+    chooseDay("ok");
+    type("100=");
+    QCOMPARE(readout(1), QStringLiteral("84.64"));
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
+    type("100=");
+    QCOMPARE(readout(1), QStringLiteral("84.64"));
+    QCOMPARE(dateLine().text(), QStringLiteral("BCE 28 Jun 2024\njour choisi"));
+  }
+
+  // Over newer rates, a view asks nothing; saving the day asks first, in the dialog's name.
+  void aViewAsksNothingWhereSavingAsks() {
+    start(kTable);
+    rates().importFile(QString::fromLatin1(kDaily));
+    QTRY_COMPARE(messages_->texts.size(), 1);
+    const QByteArray updated = readBytes(settings());
+    chooseDay("ok", QDate(2020, 3, 13));
+    QVERIFY(rates().view().has_value());
+    QCOMPARE(rates().view()->day.date, std::string("2020-03-13"));
+    QCOMPARE(messages_->texts.size(), 1);
+    // The question is answered «Non» (the catcher closes it), which keeps the file as it was.
+    chooseDay("save", QDate(2020, 3, 13));
+    QTRY_COMPARE(messages_->texts.size(), 2);
+    QCOMPARE(messages_->titles.back(), QString::fromUtf8("Taux d\u2019une autre date"));
+    QVERIFY2(messages_->texts.back().contains(QStringLiteral("13/03/2020")),
+             qPrintable(messages_->texts.back()));
+    QCOMPARE(readBytes(settings()), updated);
+  }
+
+  // «Enregistrer ces taux» saves the day's rates as an import of its document does.
+  void savesTheChosenDay() {
+    start(kTable);
+    chooseDay("save");
     QTRY_COMPARE(messages_->texts.size(), 1);
     QVERIFY2(
         messages_->texts.front().startsWith(QString::fromUtf8("Taux BCE du 28/06/2024 enregistr\u00E9s.")),
@@ -186,12 +300,9 @@ class DayRatesDialogTest : public RatesWindowTest {
     QCOMPARE(readBytes(settings()), kUpdated);
     QCOMPARE(readBytes(dateFile()), QByteArray("2024-06-28\r\n"));
     QVERIFY(rates().showingPastDay());
+    QVERIFY(!rates().view().has_value());
     // The date line shows that day, as a day chosen, not as stale rates.
-    auto* line = window_->findChild<QLabel*>(QStringLiteral("rates_date"));
-    QVERIFY(line != nullptr);
-    QVERIFY2(line->text().startsWith(QStringLiteral("BCE ")) &&
-                 line->text().endsWith(QStringLiteral("\njour choisi")),
-             qPrintable(line->text()));
+    QCOMPARE(dateLine().text(), QStringLiteral("BCE 28 Jun 2024\njour choisi"));
   }
 };
 

@@ -134,6 +134,7 @@ class RatesDateLineTest : public RatesWindowTest {
   void theNewestDayAndTheRowsLeftBehind_data() {
     QTest::addColumn<QByteArray>("table");
     QTest::addColumn<QByteArray>("document");  // imported over the folder, when given
+    QTest::addColumn<bool>("viewed");          // then the rates of 13/03/2020 shown, not saved
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("behind");  // the tool tip's line naming the rows left behind
     QTest::addColumn<bool>("stale");
@@ -148,22 +149,26 @@ class RatesDateLineTest : public RatesWindowTest {
         "<Cube currency='USD' rate='1.17'/><Cube currency='GBP' "
         "rate='0.8751'/></Cube></Cube></gesmes:Envelope>");
     QTest::newRow("stopped rows and a code of one's own, after an update")
-        << stopped << december << QStringLiteral("BCE 23/12/2026")
+        << stopped << december << false << QStringLiteral("BCE 23/12/2026")
         << QString::fromUtf8(
                "RUB, XYZ\u00a0: taux BCE du 06/07/2026, qu\u2019aucun document plus r\u00e9cent ne donne.")
         << false;
     QTest::newRow("rows of one's own, before any update")
         << records(
                {" 25 ", "GBP", " 2 ", " 0.8702 ", " 7 ", "Gold", " 2 ", " 1 ", " 38 ", "XYZ", " 2 ", " 3 "})
-        << QByteArray() << QString::fromUtf8("BCE 06/07/2026\n\u26A0 p\u00E9rim\u00E9s") << QString() << true;
+        << QByteArray() << false << QString::fromUtf8("BCE 06/07/2026\n\u26A0 p\u00E9rim\u00E9s") << QString()
+        << true;
+    QTest::newRow("a chosen day, over the update's rates")
+        << stopped << december << true << QStringLiteral("BCE 13/03/2020\njour choisi") << QString() << false;
     QTest::newRow("legacy rows only") << records({" 5 ", "BGN", " 2 ", " 1.95583 ", " 9 ", "HRK", " 2 ",
                                                   " 7.5345 ", " 11 ", "FRF", " 2 ", " 6.55957 "})
-                                      << QByteArray() << QString() << QString() << false;
+                                      << QByteArray() << false << QString() << QString() << false;
   }
 
   void theNewestDayAndTheRowsLeftBehind() {
     QFETCH(QByteArray, table);
     QFETCH(QByteArray, document);
+    QFETCH(bool, viewed);
     QFETCH(QString, text);
     QFETCH(QString, behind);
     QFETCH(bool, stale);
@@ -175,6 +180,8 @@ class RatesDateLineTest : public RatesWindowTest {
       rates().importFile(dir_->filePath(QStringLiteral("december.xml")));
       QTRY_COMPARE(messages_->texts.size(), 1);
     }
+    if (viewed)
+      QVERIFY(rates().viewDay({"2020-03-13", {{"GBP", "0.90915"}, {"RUB", "80.5"}, {"BGN", "1.9558"}}}));
     // The rows left behind are no reason to update: they do not make the line stale.
     QCOMPARE(line().text(), text);
     QCOMPARE(line().stale(), stale);
