@@ -300,6 +300,12 @@ std::optional<UnreadRest> loadSettingsWithRest(CALC& calc) {
   return loadSettingsFromBytes(calc, readSettingsBytes(calc.settingsPath));
 }
 
+SettingsLoad loadSettingsReporting(CALC& calc) {
+  RegularFileRead read = readRegularFileReporting(calc.settingsPath, kSettingsReadLimit + 1);
+  const std::error_code error = read.bytes ? std::error_code() : read.error;
+  return {error, loadSettingsFromBytes(calc, std::move(read.bytes))};
+}
+
 std::optional<UnreadRest> loadSettingsFromBytes(CALC& calc, std::optional<std::string> bytes) {
   std::size_t firstReset = kFirstUserRow;
   std::optional<UnreadRest> rest;

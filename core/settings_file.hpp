@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/currency_table.hpp"
 #include "core/files/atomic_file.hpp"
@@ -74,6 +75,14 @@ std::optional<std::string> readSettingsBytes(const std::string& path);
 // Loads like loadSettingsWithRest, from bytes readSettingsBytes returned (nothing: as a missing
 // file), for a caller that looked at them already.
 std::optional<UnreadRest> loadSettingsFromBytes(CALC& calc, std::optional<std::string> bytes);
+
+// A load that says what it could not read: `error` is why the file gave no bytes (empty when it
+// did; no_such_file_or_directory when there is no file), `rest` what the load did not read of it.
+struct SettingsLoad {
+  std::error_code error;
+  std::optional<UnreadRest> rest;
+};
+SettingsLoad loadSettingsReporting(CALC& calc);
 
 // Whether the bytes read of a settings file end with a whole record: not empty, closed by a line
 // end, and a whole number of four-line records (or cut at kSettingsReadLimit, where the load stops

@@ -11,10 +11,7 @@
 
 namespace varnotel {
 
-namespace {
-
-// What the reader's refusal or first damaged line says of the file.
-HistoryUnread unreadOf(const HistoryRead& read) {
+HistoryUnread historyUnread(const HistoryRead& read) {
   HistoryUnread unread;
   switch (read.error) {
     case RateReadError::None:
@@ -41,8 +38,6 @@ HistoryUnread unreadOf(const HistoryRead& read) {
   return unread;
 }
 
-}  // namespace
-
 HistoryFile readHistoryFile(const std::string& path, int today) {
   HistoryFile file;
   // One byte more than the limit, so that a longer file is seen to be longer.
@@ -60,7 +55,7 @@ HistoryFile readHistoryFile(const std::string& path, int today) {
   if (tooLarge) text = text.substr(0, text.rfind('\n', kHistoryFileLimit - 1) + 1);
   const std::optional<std::string> ecb = spreadsheetCsvAsEcb(text);
   file.read = readHistoryCsv(ecb ? *ecb : text, today, plausibleDayCount(today));
-  file.unread = unreadOf(file.read);
+  file.unread = historyUnread(file.read);
   if (bytes.error) {
     file.unread = {};
     file.unread.fault = HistoryFault::CannotOpen;

@@ -41,6 +41,9 @@ struct HistoryFile {
   HistoryUnread unread;  // why `read` is not all the file holds
 };
 
+// What a read's refusal or first damaged line says of the file it read.
+HistoryUnread historyUnread(const HistoryRead& read);
+
 // The history file at `path` (the shipped history or the kept one), read as the ECB writes it
 // or as a spreadsheet saves it (spreadsheetCsvAsEcb), at most plausibleDayCount(today) days;
 // an empty history when it is missing. A file beyond kHistoryFileLimit gives the days of its

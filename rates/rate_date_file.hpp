@@ -19,6 +19,9 @@ inline constexpr std::size_t kRateDateReadLimit = 64;
 // holds anything but one date in that form, optionally followed by a line end.
 std::optional<std::string> readRateDate(const std::string& path);
 
+// The date the file's bytes hold, by the same rule.
+std::optional<std::string> rateDateOf(std::string_view bytes);
+
 // The file's content for a date: the date and CR LF.
 std::string rateDateText(std::string_view isoDate);
 

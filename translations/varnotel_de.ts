@@ -489,6 +489,46 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <translation>Währung au&amp;swählen …</translation>
     </message>
     <message>
+        <source>il est bien trop grand pour un tel fichier</source>
+        <translation>Die Datei ist viel zu groß für eine solche Datei</translation>
+    </message>
+    <message>
+        <source>son contenu n’est pas celui d’un tel fichier</source>
+        <translation>Der Inhalt ist nicht der einer solchen Datei</translation>
+    </message>
+    <message>
+        <source>il ne se lit plus à partir de sa ligne %1</source>
+        <translation>Die Datei ist ab Zeile %1 nicht mehr lesbar</translation>
+    </message>
+    <message>
+        <source>Le fichier des devises «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Die Währungsdatei „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier de la date des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Die Datei mit dem Datum der Kurse „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier de la provenance des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Die Datei mit der Herkunft der Kurse „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>L’historique des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Der Kursverlauf „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Die Optionsdatei „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>⚠ fichiers illisibles</source>
+        <translation>⚠ Dateien unlesbar</translation>
+    </message>
+    <message>
+        <source>⚠ fichier illisible</source>
+        <translation>⚠ Datei unlesbar</translation>
+    </message>
+    <message>
         <source>Re&amp;venir aux taux enregistrés</source>
         <translation>&amp;Zurück zu den gespeicherten Kursen</translation>
     </message>

@@ -489,6 +489,46 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <translation>Ele&amp;gir una divisa…</translation>
     </message>
     <message>
+        <source>il est bien trop grand pour un tel fichier</source>
+        <translation>es demasiado grande para un archivo así</translation>
+    </message>
+    <message>
+        <source>son contenu n’est pas celui d’un tel fichier</source>
+        <translation>su contenido no es el de un archivo así</translation>
+    </message>
+    <message>
+        <source>il ne se lit plus à partir de sa ligne %1</source>
+        <translation>ya no se puede leer a partir de su línea %1</translation>
+    </message>
+    <message>
+        <source>Le fichier des devises «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>El archivo de divisas «%1» no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier de la date des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>El archivo de la fecha de los tipos de cambio «%1» no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier de la provenance des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>El archivo de la procedencia de los tipos de cambio «%1» no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>L’historique des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>El historial de tipos de cambio «%1» no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>El archivo de opciones «%1» no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>⚠ fichiers illisibles</source>
+        <translation>⚠ archivos ilegibles</translation>
+    </message>
+    <message>
+        <source>⚠ fichier illisible</source>
+        <translation>⚠ archivo ilegible</translation>
+    </message>
+    <message>
         <source>Re&amp;venir aux taux enregistrés</source>
         <translation>&amp;Volver a los tipos guardados</translation>
     </message>

@@ -489,6 +489,46 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <translation>Scegli una &amp;valuta…</translation>
     </message>
     <message>
+        <source>il est bien trop grand pour un tel fichier</source>
+        <translation>è di gran lunga troppo grande per un file simile</translation>
+    </message>
+    <message>
+        <source>son contenu n’est pas celui d’un tel fichier</source>
+        <translation>il suo contenuto non è quello di un file simile</translation>
+    </message>
+    <message>
+        <source>il ne se lit plus à partir de sa ligne %1</source>
+        <translation>non è più leggibile a partire dalla riga %1</translation>
+    </message>
+    <message>
+        <source>Le fichier des devises «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Il file delle valute «%1» non può essere letto: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier de la date des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Il file della data dei tassi «%1» non può essere letto: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier de la provenance des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Il file della provenienza dei tassi «%1» non può essere letto: %2.</translation>
+    </message>
+    <message>
+        <source>L’historique des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Lo storico dei tassi «%1» non può essere letto: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Il file delle opzioni «%1» non può essere letto: %2.</translation>
+    </message>
+    <message>
+        <source>⚠ fichiers illisibles</source>
+        <translation>⚠ file illeggibili</translation>
+    </message>
+    <message>
+        <source>⚠ fichier illisible</source>
+        <translation>⚠ file illeggibile</translation>
+    </message>
+    <message>
         <source>Re&amp;venir aux taux enregistrés</source>
         <translation>T&amp;orna ai tassi salvati</translation>
     </message>

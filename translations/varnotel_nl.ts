@@ -489,6 +489,46 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <translation>Va&amp;luta kiezen…</translation>
     </message>
     <message>
+        <source>il est bien trop grand pour un tel fichier</source>
+        <translation>het is veel te groot voor zo’n bestand</translation>
+    </message>
+    <message>
+        <source>son contenu n’est pas celui d’un tel fichier</source>
+        <translation>de inhoud is niet die van zo’n bestand</translation>
+    </message>
+    <message>
+        <source>il ne se lit plus à partir de sa ligne %1</source>
+        <translation>het is vanaf regel %1 niet meer leesbaar</translation>
+    </message>
+    <message>
+        <source>Le fichier des devises «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Het valutabestand ‘%1’ kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier de la date des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Het bestand met de datum van de koersen ‘%1’ kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier de la provenance des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Het bestand met de herkomst van de koersen ‘%1’ kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>L’historique des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>De koersgeschiedenis ‘%1’ kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Het optiebestand ‘%1’ kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>⚠ fichiers illisibles</source>
+        <translation>⚠ onleesbare bestanden</translation>
+    </message>
+    <message>
+        <source>⚠ fichier illisible</source>
+        <translation>⚠ onleesbaar bestand</translation>
+    </message>
+    <message>
         <source>Re&amp;venir aux taux enregistrés</source>
         <translation>T&amp;erug naar de opgeslagen koersen</translation>
     </message>

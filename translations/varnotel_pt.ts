@@ -489,6 +489,46 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <translation>Escolher u&amp;ma moeda…</translation>
     </message>
     <message>
+        <source>il est bien trop grand pour un tel fichier</source>
+        <translation>é demasiado grande para um ficheiro assim</translation>
+    </message>
+    <message>
+        <source>son contenu n’est pas celui d’un tel fichier</source>
+        <translation>o conteúdo não é o de um ficheiro assim</translation>
+    </message>
+    <message>
+        <source>il ne se lit plus à partir de sa ligne %1</source>
+        <translation>já não pode ser lido a partir da linha %1</translation>
+    </message>
+    <message>
+        <source>Le fichier des devises «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>O ficheiro das moedas «%1» não pode ser lido: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier de la date des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>O ficheiro da data das taxas «%1» não pode ser lido: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier de la provenance des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>O ficheiro da proveniência das taxas «%1» não pode ser lido: %2.</translation>
+    </message>
+    <message>
+        <source>L’historique des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>O histórico das taxas «%1» não pode ser lido: %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>O ficheiro das opções «%1» não pode ser lido: %2.</translation>
+    </message>
+    <message>
+        <source>⚠ fichiers illisibles</source>
+        <translation>⚠ ficheiros ilegíveis</translation>
+    </message>
+    <message>
+        <source>⚠ fichier illisible</source>
+        <translation>⚠ ficheiro ilegível</translation>
+    </message>
+    <message>
         <source>Re&amp;venir aux taux enregistrés</source>
         <translation>&amp;Voltar às taxas guardadas</translation>
     </message>

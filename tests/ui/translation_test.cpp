@@ -448,6 +448,10 @@ class TranslationTest : public QObject {
       dateLine->setUpdating(false);
       dateLine->setFailure({});
     }
+    // Stale, with files beside the table that do not read: the warning below.
+    dateLine->setUnreadFiles({QStringLiteral("!"), QStringLiteral("!")});
+    QCOMPARE(overflowing(window).join(u'\n'), QString());
+    dateLine->setUnreadFiles({});
     for (const auto chosen : {RatesDateLine::ChosenDay::Saved, RatesDateLine::ChosenDay::Viewed}) {
       dateLine->setChosenDay(chosen);
       dateLine->refresh();

@@ -21,10 +21,12 @@
 #include "engine/key_mapping.hpp"
 #include "rates/options_file.hpp"
 #include "rates/rate_origins.hpp"
+#include "rates/update/folder_check.hpp"
 #include "rates/update/settings_folder.hpp"
 #include "ui/about/about_box.hpp"
 #include "ui/about/maker_info.hpp"
 #include "ui/commands/clipboard_commands.hpp"
+#include "ui/commands/folder_messages.hpp"
 #include "ui/commands/history_commands.hpp"
 #include "ui/commands/options_messages.hpp"
 #include "ui/commands/print_commands.hpp"
@@ -253,7 +255,7 @@ void Calculator::load() {
   update();
   panel_.version->setText(versionText());
   engine_.reset();
-  loadSettings(calc_);
+  settingsLoad_ = loadSettingsReporting(calc_);
   if (rates_ != nullptr) rates_->tableReloaded(true);
   drawRows();
   drawRatesOrigins();
@@ -335,7 +337,7 @@ void Calculator::reloadTable() { reloadTableFrom(activeCurrency(calc_)); }
 // The rows keep their look unless the active row moved. A fallback to the Euro row ends the
 // calculation in progress, whose numbers belonged to the currency that has gone.
 void Calculator::reloadTableFrom(const ActiveCurrency& before) {
-  loadSettings(calc_);
+  settingsLoad_ = loadSettingsReporting(calc_);
   if (rates_ != nullptr) rates_->tableReloaded(false);
   const ReloadOutcome outcome = refreshAfterReload(calc_, before);
   if (outcome == ReloadOutcome::FellBack) engine_.reset();
@@ -356,6 +358,10 @@ void Calculator::drawRatesOrigins() {
   }
   commands_.savedRates->setVisible(view.has_value());
   if (panel_.ratesDate == nullptr) return;
+  QStringList unread;
+  for (const UnreadFile& file : unreadFiles(folder, settingsLoad_, clock_.today()))
+    unread << unreadFileText(file, folder);
+  panel_.ratesDate->setUnreadFiles(unread);
   if (view) {
     // The line shows the day chosen, whatever day the rows it does not rate keep.
     panel_.ratesDate->setChosenDay(RatesDateLine::ChosenDay::Viewed);

@@ -15,6 +15,7 @@
 
 #include "core/currency_table.hpp"
 #include "core/reload_refresh.hpp"
+#include "core/settings_file.hpp"
 #include "engine/keypad_engine.hpp"
 #include "ui/main_window/background.hpp"
 #include "ui/main_window/currency_row.hpp"
@@ -122,6 +123,7 @@ class Calculator : public QWidget {
 
   CALC& calc_;
   const Clock& clock_;
+  SettingsLoad settingsLoad_;  // what the last load of the settings file could not read
   KeypadEngine engine_;
   LayoutFonts fonts_;
   Background background_;

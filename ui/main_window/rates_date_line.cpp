@@ -8,6 +8,7 @@
 #include "rates/ecb_calendar.hpp"
 #include "rates/rate_origins.hpp"
 #include "rates/update/settings_folder.hpp"
+#include "ui/commands/folder_messages.hpp"
 #include "ui/widgets/twips.hpp"
 #include "ui/widgets/widget_helpers.hpp"
 
@@ -124,7 +125,22 @@ void RatesDateLine::redraw() {
   draw(text, tip, stale_);
 }
 
-void RatesDateLine::draw(const QString& text, const QString& tip, bool warn) {
+void RatesDateLine::setUnreadFiles(const QStringList& sentences) {
+  if (sentences == unread_) return;
+  unread_ = sentences;
+  redraw();
+}
+
+void RatesDateLine::draw(QString text, QString tip, bool warn) {
+  if (!unread_.isEmpty()) {
+    // The warning takes the second line, the one of the rates' state, which the tip still tells:
+    // the panel has room for two.
+    const QString first = text.section(QLatin1Char('\n'), 0, 0);
+    text = (first.isEmpty() ? QString() : first + QLatin1Char('\n')) +
+           unreadFilesWarning(static_cast<std::size_t>(unread_.size()));
+    tip = unread_.join(QLatin1Char('\n')) + (tip.isEmpty() ? QString() : QLatin1Char('\n') + tip);
+    warn = true;
+  }
   setText(text);
   // The tip may hold a failed update's reason, which quotes an address or a document: it is
   // escaped and marked as rich text, so that no part of it is ever read as markup.

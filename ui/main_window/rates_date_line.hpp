@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <chrono>
 #include <optional>
@@ -45,6 +46,9 @@ class RatesDateLine : public ClickableLabel {
   // The line says the day is chosen and does not call its rates stale.
   void setChosenDay(ChosenDay chosen) { chosen_ = chosen; }
   void setFailure(const QString& reason);
+  // The files beside the settings file that do not read, each told in a sentence: the line then
+  // shows a short warning, even without a date, and its tool tip the sentences.
+  void setUnreadFiles(const QStringList& sentences);
 
   static QColor textColour() { return {255, 255, 192}; }
   // Orange: 5.1 : 1 against the panel's purple.
@@ -53,7 +57,7 @@ class RatesDateLine : public ClickableLabel {
  private:
   // Draws the line from the date it holds, the clock, and the update's state.
   void redraw();
-  void draw(const QString& text, const QString& tip, bool warn);
+  void draw(QString text, QString tip, bool warn);
 
   const CALC& calc_;
   const Clock& clock_;
@@ -64,6 +68,7 @@ class RatesDateLine : public ClickableLabel {
   bool updating_ = false;
   ChosenDay chosen_ = ChosenDay::None;
   QString failure_;
+  QStringList unread_;
 };
 
 }  // namespace varnotel

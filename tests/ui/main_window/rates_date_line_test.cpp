@@ -106,11 +106,11 @@ class RatesDateLineTest : public RatesWindowTest {
     QVERIFY(writeRateOrigins(SettingsFolder(calc_.settingsPath).origins, typed).ok());
     window_->reloadTable();
     QCOMPARE(line().text(), QString());
-    // A date file that does not read.
+    // A date file that does not read: no date, but the line warns of the file.
     QFile::remove(dir_->filePath(QStringLiteral("varnotel.origins")));
     writeBytes(dateFile(), QByteArray(100, '\xff'));
     window_->reloadTable();
-    QCOMPARE(line().text(), QString());
+    QCOMPARE(line().text(), QString::fromUtf8("\u26A0 fichier illisible"));
   }
 
   void currentAndStale() {
