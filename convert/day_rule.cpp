@@ -1,8 +1,7 @@
 #include "convert/day_rule.hpp"
 
-#include <algorithm>
 #include <array>
-#include <chrono>
+#include <utility>
 
 #include "rates/day_number.hpp"
 #include "rates/day_rules.hpp"
@@ -21,18 +20,7 @@ constexpr std::array<NamedRule, 5> kRules = {{{DayRule::OnOrBefore, "on-or-befor
                                               {DayRule::MonthAverage, "month-average"},
                                               {DayRule::YearAverage, "year-average"}}};
 
-std::chrono::sys_days sysDay(int day) { return std::chrono::sys_days{std::chrono::days{day}}; }
-
-bool workingDay(int day) { return isTargetWorkingDay(sysDay(day)); }
-
-// The newest held day on or before `day`; nothing when none is.
-std::optional<int> heldOnOrBefore(const RateHistory& history, int day) {
-  const std::vector<HistoryDay>& days = history.days();
-  const auto after = std::upper_bound(days.begin(), days.end(), day,
-                                      [](int wanted, const HistoryDay& held) { return wanted < held.day; });
-  if (after == days.begin()) return std::nullopt;
-  return std::prev(after)->day;
-}
+bool workingDay(int day) { return isTargetWorkingDay(calendarDay(day)); }
 
 DayChoice oneDay(int day) { return {DayRuleError::None, DaySpan{day, day, {}}}; }
 
@@ -68,10 +56,10 @@ DayChoice chosenDays(DayRule rule, int day, const RateHistory& history) {
   switch (rule) {
     case DayRule::OnOrBefore: {
       if (day < kFirstRateDay) return failed(DayRuleError::BeforeFirstRates);
-      const std::optional<int> held = heldOnOrBefore(history, day);
+      const std::optional<int> held = history.dayOnOrBefore(day);
       if (!held) return failed(DayRuleError::NotHeld);
       // After the newest day held, a working day since may have rates the history lacks yet.
-      if (day > history.newest() && workingDaysBetween(sysDay(*held + 1), sysDay(day + 1)) > 0) {
+      if (day > history.newest() && workingDaysBetween(calendarDay(*held + 1), calendarDay(day + 1)) > 0) {
         return failed(DayRuleError::NotHeld);
       }
       return oneDay(*held);

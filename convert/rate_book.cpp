@@ -40,9 +40,7 @@ RateKind kindOf(OriginKind origin) {
   return RateKind::Typed;
 }
 
-int dayOf(std::chrono::year_month_day date) {
-  return static_cast<int>(std::chrono::sys_days{date}.time_since_epoch().count());
-}
+int dayOf(std::chrono::year_month_day date) { return dayNumber(std::chrono::sys_days{date}); }
 
 int joiningDay(const LegacyCurrency& legacy) { return dayOf(legacy.joined); }
 
