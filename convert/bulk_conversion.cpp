@@ -11,6 +11,7 @@
 #include "convert/exact_conversion.hpp"
 #include "core/ascii_text.hpp"
 #include "rates/day_number.hpp"
+#include "rates/rate_csv.hpp"
 
 namespace varnotel {
 namespace {
@@ -26,24 +27,15 @@ constexpr std::string_view kLineBlanks = " \t";
 
 char separatorOf(BulkDialect dialect) { return dialect == BulkDialect::Semicolon ? ';' : ','; }
 
-// A field without its blanks and the double quotes a spreadsheet may put around it.
-std::string_view fieldText(std::string_view field) {
-  field = withoutBlanks(field, kLineBlanks);
-  if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
-    field = withoutBlanks(field.substr(1, field.size() - 2), kLineBlanks);
-  return field;
-}
-
-// The fields of a line, at most `limit` + 1 of them (one more tells that there are too many).
-std::vector<std::string_view> fieldsOf(std::string_view line, char separator, std::size_t limit) {
-  std::vector<std::string_view> fields;
-  for (;;) {
-    const std::size_t at = line.find(separator);
-    fields.push_back(fieldText(line.substr(0, at)));
-    if (at == std::string_view::npos || fields.size() > limit) break;
-    line.remove_prefix(at + 1);
+// The fields of a line, at most `limit` + 1 of them (one more tells that there are too many), each
+// without its blanks and the double quotes a spreadsheet may put around it.
+void splitFields(std::string_view line, char separator, std::size_t limit,
+                 std::vector<std::string_view>& fields) {
+  splitCsvFields(line, separator, limit, fields);
+  for (std::string_view& field : fields) {
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+      field = withoutBlanks(field.substr(1, field.size() - 2), kLineBlanks);
   }
-  return fields;
 }
 
 std::string dayInDialect(int day, BulkDialect dialect) {
@@ -126,8 +118,8 @@ void BulkConversion::line(std::string_view text) {
   if (withoutBlanks(text, kLineBlanks).empty()) return;
   if (!started_) {
     start(text.find(';') != std::string_view::npos ? BulkDialect::Semicolon : BulkDialect::Comma);
-    const std::string_view firstField = fieldsOf(text, separatorOf(input_), 1).front();
-    if (asciiUpper(firstField) == "DATE") return;  // the file's own header line
+    splitFields(text, separatorOf(input_), 1, fields_);
+    if (asciiUpper(fields_.front()) == "DATE") return;  // the file's own header line
   }
   convertLine(text);
   if (buffer_.size() >= kOutputPiece) flush();
@@ -145,7 +137,8 @@ void BulkConversion::start(BulkDialect input) {
 }
 
 void BulkConversion::convertLine(std::string_view text) {
-  const std::vector<std::string_view> fields = fieldsOf(text, separatorOf(input_), 4);
+  splitFields(text, separatorOf(input_), 4, fields_);
+  const std::vector<std::string_view>& fields = fields_;
   if (fields.size() < 3 || fields.size() > 4) return fail(BulkLineError::WrongFields);
   const std::optional<int> day = writtenDay(fields[0]);
   if (!day) return fail(BulkLineError::BadDate, fields[0]);

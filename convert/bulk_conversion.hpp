@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "convert/day_rule.hpp"
 #include "convert/rate_book.hpp"
@@ -77,8 +78,9 @@ class BulkConversion {
   bool started_ = false;
   BulkDialect input_ = BulkDialect::Comma;
   BulkDialect written_ = BulkDialect::Comma;
-  std::string pending_;    // the start of a line cut by the end of a piece
-  bool overlong_ = false;  // the current line has passed the limit: skipped to its end
+  std::vector<std::string_view> fields_;  // the current line's fields, reused from line to line
+  std::string pending_;                   // the start of a line cut by the end of a piece
+  bool overlong_ = false;                 // the current line has passed the limit: skipped to its end
   std::size_t lineNumber_ = 0;
   BulkCounts counts_;
   std::string buffer_;  // output not yet handed over
