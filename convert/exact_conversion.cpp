@@ -58,9 +58,9 @@ std::string convertedAmount(std::string_view amount, const QuotedRate& from, con
   const Summed toSum = summed(to);
   const std::optional<DecimalNumber> multiplier = times(toSum.sum, fromSum.count);
   const std::optional<DecimalNumber> divisor = times(fromSum.sum, toSum.count);
-  if (!multiplier || !divisor) return kNotComputable;
-  return convertedText(roundedUnits(decimalOf(parseNumber(source, ".")), *multiplier, *divisor, places),
-                       places, ".");
+  const std::optional<DecimalNumber> exactAmount = readDecimal(source, ".");
+  if (!exactAmount || !multiplier || !divisor) return kNotComputable;
+  return convertedText(roundedUnits(*exactAmount, *multiplier, *divisor, places), places, ".");
 }
 
 std::optional<DecimalNumber> exactSum(std::span<const double> rates) {
