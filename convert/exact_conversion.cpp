@@ -60,6 +60,9 @@ std::string convertedAmount(std::string_view amount, const QuotedRate& from, con
   const std::optional<DecimalNumber> divisor = times(fromSum.sum, toSum.count);
   const std::optional<DecimalNumber> exactAmount = readDecimal(source, ".");
   if (!exactAmount || !multiplier || !divisor) return kNotComputable;
+  // A rate of 0 cannot be computed on either side, as convertAmount has it; roundedUnits refuses
+  // only a zero divisor.
+  if (multiplier->digits == 0) return kNotComputable;
   return convertedText(roundedUnits(*exactAmount, *multiplier, *divisor, places), places, ".");
 }
 

@@ -35,6 +35,7 @@ Converted convert(const std::vector<std::string>& pieces, DayRule rule = DayRule
   CurrencyTable table;
   for (CurrencyRow& r : table) r.flagIndex = kUnusedFlag;
   table[1] = CurrencyRow{37, "BTC", 6, Value{0.00002}, "0."};
+  table[2] = CurrencyRow{37, "NIL", 2, Value{0.0}, "0."};  // a rate that reads as 0
   RateBook book(table, {}, [&held]() -> const RateHistory& { return held; });
   Converted run;
   BulkConversion conversion(
@@ -157,6 +158,20 @@ TEST(BulkConversion, MeansAreExactAndRoundedOnceWithTheAmount) {
   EXPECT_EQ(cross.output,
             std::string(kHeader) +
                 "2020-03-20,100,GBP,USD,124.25,0.8948,ecb-mean,1.111775,ecb-mean,2020-03,month-average\n");
+}
+
+// A rate of 0 cannot be computed, into it or out of it, whether the other side is one day's rate
+// or a mean.
+TEST(BulkConversion, ARateOfZeroGivesTheMarkUnderEveryRule) {
+  const std::string lines = "2020-03-20,100,USD,NIL\n2020-03-20,100,NIL,USD\n";
+  EXPECT_EQ(convert({lines}).output,
+            std::string(kHeader) +
+                "2020-03-20,100,USD,NIL,########,1.1182,ecb,0,typed,2020-03-16,on-or-before\n"
+                "2020-03-20,100,NIL,USD,########,0,typed,1.1182,ecb,2020-03-16,on-or-before\n");
+  EXPECT_EQ(convert({lines}, DayRule::MonthAverage).output,
+            std::string(kHeader) +
+                "2020-03-20,100,USD,NIL,########,1.111775,ecb-mean,0,typed,2020-03,month-average\n"
+                "2020-03-20,100,NIL,USD,########,0,typed,1.111775,ecb-mean,2020-03,month-average\n");
 }
 
 }  // namespace
