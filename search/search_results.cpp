@@ -58,13 +58,20 @@ std::vector<SearchResult> SearchAnswers::results(const QString& text) {
 
 std::vector<SearchResult> SearchAnswers::results(const QStringList& ids) {
   std::vector<SearchResult> out;
+  // The ids asked for together are mostly lines of one search: it is answered once for them.
+  std::optional<QString> answeredText;
+  std::vector<SearchResult> answered;
   for (const QString& id : ids) {
     const qsizetype separator = id.lastIndexOf(kIdSeparator);
     if (separator < 0) continue;
     bool number = false;
     const auto line = static_cast<std::size_t>(id.mid(separator + 1).toULongLong(&number));
-    const std::vector<SearchResult> answered = results(id.left(separator));
-    if (number && line < answered.size()) out.push_back(answered[line]);
+    if (!number) continue;
+    if (answeredText != id.left(separator)) {
+      answeredText = id.left(separator);
+      answered = results(*answeredText);
+    }
+    if (line < answered.size()) out.push_back(answered[line]);
   }
   return out;
 }
