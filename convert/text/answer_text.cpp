@@ -48,7 +48,9 @@ QString localAmount(std::string_view pointText) {
   const QStringView whole = point < 0 ? mantissa : mantissa.left(point);
   // A number in exponent notation keeps its digits together: 1.5E+20 has no groups to show.
   out += exponent < 0 ? grouped(whole) : whole.toString();
-  if (point >= 0) out += locale.decimalPoint() + mantissa.mid(point + 1).toString();
+  // The zero amount "0." and an amount typed "250." have no digit after their point.
+  if (point >= 0 && point + 1 < mantissa.size())
+    out += locale.decimalPoint() + mantissa.mid(point + 1).toString();
   if (exponent >= 0) out += rest.mid(exponent).toString();
   return out;
 }

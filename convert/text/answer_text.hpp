@@ -11,7 +11,8 @@
 namespace varnotel {
 
 // An amount text ("-1234.5", "1.5E+20", "########") in the locale's form: its decimal point, its
-// thousands groups and minus sign ("-1 234,5" in French).
+// thousands groups and minus sign ("-1 234,5" in French); a point without a digit after it is left
+// out (the zero amount "0." is "0").
 QString localAmount(std::string_view pointText);
 
 // A "YYYY-MM-DD" date in the locale's short form, its year always in four digits ("13/03/2020",

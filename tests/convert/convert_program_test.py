@@ -69,6 +69,7 @@ class ConvertProgramTest(unittest.TestCase):
                                                 "54\u202f160 JPY 1 EUR = 185,31 JPY"], 0),
             (["100", "DEM", "frf"], 0, ["335,39 FRF 1 EUR = 6,55957 FRF"], 0),
             (["100", "xof", "EUR"], 0, ["0,15 EUR 1 EUR = 655,957 XOF Parité fixe avec l’euro depuis le 01/01/1999"], 0),
+            (["0", "GBP", "USD"], 0, ["0 USD 1 EUR = 1,1415 USD"], 0),  # the zero amount «0.», no comma
             # A legacy currency before its joining day: that day's ECB rate, or none.
             # ISK, which the ECB did not publish from 2008 to 2018, is left out with a line on stderr.
             (["--date", "2008-12-30", "100", "SKK"], 0, ["3,32 EUR 1 EUR = 30,145 SKK Taux BCE du 30/12/2008"], 1),
