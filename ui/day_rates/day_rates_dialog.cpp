@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "ui/day_rates/typed_day.hpp"
-#include "ui/widgets/shown_date.hpp"
+#include "ui/shown_date.hpp"
 
 namespace varnotel {
 

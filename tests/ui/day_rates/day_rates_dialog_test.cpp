@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "tests/support/rates_window.hpp"
-#include "ui/widgets/shown_date.hpp"
+#include "ui/shown_date.hpp"
 
 namespace varnotel {
 

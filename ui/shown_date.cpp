@@ -1,4 +1,4 @@
-#include "ui/widgets/shown_date.hpp"
+#include "ui/shown_date.hpp"
 
 #include <QLocale>
 
