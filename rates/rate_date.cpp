@@ -55,10 +55,4 @@ std::optional<std::string> normalisedRateDate(std::string_view text) {
   return isoDate(*day);
 }
 
-std::string displayedRateDate(std::string_view isoDate) {
-  if (!dayNumber(isoDate)) return std::string(isoDate);
-  return std::string(isoDate.substr(8, 2)) + "/" + std::string(isoDate.substr(5, 2)) + "/" +
-         std::string(isoDate.substr(0, 4));
-}
-
 }  // namespace varnotel

@@ -1,4 +1,4 @@
-// The date of a rate document: its published forms and the form the window shows.
+// The date of a rate document in its published forms.
 #pragma once
 
 #include <optional>
@@ -10,8 +10,5 @@ namespace varnotel {
 // "2024-06-28" or "28 June 2024" (English month name, any case; blanks around) as "2024-06-28";
 // nothing for anything else or a day that does not exist (2023-02-29).
 std::optional<std::string> normalisedRateDate(std::string_view text);
-
-// A "YYYY-MM-DD" date as "28/06/2024"; any other text comes back unchanged.
-std::string displayedRateDate(std::string_view isoDate);
 
 }  // namespace varnotel

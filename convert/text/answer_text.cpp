@@ -7,6 +7,7 @@
 
 #include "core/number_text.hpp"
 #include "rates/day_number.hpp"
+#include "ui/shown_date.hpp"
 #include "ui/text_contexts.hpp"
 
 namespace varnotel {
@@ -25,9 +26,7 @@ QString grouped(QStringView digits) {
 
 QDate dateOf(std::string_view isoDate) {
   const std::optional<int> day = dayNumber(isoDate);
-  if (!day) return {};
-  const CivilDate civil = civilDate(*day);
-  return {civil.year, civil.month, civil.day};
+  return day ? dateOfDay(*day) : QDate();
 }
 
 }  // namespace
@@ -56,18 +55,12 @@ QString localAmount(std::string_view pointText) {
 }
 
 QString localDate(std::string_view isoDate) {
-  const QLocale locale;
   if (isoDate.size() == 4) return fromUtf8(isoDate);
   if (isoDate.size() == 7) {
     const QDate month = dateOf(std::string(isoDate) + "-01");
-    return month.isValid() ? locale.toString(month, QStringLiteral("MMMM yyyy")) : fromUtf8(isoDate);
+    return month.isValid() ? dateLocale().toString(month, QStringLiteral("MMMM yyyy")) : fromUtf8(isoDate);
   }
-  const QDate date = dateOf(isoDate);
-  if (!date.isValid()) return fromUtf8(isoDate);
-  // The short form, but with the year in full: a history from 1999 on has no century to guess.
-  QString format = locale.dateFormat(QLocale::ShortFormat);
-  if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-  return locale.toString(date, format);
+  return shortDate(isoDate);
 }
 
 QString originText(const QuotedRate& rate) {

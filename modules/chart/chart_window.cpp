@@ -8,7 +8,6 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDate>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,10 +23,10 @@
 
 #include "modules/chart/date_ticks.hpp"
 #include "rates/day_number.hpp"
-#include "rates/rate_date.hpp"
 #include "rates/rate_scale.hpp"
 #include "rates/rate_series.hpp"
 #include "rates/series_columns.hpp"
+#include "ui/shown_date.hpp"
 
 namespace varnotel {
 
@@ -42,24 +41,27 @@ constexpr int kRateTicks = 6;
 // The plot's width before the chart has laid itself out.
 constexpr int kFirstPlotWidth = 640;
 
-QString shownDate(int day) { return QString::fromStdString(displayedRateDate(isoDate(day))); }
-
-QDate qdate(int day) {
-  const CivilDate date = civilDate(day);
-  return {date.year, date.month, date.day};
-}
-
 // A tick's label, naming the whole day, month or year it falls on.
 QString tickLabel(int day, TickUnit unit) {
   switch (unit) {
     case TickUnit::Day:
-      return QLocale().toString(qdate(day), QStringLiteral("d MMM"));
+      return dateLocale().toString(dateOfDay(day), QStringLiteral("d MMM"));
     case TickUnit::Month:
-      return QLocale().toString(qdate(day), QStringLiteral("MMM yyyy"));
+      return dateLocale().toString(dateOfDay(day), QStringLiteral("MMM yyyy"));
     case TickUnit::Year:
       return QString::number(civilDate(day).year);
   }
   return {};
+}
+
+// The locale the rate axes write their labels in: the user's, its decimal point the separator of
+// the window's amounts, without thousands groups (as the summary writes rates).
+QLocale axisLocale(const std::string& separator) {
+  QLocale locale;
+  if (locale.decimalPoint() != QString::fromStdString(separator))
+    locale = separator == "," ? QLocale(QLocale::French, QLocale::France) : QLocale::c();
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
 }
 
 // The day that many months before `day` (the 31st of a shorter month becomes its last day).
@@ -89,6 +91,8 @@ ChartWindow::ChartWindow(const ChartRequest& request, QWidget* parent)
 void ChartWindow::createControls() {
   chart_ = new QChart;
   chart_->legend()->hide();
+  chart_->setLocalizeNumbers(true);
+  chart_->setLocale(axisLocale(request_.separator));
   dates_ = new QCategoryAxis;
   dates_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   dates_->setTruncateLabels(false);
@@ -317,9 +321,9 @@ void ChartWindow::showSummary() {
     return;
   }
   summary_->setText(tr("Plus bas %1 (%2) · plus haut %3 (%4) · dernier %5 (%6)")
-                        .arg(rateText(period.lowest.rate), shownDate(period.lowest.day),
-                             rateText(period.highest.rate), shownDate(period.highest.day),
-                             rateText(period.latest.rate), shownDate(period.latest.day)));
+                        .arg(rateText(period.lowest.rate), shortDate(period.lowest.day),
+                             rateText(period.highest.rate), shortDate(period.highest.day),
+                             rateText(period.latest.rate), shortDate(period.latest.day)));
 }
 
 void ChartWindow::showPointed(const QPointF& at) {
@@ -334,11 +338,11 @@ void ChartWindow::showPointed(const QPointF& at) {
       (nearest != points.begin() && day - std::prev(nearest)->day < nearest->day - day))
     --nearest;
   pointed_->setText(std::isnan(nearest->rate)
-                        ? tr("%1 : pas de taux").arg(shownDate(nearest->day))
-                        : tr("%1 : %2").arg(shownDate(nearest->day), rateText(nearest->rate)));
+                        ? tr("%1 : pas de taux").arg(shortDate(nearest->day))
+                        : tr("%1 : %2").arg(shortDate(nearest->day), rateText(nearest->rate)));
 }
 
-QString ChartWindow::rangeText() const { return tr("Du %1 au %2").arg(shownDate(first_), shownDate(last_)); }
+QString ChartWindow::rangeText() const { return tr("Du %1 au %2").arg(shortDate(first_), shortDate(last_)); }
 
 void ChartWindow::drawPage(QPainter& painter, const QRect& page) const {
   QFont font = painter.font();

@@ -46,8 +46,6 @@ TEST(RateDate, PublishedFormsBecomeYearMonthDay) {
     ASSERT_EQ(date.has_value(), c.date.has_value());
     if (date) EXPECT_EQ(*date, *c.date);
   }
-  EXPECT_EQ(displayedRateDate("2024-06-28"), "28/06/2024");
-  EXPECT_EQ(displayedRateDate("someday"), "someday");
 }
 
 class RateDateFileOnDisk : public ::testing::Test {

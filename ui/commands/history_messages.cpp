@@ -1,8 +1,8 @@
 #include "ui/commands/history_messages.hpp"
 
-#include "rates/rate_date.hpp"
 #include "ui/commands/rate_messages.hpp"
 #include "ui/configuration/save_failure.hpp"
+#include "ui/shown_date.hpp"
 #include "ui/text_contexts.hpp"
 
 namespace varnotel {
@@ -22,7 +22,7 @@ QString lineText(const HistoryLineProblem& problem) {
                  "Sa ligne %1 est datée du %2, hors des jours de la BCE (du 04/01/1999 "
                  "à demain).")
           .arg(problem.line)
-          .arg(QString::fromStdString(displayedRateDate(problem.detail)));
+          .arg(shortDate(problem.detail));
     case HistoryLineFault::Rate:
       return CalculatorText::tr("Sa ligne %1 contient un taux inutilisable (« %2 »).")
           .arg(problem.line)

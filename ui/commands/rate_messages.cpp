@@ -4,15 +4,13 @@
 #include <cstddef>
 
 #include "core/number_text.hpp"
-#include "rates/rate_date.hpp"
 #include "ui/commands/history_messages.hpp"
 #include "ui/configuration/save_failure.hpp"
+#include "ui/shown_date.hpp"
 #include "ui/text_contexts.hpp"
 
 namespace varnotel {
 namespace {
-
-QString shownDate(const std::string& isoDate) { return QString::fromStdString(displayedRateDate(isoDate)); }
 
 QString unchanged() { return CalculatorText::tr("Aucun taux n’a été changé."); }
 
@@ -54,7 +52,7 @@ QString readFailureText(const RateReadResult& result) {
       return failure(CalculatorText::tr("Le document est daté du %1 : les taux de la BCE "
                                         "commencent le 04/01/1999 et ne peuvent pas être datés "
                                         "d’après demain.")
-                         .arg(shownDate(result.detail)));
+                         .arg(shortDate(result.detail)));
     case RateReadError::RateOutOfRange:
       return failure(CalculatorText::tr("Le document contient un taux invraisemblable (« %1 ») : "
                                         "un taux doit être compris entre 0,000001 et "
@@ -79,7 +77,7 @@ QString changeLine(const QString& name, const QString& before, const QString& af
 QString appliedText(const std::string& isoDate, const AppliedRows& rows) {
   const QString nl(QLatin1Char('\n'));
   const QString comma = QStringLiteral(", ");
-  QString text = CalculatorText::tr("Taux BCE du %1 enregistrés.").arg(shownDate(isoDate));
+  QString text = CalculatorText::tr("Taux BCE du %1 enregistrés.").arg(shortDate(isoDate));
   if (!rows.changed.isEmpty()) {
     text += nl + CalculatorText::tr("Taux changés :") + nl + rows.changed.join(nl);
   }
@@ -110,7 +108,7 @@ QString olderDocumentQuestion(const std::string& documentDate, const std::string
   return CalculatorText::tr(
              "Ces taux sont du %1, plus anciens que des taux du %2 du tableau.\n"
              "Remplacer les taux plus récents par ces taux plus anciens ?")
-      .arg(shownDate(documentDate), shownDate(heldDate));
+      .arg(shortDate(documentDate), shortDate(heldDate));
 }
 
 QString dateNotSavedText(const std::string& path, const WriteResult& result) {
@@ -344,11 +342,11 @@ QString pegBasisText(PegBasis basis) {
 QString originText(const RateOrigin& origin) {
   switch (origin.kind) {
     case OriginKind::Ecb:
-      return CalculatorText::tr("Taux BCE du %1", "the origin of one rate").arg(shownDate(origin.date));
+      return CalculatorText::tr("Taux BCE du %1", "the origin of one rate").arg(shortDate(origin.date));
     case OriginKind::EcbAbsent:
-      return CalculatorText::tr("Taux BCE du %1, absent des documents suivants").arg(shownDate(origin.date));
+      return CalculatorText::tr("Taux BCE du %1, absent des documents suivants").arg(shortDate(origin.date));
     case OriginKind::Fixed:
-      return CalculatorText::tr("Taux fixe de conversion en euro depuis le %1").arg(shownDate(origin.date));
+      return CalculatorText::tr("Taux fixe de conversion en euro depuis le %1").arg(shortDate(origin.date));
     case OriginKind::Pegged:
       if (origin.peg == nullptr) break;
       return CalculatorText::tr("Parité fixe avec l’euro, fixée par %1").arg(pegBasisText(origin.peg->basis));
@@ -361,12 +359,12 @@ QString originText(const RateOrigin& origin) {
 QString noMatchText(const std::string& isoDate) {
   return CalculatorText::tr(
              "Aucune devise du tableau ne figure parmi les taux BCE du %1 : rien n’a été changé.")
-      .arg(shownDate(isoDate));
+      .arg(shortDate(isoDate));
 }
 
 QString dateLine(const std::optional<std::string>& isoDate) {
   if (!isoDate) return {};
-  return CalculatorText::tr("Taux BCE du %1").arg(shownDate(*isoDate));
+  return CalculatorText::tr("Taux BCE du %1").arg(shortDate(*isoDate));
 }
 
 }  // namespace varnotel

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -49,6 +48,8 @@ DayRatesDialog::DayRatesDialog(const RateHistory& history, int today, QWidget* p
   // The calendar's own typing shows what it makes of each key, impossible dates included: the
   // date field beside it takes the keys instead.
   calendar_->setDateEditEnabled(false);
+  // Its month and day names in the dates' language, French under the C locale as well.
+  calendar_->setLocale(dateLocale());
   calendar_->setDateRange(dateOfDay(history_.oldest()), dateOfDay(std::max(history_.newest(), today)));
   calendar_->setSelectedDate(dateOfDay(history_.newest()));
   calendar_->setGridVisible(true);
@@ -128,7 +129,7 @@ void DayRatesDialog::dayChosen() {
 
 bool DayRatesDialog::takeTypedDate() {
   const QString text = dateField_->text();
-  const std::optional<int> day = typedDay(text, QLocale());
+  const std::optional<int> day = typedDay(text, dateLocale());
   if (!day) {
     const QDate example = dateOfDay(history_.newest());
     note_->setText(tr("« %1 » n’est pas une date. Tapez-la par exemple ainsi : %2 ou %3.")

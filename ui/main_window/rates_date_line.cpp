@@ -1,7 +1,5 @@
 #include "ui/main_window/rates_date_line.hpp"
 
-#include <QDate>
-#include <QLocale>
 #include <algorithm>
 
 #include "rates/day_number.hpp"
@@ -9,6 +7,7 @@
 #include "rates/rate_origins.hpp"
 #include "rates/update/settings_folder.hpp"
 #include "ui/commands/folder_messages.hpp"
+#include "ui/shown_date.hpp"
 #include "ui/widgets/twips.hpp"
 #include "ui/widgets/widget_helpers.hpp"
 
@@ -17,14 +16,6 @@ namespace {
 
 using std::chrono::sys_days;
 using std::chrono::sys_seconds;
-
-// The day in the locale's short form.
-QString shortDate(sys_days day) {
-  const std::chrono::year_month_day ymd{day};
-  const QDate date(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                   static_cast<int>(static_cast<unsigned>(ymd.day())));
-  return QLocale().toString(date, QLocale::ShortFormat);
-}
 
 QString ageText(long missedDays) {
   if (missedDays == 0) return RatesDateLine::tr("à jour");
@@ -42,7 +33,7 @@ QString behindText(const std::vector<RowsBehind>& behind) {
     if (!day) continue;
     text +=
         QLatin1Char('\n') + RatesDateLine::tr("%1 : taux BCE du %2, qu’aucun document plus récent ne donne.")
-                                .arg(names.join(QStringLiteral(", ")), shortDate(calendarDay(*day)));
+                                .arg(names.join(QStringLiteral(", ")), shortDate(*day));
   }
   return text;
 }
@@ -96,7 +87,7 @@ void RatesDateLine::redraw() {
     draw(updating_ ? tr("Mise à jour…") : QString(), tip, false);
     return;
   }
-  const QString shown = shortDate(*day);
+  const QString shown = shortDate(*number);
   if (chosen_ != ChosenDay::None) {
     stale_ = false;
     const QString back = chosen_ == ChosenDay::Viewed ? tr("F5 ou clic : revenir aux taux enregistrés")

@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -54,7 +55,7 @@ class ChartWindowTest : public QObject {
 
   // Each range by its access key, switched at the key press: the line runs over exactly the
   // range's days, the summary's lowest and highest are those of the line, and the date labels
-  // are whole and name days, months or years.
+  // are whole and name days, months or years (in French, as under the C locale: «6 avr.»).
   void rangesShowExactlyTheirDays() {
     auto window = open("GBP");
     window->activateWindow();
@@ -67,8 +68,9 @@ class ChartWindowTest : public QObject {
       const char* label;
     };
     for (const Case& c :
-         {Case{Qt::Key_M, "2026-03-13", R"(^\d{1,2} \w+$)"}, Case{Qt::Key_A, "2025-04-14", R"(^\w+ \d{4}$)"},
-          Case{Qt::Key_5, "2021-04-13", R"(^\d{4}$)"}, Case{Qt::Key_T, "1999-01-04", R"(^\d{4}$)"}}) {
+         {Case{Qt::Key_M, "2026-03-13", R"(^\d{1,2} \w+\.?$)"},
+          Case{Qt::Key_A, "2025-04-14", R"(^\w+\.? \d{4}$)"}, Case{Qt::Key_5, "2021-04-13", R"(^\d{4}$)"},
+          Case{Qt::Key_T, "1999-01-04", R"(^\d{4}$)"}}) {
       QTest::keyClick(window.get(), c.key, Qt::AltModifier);
       const std::span<const SeriesPoint> shown = window->shown();
       QCOMPARE(isoDate(shown.front().day), std::string(c.first));
@@ -153,6 +155,21 @@ class ChartWindowTest : public QObject {
       const QString date = expected.mid(8, 2) + '/' + expected.mid(5, 2) + '/' + expected.left(4);
       QTRY_COMPARE(window->findChild<QLabel*>(QStringLiteral("pointed"))->text().left(10), date);
     }
+  }
+
+  // The rate axis writes its labels with the window's decimal separator, as the summary does.
+  void theRateAxisInTheWindowsSeparator() {
+    auto window = open("GBP");
+    QStringList rates;
+    for (const QGraphicsItem* item :
+         window->findChild<QChartView*>(QStringLiteral("chartView"))->scene()->items())
+      if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item)) {
+        const QString label = text->toPlainText();
+        if (label.contains(QRegularExpression(QStringLiteral("^[0-9]+[.,][0-9]+$")))) rates << label;
+      }
+    QVERIFY(!rates.isEmpty());
+    for (const QString& label : rates)
+      QVERIFY2(label.contains(u',') && !label.contains(u'.'), qPrintable(label));
   }
 
   void theSecondSeriesAgainstTheActiveRow() {

@@ -121,7 +121,8 @@ class DayRatesDialogTest : public RatesWindowTest {
         {de, "13.3.20", false, QDate(2020, 3, 13), ""},
         {en, "3/13/2020", false, QDate(2020, 3, 13), ""},
         {en, "2020-03-13", true, QDate(2020, 3, 13), ""},
-        {QLocale::c(), "13 mar 2020", false, QDate(2020, 3, 13), ""},
+        // The C locale reads dates as it shows them, in French.
+        {QLocale::c(), "13 mars 2020", false, QDate(2020, 3, 13), ""},
         {fr,
          "15032020",
          false,
@@ -209,7 +210,7 @@ class DayRatesDialogTest : public RatesWindowTest {
     QCOMPARE(readout(1), QStringLiteral("84.64"));
     QCOMPARE(readout(2), QStringLiteral("96.34"));
     QCOMPARE(readout(3), QStringLiteral("655.96"));  // FRF keeps its fixed rate
-    QCOMPARE(dateLine().text(), QStringLiteral("BCE 28 Jun 2024\njour choisi"));
+    QCOMPARE(dateLine().text(), QStringLiteral("BCE 28/06/2024\njour choisi"));
     QCOMPARE(nameTip(1), QStringLiteral("Taux BCE du 28/06/2024"));
     QCOMPARE(nameTip(4), QStringLiteral("Taux saisi"));
     QVERIFY(savedRatesCommand().isVisible());
@@ -267,7 +268,7 @@ class DayRatesDialogTest : public RatesWindowTest {
     QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
     type("100=");
     QCOMPARE(readout(1), QStringLiteral("84.64"));
-    QCOMPARE(dateLine().text(), QStringLiteral("BCE 28 Jun 2024\njour choisi"));
+    QCOMPARE(dateLine().text(), QStringLiteral("BCE 28/06/2024\njour choisi"));
   }
 
   // Over newer rates, a view asks nothing; saving the day asks first, in the dialog's name.
@@ -302,7 +303,7 @@ class DayRatesDialogTest : public RatesWindowTest {
     QVERIFY(rates().showingPastDay());
     QVERIFY(!rates().view().has_value());
     // The date line shows that day, as a day chosen, not as stale rates.
-    QCOMPARE(dateLine().text(), QStringLiteral("BCE 28 Jun 2024\njour choisi"));
+    QCOMPARE(dateLine().text(), QStringLiteral("BCE 28/06/2024\njour choisi"));
   }
 };
 
