@@ -43,23 +43,19 @@ std::optional<UnreadFile> settingsFault(const SettingsLoad& load) {
   return std::nullopt;
 }
 
-std::optional<UnreadFile> dateFault(const std::string& path) {
-  Opened opened = open(FolderFile::Date, path, kRateDateReadLimit);
+// A small text file read whole, up to `limit` bytes, whose content `reads` accepts.
+std::optional<UnreadFile> textFault(FolderFile file, const std::string& path, std::size_t limit,
+                                    bool (*reads)(std::string_view)) {
+  Opened opened = open(file, path, limit);
   if (!opened.bytes) return opened.fault;
-  if (opened.bytes->size() > kRateDateReadLimit)
-    return UnreadFile{FolderFile::Date, FileFault::TooLarge, {}, 0};
-  if (!rateDateOf(*opened.bytes)) return UnreadFile{FolderFile::Date, FileFault::Damaged, {}, 0};
+  if (opened.bytes->size() > limit) return UnreadFile{file, FileFault::TooLarge, {}, 0};
+  if (!reads(*opened.bytes)) return UnreadFile{file, FileFault::Damaged, {}, 0};
   return std::nullopt;
 }
 
-std::optional<UnreadFile> originsFault(const std::string& path) {
-  Opened opened = open(FolderFile::Origins, path, kRateOriginsReadLimit);
-  if (!opened.bytes) return opened.fault;
-  if (opened.bytes->size() > kRateOriginsReadLimit)
-    return UnreadFile{FolderFile::Origins, FileFault::TooLarge, {}, 0};
-  if (!parseOrigins(*opened.bytes)) return UnreadFile{FolderFile::Origins, FileFault::Damaged, {}, 0};
-  return std::nullopt;
-}
+bool readsAsDate(std::string_view bytes) { return rateDateOf(bytes).has_value(); }
+
+bool readsAsOrigins(std::string_view bytes) { return parseOrigins(bytes).has_value(); }
 
 std::optional<UnreadFile> optionsFault(const std::string& path) {
   const OptionsUnread unread = readOptions(path).unread;
@@ -108,7 +104,8 @@ std::optional<UnreadFile> historyFault(const std::string& path, int today) {
 std::vector<UnreadFile> unreadFiles(const SettingsFolder& folder, const SettingsLoad& settings, int today) {
   std::vector<UnreadFile> unread;
   for (const std::optional<UnreadFile>& fault :
-       {settingsFault(settings), dateFault(folder.date), originsFault(folder.origins),
+       {settingsFault(settings), textFault(FolderFile::Date, folder.date, kRateDateReadLimit, readsAsDate),
+        textFault(FolderFile::Origins, folder.origins, kRateOriginsReadLimit, readsAsOrigins),
         historyFault(folder.history, today), optionsFault(folder.options)}) {
     if (fault) unread.push_back(*fault);
   }

@@ -6,48 +6,23 @@ origin naming the very rate the row holds.
 
 Usage: simultaneous_updates_test.py <path of the built varnotel>
 """
-import ctypes
-import ctypes.util
 import os
 import sys
+import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from xtest_batch import send  # noqa: E402
 from e2e_support import Program, RateServer, program_environment, settings_bytes, unittest_main, wait_for  # noqa: E402
-import unittest  # noqa: E402
 
 ROUNDS = 50
 TITLE = "Mettre à jour les taux"
 
-_x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-_xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
-_x11.XOpenDisplay.restype = ctypes.c_void_p
-_x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-_x11.XStringToKeysym.restype = ctypes.c_ulong
-_x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-_x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-_x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-_x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
-_x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-_x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-_xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-REVERT_TO_PARENT = 2
-
 
 def press_f5_in(windows):
     """Gives each window the focus and presses F5 in it, all in one batch the X server handles at once."""
-    display = _x11.XOpenDisplay(None)
-    if not display:
-        raise RuntimeError("cannot open the X display")
-    try:
-        f5 = _x11.XKeysymToKeycode(display, _x11.XStringToKeysym(b"F5"))
-        for window in windows:
-            _x11.XSetInputFocus(display, window, REVERT_TO_PARENT, 0)
-            _xtst.XTestFakeKeyEvent(display, f5, 1, 0)
-            _xtst.XTestFakeKeyEvent(display, f5, 0, 0)
-        _x11.XSync(display, 0)
-    finally:
-        _x11.XCloseDisplay(display)
+    send([event for window in windows for event in (f"focus={window}", "F5")])
 
 
 def rows(settings):

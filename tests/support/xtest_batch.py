@@ -7,7 +7,8 @@ Each key is an X key name ("5", "percent", "Return", "Escape"): alone it is pres
 with Shift around it when its symbol needs Shift; "name:down" and "name:up" press or release it
 alone (a rollover: 1:down 2:down 1:up 1:down 1:up 2:up). The pointer takes part too: "@X,Y" moves
 it to the screen's pixel X, Y, and "mouse1" to "mouse5" click that button ("mouse3" a right-click),
-"mouse3:down" and "mouse3:up" press or release it alone.
+"mouse3:down" and "mouse3:up" press or release it alone. "focus=W" gives the keyboard focus to the
+X window W (a number), so that one batch can type into several windows in turn.
 Usage: xtest_batch.py KEY...
 """
 import ctypes
@@ -27,10 +28,12 @@ _x11.XKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int]
 _x11.XFlush.argtypes = [ctypes.c_void_p]
 _x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 _x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+_x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
 _xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 _xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 _xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
 POINTER_BUTTONS = {f"mouse{n}": n for n in range(1, 6)}
+REVERT_TO_PARENT = 2
 
 
 def _keycode(display, name):
@@ -45,13 +48,16 @@ def _keycode(display, name):
 
 def events(display, keys):
     """The events of the key names, in order: ("key", key code, pressed), ("button", button,
-    pressed) or ("motion", x, y)."""
+    pressed), ("motion", x, y) or ("focus", window, None)."""
     shift, _ = _keycode(display, "Shift_L")
     found = []
     for key in keys:
         if key.startswith("@"):
             x, y = key[1:].split(",")
             found.append(("motion", int(x), int(y)))
+            continue
+        if key.startswith("focus="):
+            found.append(("focus", int(key[len("focus="):], 0), None))
             continue
         name, _, action = key.partition(":")
         kind = "button" if name in POINTER_BUTTONS else "key"
@@ -77,6 +83,8 @@ def send(keys):
         for kind, first, second in events(display, keys):
             if kind == "motion":
                 _xtst.XTestFakeMotionEvent(display, -1, first, second, 0)
+            elif kind == "focus":
+                _x11.XSetInputFocus(display, first, REVERT_TO_PARENT, 0)
             elif kind == "button":
                 _xtst.XTestFakeButtonEvent(display, first, int(second), 0)
             else:

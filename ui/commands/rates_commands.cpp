@@ -292,7 +292,10 @@ void RatesCommands::commit(const PreparedUpdate& prepared, bool agreed) {
   }
   const ResultText result = committedText(committed, prepared, folder_, calc_.decimalSeparator);
   const ResultText notes = learnedText(prepared, folder_);
-  report(prepared.source, result.text + notes.text, result.failed || notes.failed);
+  // Rates saved beside a history that did not take the days: the date line tells the history's
+  // failure alone (for the automatic update, which shows no message, it is all that is told).
+  const QString reason = result.failed ? result.text + notes.text : notes.text.trimmed();
+  report(prepared.source, result.text + notes.text, result.failed || notes.failed, reason);
   ended(prepared.source, saved ? prepared.day.date : std::string());
 }
 
@@ -306,8 +309,8 @@ void RatesCommands::whenTypingPauses(std::function<void()> then) {
                      [this, then = std::move(then)]() mutable { whenTypingPauses(std::move(then)); });
 }
 
-void RatesCommands::report(UpdateSource source, const QString& text, bool failed) {
-  if (failed && fromNetwork(source)) emit updateFailed(text);
+void RatesCommands::report(UpdateSource source, const QString& text, bool failed, const QString& reason) {
+  if (failed && fromNetwork(source)) emit updateFailed(reason.isEmpty() ? text : reason);
   if (source != UpdateSource::Automatic) tell(sourceTitle(source), text, failed);
 }
 

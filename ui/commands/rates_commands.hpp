@@ -118,9 +118,10 @@ class RatesCommands : public QObject {
   // Runs `then` once no key has been typed in the window for kTypingPause.
   void whenTypingPauses(std::function<void()> then);
   bool typedKey(QObject* watched, QEvent* event);
-  // The result: told to the date line when an update from the network failed, and unless the
-  // update is automatic shown in a window of its own that leaves the keyboard to the main window.
-  void report(UpdateSource source, const QString& text, bool failed);
+  // The result: told to the date line when an update from the network failed (`reason`, the text
+  // when empty), and unless the update is automatic shown in a window of its own that leaves the
+  // keyboard to the main window.
+  void report(UpdateSource source, const QString& text, bool failed, const QString& reason = {});
   void tell(const QString& title, const QString& text, bool failed);
   void ended(UpdateSource source, const std::string& savedDay = {});
   // Where the file dialog opens: the folder last used, else the download folder, else home.

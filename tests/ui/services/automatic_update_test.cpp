@@ -146,6 +146,24 @@ class AutomaticUpdateTest : public RatesWindowTest {
     QCOMPARE(readBytes(settings()), held);
   }
 
+  // A kept history that does not read takes none of the days and is left as it is; the rates are
+  // saved all the same, and the date line's tool tip, all the automatic update tells, says why.
+  void anUnreadHistoryIsToldInTheToolTip() {
+    const QString history = dir_->filePath(QStringLiteral("varnotel.history.csv"));
+    const QByteArray junk("not a history\n");
+    writeBytes(history, junk);
+    startAt("2024-06-27", utc(2024, 6, 28, 15), kOn);
+    QTRY_COMPARE_WITH_TIMEOUT(readBytes(dateFile()), QByteArray("2024-06-28\r\n"), 10000);
+    QCOMPARE(readBytes(settings()), kUpdated);
+    QCOMPARE(readBytes(history), junk);
+    QVERIFY(messages_->texts.isEmpty());
+    const QString tip = line().toolTip();
+    QVERIFY2(tip.contains(QString::fromUtf8("L\u2019historique des taux")) &&
+                 tip.contains(QStringLiteral("varnotel.history.csv")),
+             qPrintable(tip));
+    QVERIFY2(!tip.contains(QStringLiteral("enregistr")), qPrintable(tip));  // not the rates' result
+  }
+
   // A metered connection, a failed update, or no newer day: tried again after 30, 60, 120 min.
   void retries() {
     metered_ = Metered::Yes;
