@@ -56,10 +56,11 @@ function(varnotel_install_gzipped source destination)
   install(FILES ${copy}.gz DESTINATION ${destination})
 endfunction()
 foreach(page varnotel varnotel-launch varnotel-convert)
-  # The pages' header names the project's version; English pages, and their translations.
+  # The pages' header names the project's version; English pages (the default ones), and their
+  # translations into French and the languages of translations/languages.txt.
   configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${page}.1 ${varnotel_packaging_out}/man/${page}.1 @ONLY)
   varnotel_install_gzipped(${varnotel_packaging_out}/man/${page}.1 ${CMAKE_INSTALL_MANDIR}/man1)
-  foreach(language fr de it es nl pt)
+  foreach(language fr ${VARNOTEL_LANGUAGES})
     if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/man/${language}/${page}.1)
       continue()  # a page not translated yet into that language
     endif()

@@ -27,10 +27,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The tests start the program under a locale of each language it speaks.
+# The tests start the program under a locale of each language it speaks (translations/languages.txt).
 if [ "${1:-}" = "test" ]; then
   wanted=()
-  for l in en_GB fr_FR de_DE it_IT es_ES nl_NL pt_PT; do
+  for l in fr_FR $(grep -E '^[a-z]' "$(dirname "$0")/../translations/languages.txt" | cut -d' ' -f2); do
     locale -a 2>/dev/null | grep -qx "$l.utf8" || wanted+=("$l.UTF-8 UTF-8")
   done
   if [ ${#wanted[@]} -gt 0 ]; then

@@ -52,11 +52,15 @@ expected=(bin/varnotel bin/varnotel-launch bin/varnotel-convert share/varnotel/v
   lib/varnotel/varnotel-search-provider
   share/dbus-1/services/$app.SearchProvider.service share/dbus-1/services/$app.service
   share/gnome-shell/search-providers/$app.search-provider.ini share/krunner/dbusplugins/$app.desktop
-  share/man/{fr,de,it,es,nl,pt}/man1/varnotel.1.gz share/man/{fr,de,it,es,nl,pt}/man1/varnotel-launch.1.gz
   share/doc/varnotel/copyright share/doc/varnotel/changelog.gz
   share/applications/$app.desktop share/metainfo/$app.metainfo.xml
   share/icons/hicolor/scalable/apps/$app.svg)
 for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$app.png"); done
+# The manual pages in French and every language of translations/languages.txt (English's are the
+# default pages, in man1 itself).
+for language in fr $(grep -E '^[a-z]' translations/languages.txt | cut -d' ' -f1 | grep -vx en); do
+  expected+=("share/man/$language/man1/varnotel.1.gz" "share/man/$language/man1/varnotel-launch.1.gz")
+done
 for f in "${expected[@]}"; do [ -f "$usr/$f" ] || fail "missing /usr/$f"; done
 [ -x "$usr/bin/varnotel" ] && [ -x "$usr/bin/varnotel-launch" ] && [ -x "$usr/bin/varnotel-convert" ] &&
   [ -x "$usr/lib/varnotel/varnotel-search-provider" ] || fail "a program or the launcher is not executable"

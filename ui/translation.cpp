@@ -4,27 +4,15 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <array>
+
+#include "ui/translated_languages.hpp"
 
 namespace varnotel {
 
 namespace {
 
-// A language translations/ holds, besides the French of the source texts, and the file of Qt's own
-// texts for it (Debian's Qt has Portuguese only as spoken in Brazil, close enough for its buttons).
-struct Translated {
-  const char* language;
-  const char* qtFile;
-};
-constexpr std::array<Translated, 6> kTranslated = {{{"en", "qtbase_en"},
-                                                    {"de", "qtbase_de"},
-                                                    {"it", "qtbase_it"},
-                                                    {"es", "qtbase_es"},
-                                                    {"nl", "qtbase_nl"},
-                                                    {"pt", "qtbase_pt_BR"}}};
-
-const Translated* translated(const QString& language) {
-  for (const Translated& entry : kTranslated)
+const TranslatedLanguage* translated(const QString& language) {
+  for (const TranslatedLanguage& entry : kTranslatedLanguages)
     if (language == QLatin1String(entry.language)) return &entry;
   return nullptr;
 }
@@ -64,6 +52,12 @@ QString interfaceLanguage(const QStringList& uiLanguages, const EnvironmentLooku
   return {};
 }
 
+QStringList translatedLanguages() {
+  QStringList languages;
+  for (const TranslatedLanguage& entry : kTranslatedLanguages) languages << QLatin1String(entry.language);
+  return languages;
+}
+
 QString interfaceLanguage() {
   return interfaceLanguage(QLocale::system().uiLanguages(),
                            [](const char* name) { return qEnvironmentVariable(name); });
@@ -76,7 +70,7 @@ void installTranslations(QCoreApplication& app, const QString& language) {
 void installTranslations(QCoreApplication& app, const QString& language, const QString& qtFolder) {
   // Without the program's own translation the whole interface stays French, Qt's buttons too; a
   // missing or damaged file of Qt's leaves Qt's buttons in its built-in English.
-  const Translated* entry = translated(language);
+  const TranslatedLanguage* entry = translated(language);
   if (entry == nullptr || !load(app, QStringLiteral("varnotel_") + language, QStringLiteral(":/i18n"))) {
     load(app, QStringLiteral("qtbase_fr"), qtFolder);
     return;

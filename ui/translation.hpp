@@ -13,6 +13,10 @@ namespace varnotel {
 // Reads one environment variable; empty when it is not set.
 using EnvironmentLookup = std::function<QString(const char* name)>;
 
+// The languages the program has a translation for ("en", "de", ...), as translations/languages.txt
+// lists them; French, the source language, is not among them.
+QStringList translatedLanguages();
+
 // The language whose translation the program loads ("en"), or an empty text for the French source
 // texts. The first of LC_ALL, LC_MESSAGES and LANG that is set decides first: C or POSIX (with any
 // encoding, such as C.UTF-8), or none of them set, means French, whatever LANGUAGE says. Otherwise

@@ -36,9 +36,16 @@ def dialog_buttons(locale, language=None):
         program.close()
 
 
+def translated_locales():
+    """The locale of each language of translations/languages.txt, the one list of them."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "translations",
+                        "languages.txt")
+    with open(path, encoding="utf-8") as f:
+        return tuple(line.split()[1] + ".UTF-8" for line in f if line[:1].isalpha())
+
+
 # Every language the program speaks, by a locale of it; each spells the dialog's buttons its own way.
-LOCALES = ("fr_FR.UTF-8", "en_GB.UTF-8", "de_DE.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8", "nl_NL.UTF-8",
-           "pt_PT.UTF-8")
+LOCALES = ("fr_FR.UTF-8",) + translated_locales()
 
 
 class LanguageTest(unittest.TestCase):

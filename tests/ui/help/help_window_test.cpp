@@ -12,6 +12,7 @@
 
 #include "core/currency_table.hpp"
 #include "ui/main_window/calculator_window.hpp"
+#include "ui/translation.hpp"
 
 using namespace varnotel;
 
@@ -45,14 +46,14 @@ class HelpWindowTest : public QObject {
 
   // Every language the interface has names its own page, which the resources hold.
   void everyTranslationNamesAShippedPage() {
-    for (const char* language : {"en", "de", "it", "es", "nl", "pt"}) {
+    for (const QString& language : translatedLanguages()) {
       QTranslator translator;
-      QVERIFY(translator.load(QStringLiteral(":/i18n/varnotel_%1.qm").arg(QLatin1String(language))));
+      QVERIFY(translator.load(QStringLiteral(":/i18n/varnotel_%1.qm").arg(language)));
       QCoreApplication::installTranslator(&translator);
       const QString page = helpPages().front();
       QCoreApplication::removeTranslator(&translator);
-      QCOMPARE(page, QStringLiteral(":/help/help_%1.html").arg(QLatin1String(language)));
-      QVERIFY2(QFile::exists(page), language);
+      QCOMPARE(page, QStringLiteral(":/help/help_%1.html").arg(language));
+      QVERIFY2(QFile::exists(page), qPrintable(language));
     }
   }
 

@@ -1,0 +1,26 @@
+# The interface's languages besides French, read from translations/languages.txt, the one list of
+# them: VARNOTEL_LANGUAGES ("en;de;..."), and for each VARNOTEL_QT_FILE_<language>. Each must have
+# its translation, and every translation must be listed.
+set(languages_file ${PROJECT_SOURCE_DIR}/translations/languages.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${languages_file})
+file(STRINGS ${languages_file} language_lines REGEX "^[a-z]")
+set(VARNOTEL_LANGUAGES)
+foreach(line IN LISTS language_lines)
+  string(REGEX MATCH "^([a-z]+) +([a-z]+_[A-Z]+) +([A-Za-z_]+)$" matched "${line}")
+  if(NOT matched)
+    message(FATAL_ERROR "translations/languages.txt: a line is not «language locale Qt's file»: ${line}")
+  endif()
+  list(APPEND VARNOTEL_LANGUAGES ${CMAKE_MATCH_1})
+  set(VARNOTEL_QT_FILE_${CMAKE_MATCH_1} ${CMAKE_MATCH_3})
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/translations/varnotel_${CMAKE_MATCH_1}.ts)
+    message(FATAL_ERROR "translations/languages.txt names ${CMAKE_MATCH_1}, which has no varnotel_${CMAKE_MATCH_1}.ts")
+  endif()
+endforeach()
+file(GLOB ts_present RELATIVE ${PROJECT_SOURCE_DIR}/translations CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/translations/*.ts)
+foreach(ts IN LISTS ts_present)
+  string(REGEX REPLACE "^varnotel_(.*)\\.ts$" "\\1" language ${ts})
+  if(NOT language IN_LIST VARNOTEL_LANGUAGES)
+    message(FATAL_ERROR "translations/${ts} is not listed in translations/languages.txt")
+  endif()
+endforeach()
