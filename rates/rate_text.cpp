@@ -18,13 +18,14 @@ std::size_t skipDigits(std::string_view text, std::size_t& at) {
   return at - start;
 }
 
-// The digits of the mantissa from its first one that is not 0 on.
+// The digits of a plain decimal's mantissa from its first one that is not 0 on.
 std::size_t significantDigits(std::string_view text) {
-  const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
-  const std::size_t first = mantissa.find_first_of("123456789");
-  if (first == std::string_view::npos) return 0;
-  const std::string_view rest = mantissa.substr(first);
-  return rest.size() - static_cast<std::size_t>(rest.find('.') != std::string_view::npos);
+  std::size_t digits = 0;
+  for (const char c : text) {
+    if (c == 'e' || c == 'E') break;
+    if (isDigit(c) && (digits > 0 || c != '0')) ++digits;
+  }
+  return digits;
 }
 
 // Digits with at most one ".", at least one digit, then an optional "e"/"E", sign and digits.
@@ -51,7 +52,7 @@ std::optional<double> readPublishedRate(std::string_view text) {
   if (!isPlainDecimal(number)) return std::nullopt;
   // Read like a rate line of the settings file, then as it reads back from the line a save
   // writes for it (15 significant digits), so that a save and a reload keep it exactly.
-  const double scanned = parseNumber(std::string(number), ".");
+  const double scanned = scanLeadingNumber(number);
   if (!isReadable(scanned)) return std::nullopt;
   // A decimal of at most 15 significant digits is the one its nearest double saves as (a normal
   // double holds 15 decimal digits), so only a longer text needs the read-back.
