@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "core/ascii_text.hpp"
 #include "rates/day_number.hpp"
 
 namespace varnotel {
@@ -13,8 +14,6 @@ struct Field {
   std::string_view text;
   bool digits = false;
 };
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The length of the separator at the start of `text`: a blank, ".", "/", "-", ",", or a no-break
 // space (U+00A0, U+202F); 0 when none is there.
@@ -67,13 +66,6 @@ std::optional<int> monthOf(const Field& field, const DateForm& form) {
   return std::nullopt;
 }
 
-bool isLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysIn(int year, int month) {
-  constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && isLeap(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
-
 }  // namespace
 
 std::optional<int> typedDay(std::string_view text, const DateForm& form) {
@@ -90,10 +82,8 @@ std::optional<int> typedDay(std::string_view text, const DateForm& form) {
   const std::optional<int> year = yearOf(fields[at[0]]);
   const std::optional<int> month = monthOf(fields[at[1]], form);
   const std::optional<int> day = numberOf(fields[at[2]], 2);
-  if (!year || !month || !day || *year < 1 || *month < 1 || *month > 12 || *day < 1 ||
-      *day > daysIn(*year, *month))
-    return std::nullopt;
-  return dayNumber(*year, *month, *day);
+  if (!year || !month || !day) return std::nullopt;
+  return existingDay(*year, *month, *day);
 }
 
 }  // namespace varnotel
