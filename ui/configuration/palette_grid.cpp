@@ -11,6 +11,7 @@
 #include "core/flag_palette.hpp"
 #include "ui/widgets/artwork.hpp"
 #include "ui/widgets/flag_names.hpp"
+#include "ui/widgets/focus_mark_style.hpp"
 #include "ui/widgets/twips.hpp"
 
 namespace varnotel {
@@ -215,14 +216,7 @@ void FlagFocusRing::mark(const FlagCell* cell) {
 
 void FlagFocusRing::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QRect whole = rect();
-  const QRect inside = whole.adjusted(kRingPixels, kRingPixels, -kRingPixels, -kRingPixels);
-  const QColor ring(0, 0, 0);
-  painter.fillRect(QRect(whole.topLeft(), QSize(whole.width(), kRingPixels)), ring);
-  painter.fillRect(QRect(QPoint(whole.left(), inside.bottom() + 1), QSize(whole.width(), kRingPixels)), ring);
-  painter.fillRect(QRect(QPoint(whole.left(), inside.top()), QSize(kRingPixels, inside.height())), ring);
-  painter.fillRect(QRect(QPoint(inside.right() + 1, inside.top()), QSize(kRingPixels, inside.height())),
-                   ring);
+  fillRing(painter, rect(), kRingPixels, QColor(0, 0, 0));
 }
 
 }  // namespace varnotel

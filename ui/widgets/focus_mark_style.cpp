@@ -5,19 +5,20 @@
 
 namespace varnotel {
 
+void fillRing(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
+  painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
+  painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+  painter.fillRect(QRect(rect.left(), rect.top() + width, width, rect.height() - 2 * width), colour);
+  painter.fillRect(QRect(rect.right() - width + 1, rect.top() + width, width, rect.height() - 2 * width),
+                   colour);
+}
+
 void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
   QProxyStyle::drawControl(element, option, painter, widget);
   const bool keyboardFocus = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
   if (element != CE_PushButton || !keyboardFocus) return;
-  const QRect whole = option->rect;
-  const int ring = kFocusMarkPixels;
-  painter->fillRect(QRect(whole.left(), whole.top(), whole.width(), ring), kFocusMarkColour);
-  painter->fillRect(QRect(whole.left(), whole.bottom() - ring + 1, whole.width(), ring), kFocusMarkColour);
-  painter->fillRect(QRect(whole.left(), whole.top() + ring, ring, whole.height() - 2 * ring),
-                    kFocusMarkColour);
-  painter->fillRect(QRect(whole.right() - ring + 1, whole.top() + ring, ring, whole.height() - 2 * ring),
-                    kFocusMarkColour);
+  fillRing(*painter, option->rect, kFocusMarkPixels, kFocusMarkColour);
 }
 
 }  // namespace varnotel
