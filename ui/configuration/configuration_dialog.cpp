@@ -208,14 +208,14 @@ void Configuration::activate() {
 void Configuration::chooseFlag(std::int16_t index) {
   selectedFlag_ = index;
   for (FlagCell* cell : flag_) cell->setChosen(cell->index() == index);
-  // A flag the palette does not have leaves the tab stop where it was (the first cell at first).
-  if (paletteCellTwips(index)) setPaletteStop(index);
-  // A flag index from an edited file that the palette does not have frames nothing; OK then
-  // keeps that index unless the user picks a flag.
+  // A flag index from an edited file that the palette does not have frames nothing and leaves
+  // the tab stop where it was (the first cell at first); OK then keeps that index unless the user
+  // picks a flag.
   const std::optional<QPoint> cell = paletteCellTwips(index);
   fond_->setVisible(cell.has_value());
-  if (cell)
-    fond_->move(twipsRect(cell->x() - kHighlightMargin, cell->y() - kHighlightMargin, 0, 0).topLeft());
+  if (!cell) return;
+  setPaletteStop(index);
+  fond_->move(twipsRect(cell->x() - kHighlightMargin, cell->y() - kHighlightMargin, 0, 0).topLeft());
 }
 
 // The row takes the dialog's values and its record in the file is replaced, added or left
