@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "rates/rate_document.hpp"
 #include "ui/currency_picker/currency_picker.hpp"
 
 namespace varnotel {
@@ -15,12 +16,9 @@ constexpr int kUsualDecimals = 2;
 
 // The code as ICU takes it: three UTF-16 units and a terminating zero; nothing for another form.
 std::optional<std::array<UChar, 4>> icuCode(std::string_view code) {
-  if (code.size() != 3) return std::nullopt;
+  if (!isCurrencyCode(code)) return std::nullopt;
   std::array<UChar, 4> units{};
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (code[i] < 'A' || code[i] > 'Z') return std::nullopt;
-    units[i] = static_cast<UChar>(code[i]);
-  }
+  for (std::size_t i = 0; i < 3; ++i) units[i] = static_cast<UChar>(code[i]);
   return units;
 }
 
