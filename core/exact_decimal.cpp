@@ -1,10 +1,20 @@
 #include "core/exact_decimal.hpp"
 
 #include <array>
-#include <boost/multiprecision/cpp_int.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <istream>
+#include <ostream>
+
+// Boost's integers include <iostream> for their stream operators, and with it libstdc++'s static
+// object that builds the standard streams and the classic locale as the program starts, which
+// nothing here uses. The two headers above give the operators what they need; <iostream> itself
+// is then left out.
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1
+#endif
+#include <boost/multiprecision/cpp_int.hpp>
 
 namespace varnotel {
 
