@@ -32,11 +32,23 @@ void Background::draw(QSize clientSize, qreal devicePixelRatio) {
   size_ = clientSize;
 }
 
+// Each run of rows of one colour in the image is one solid fill across the area: stretching the
+// column as an image would take Qt's threads for an area this tall, and costs more.
 void Background::paint(QPainter& painter, const QRect& area) const {
   if (image_.isNull()) return;
   const double rowsPerPixel = image_.height() / double(size_.height());
-  const QRectF source(0.0, area.top() * rowsPerPixel, 1.0, area.height() * rowsPerPixel);
-  painter.drawImage(QRectF(area), image_, source);
+  const int first = std::clamp(static_cast<int>(area.top() * rowsPerPixel), 0, image_.height() - 1);
+  const int last = std::clamp(static_cast<int>(std::ceil((area.bottom() + 1) * rowsPerPixel)) - 1, first,
+                              image_.height() - 1);
+  int row = first;
+  while (row <= last) {
+    const QRgb colour = image_.pixel(0, row);
+    int end = row + 1;
+    while (end <= last && image_.pixel(0, end) == colour) ++end;
+    const QRectF band(area.left(), row / rowsPerPixel, area.width(), (end - row) / rowsPerPixel);
+    painter.fillRect(band.intersected(QRectF(area)), QColor(colour));
+    row = end;
+  }
 }
 
 }  // namespace varnotel

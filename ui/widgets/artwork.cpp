@@ -41,13 +41,22 @@ QPixmap cachedPixmap(const QString& path, QSize logicalSize, qreal devicePixelRa
 }
 
 // The picture as the build pre-rendered it at this pixel size, or a null image when it did not.
+// The build stores the pixels uncompressed, and the image reads them where they lie in the
+// program, for as long as it runs; a compressed one is unpacked into a copy.
 QImage bakedImage(const QString& stem, QSize pixels) {
   const QResource baked(bakedPictureResourcePath(stem, pixels));
   if (!baked.isValid()) return {};
+  const qsizetype size = qsizetype{pixels.width()} * pixels.height() * 4;
+  const qsizetype bytesPerLine = qsizetype{pixels.width()} * 4;
+  if (baked.compressionAlgorithm() == QResource::NoCompression) {
+    if (baked.size() != size) return {};
+    return QImage(baked.data(), pixels.width(), pixels.height(), bytesPerLine,
+                  QImage::Format_ARGB32_Premultiplied);
+  }
   const QByteArray bytes = baked.uncompressedData();
-  if (bytes.size() != qsizetype{pixels.width()} * pixels.height() * 4) return {};
+  if (bytes.size() != size) return {};
   return QImage(reinterpret_cast<const uchar*>(bytes.constData()), pixels.width(), pixels.height(),
-                static_cast<qsizetype>(pixels.width()) * 4, QImage::Format_ARGB32_Premultiplied)
+                bytesPerLine, QImage::Format_ARGB32_Premultiplied)
       .copy();
 }
 
