@@ -6,6 +6,7 @@
 #include "core/extra_flags.hpp"
 #include "core/files/regular_file.hpp"
 #include "core/flag_palette.hpp"
+#include "core/headed_lines.hpp"
 
 namespace varnotel {
 namespace {
@@ -56,21 +57,10 @@ std::string rowFlagsText(const RowFlags& flags) {
 }
 
 std::optional<RowFlags> parseRowFlags(std::string_view text) {
+  const std::optional<std::vector<std::string_view>> lines = headedLines(text, kHeader);
+  if (!lines || lines->size() > kMaxRecords) return std::nullopt;
   RowFlags flags;
-  bool first = true;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    // A last line without its line end was cut short by a write that did not finish.
-    if (end == std::string_view::npos) return std::nullopt;
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (first) {
-      if (line != kHeader) return std::nullopt;
-      first = false;
-      continue;
-    }
-    if (flags.entries.size() >= kMaxRecords) return std::nullopt;
+  for (const std::string_view line : *lines) {
     std::optional<RowFlag> entry = parseEntry(line);
     if (!entry) return std::nullopt;
     const bool repeated = std::any_of(flags.entries.begin(), flags.entries.end(),
@@ -78,7 +68,6 @@ std::optional<RowFlags> parseRowFlags(std::string_view text) {
     if (repeated) return std::nullopt;
     flags.entries.push_back(std::move(*entry));
   }
-  if (first) return std::nullopt;
   return flags;
 }
 

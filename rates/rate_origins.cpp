@@ -7,6 +7,7 @@
 
 #include "core/ascii_text.hpp"
 #include "core/files/regular_file.hpp"
+#include "core/headed_lines.hpp"
 #include "core/number_text.hpp"
 #include "rates/day_number.hpp"
 #include "rates/legacy_currencies.hpp"
@@ -130,26 +131,14 @@ std::string originsText(const RateOrigins& origins) {
 }
 
 std::optional<RateOrigins> parseOrigins(std::string_view text) {
+  const std::optional<std::vector<std::string_view>> lines = headedLines(text, kHeader);
+  if (!lines || lines->size() > kRowCount) return std::nullopt;
   RateOrigins origins;
-  bool first = true;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    // A last line without its line end was cut short by a write that did not finish.
-    if (end == std::string_view::npos) return std::nullopt;
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (first) {
-      if (line != kHeader) return std::nullopt;
-      first = false;
-      continue;
-    }
-    if (origins.entries.size() >= kRowCount) return std::nullopt;
+  for (const std::string_view line : *lines) {
     std::optional<OriginEntry> entry = parseEntry(line);
     if (!entry) return std::nullopt;
     origins.entries.push_back(std::move(*entry));
   }
-  if (first) return std::nullopt;
   return origins;
 }
 
