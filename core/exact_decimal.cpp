@@ -12,7 +12,7 @@
 // nothing here uses. The two headers above give the operators what they need; <iostream> itself
 // is then left out.
 #if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
-#define _GLIBCXX_IOSTREAM 1
+#define _GLIBCXX_IOSTREAM 1  // NOLINT(bugprone-reserved-identifier): the library's own include guard
 #endif
 #include <boost/multiprecision/cpp_int.hpp>
 
