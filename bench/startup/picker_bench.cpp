@@ -19,6 +19,7 @@
 #include "ui/currency_picker/currency_picker.hpp"
 #include "ui/currency_picker/currency_picker_command.hpp"
 #include "ui/main_window/calculator_window.hpp"
+#include "ui/services/clock.hpp"
 #include "ui/widgets/fonts.hpp"
 
 namespace {
@@ -27,6 +28,7 @@ namespace {
 // application object.
 struct Fixture {
   QTemporaryDir folder;
+  const varnotel::Clock clock;
   varnotel::CALC calc;
   std::unique_ptr<varnotel::Calculator> window;
 };
@@ -39,7 +41,7 @@ varnotel::Calculator& window() {
       QFile::copy(QStringLiteral(VARNOTEL_SAMPLE "/") + QLatin1String(name),
                   fixture->folder.filePath(QLatin1String(name)));
     fixture->calc.settingsPath = fixture->folder.filePath(QStringLiteral("varnotel.cnf")).toStdString();
-    fixture->window = std::make_unique<varnotel::Calculator>(fixture->calc);
+    fixture->window = std::make_unique<varnotel::Calculator>(fixture->calc, fixture->clock);
     fixture->window->show();
   }
   return *fixture->window;
