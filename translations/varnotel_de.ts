@@ -1175,6 +1175,13 @@ Kurse oder einer nicht umgerechneten Zeile der Datei, 2 bei einem Aufruffehler.
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+</context>
+<context>
     <name>varnotel::ChartWindow</name>
     <message>
         <source>Historique de %1</source>
@@ -1210,7 +1217,7 @@ Kurse oder einer nicht umgerechneten Zeile der Datei, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>Plus bas %1 (%2) · plus haut %3 (%4) · dernier %5 (%6)</source>
-        <translation>Tief %1 (%2) · Hoch %3 (%4) · zuletzt %5 (%6)</translation>
+        <translation>Tief %1 (%2) · Hoch %3 (%4) · Zuletzt %5 (%6)</translation>
     </message>
     <message>
         <source>%1&#xa0;: pas de taux</source>

@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Aucune devise du tableau ne figure parmi les taux BCE du %1&#xa0;: rien n’a été changé.</source>
-        <translation>No currency of the table is among the ECB rates of %1: nothing was changed.</translation>
+        <translation>No currency of the table is among the ECB rates from %1: nothing was changed.</translation>
     </message>
     <message>
         <source>Taux BCE du %1 enregistrés.</source>
-        <translation>ECB rates of %1 saved.</translation>
+        <translation>ECB rates from %1 saved.</translation>
     </message>
     <message>
         <source>Devises qui gardent leur taux&#xa0;: %1.</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Taux BCE du %1</source>
-        <translation>ECB rates of %1</translation>
+        <translation>ECB rates from %1</translation>
     </message>
     <message>
         <source>%1&#xa0;: ce n’est pas le module attendu</source>
@@ -196,12 +196,12 @@
     <message>
         <source>Ces taux sont du %1, plus anciens que des taux du %2 du tableau.
 Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
-        <translation>These rates are of %1, older than rates of %2 in the table.
-Replace the newer rates by these older ones?</translation>
+        <translation>These rates are from %1, older than the rates from %2 in the table.
+Replace the newer rates with these older ones?</translation>
     </message>
     <message>
         <source>Taux BCE du %1, absent des documents suivants</source>
-        <translation>ECB rate of %1, absent from later documents</translation>
+        <translation>ECB rate from %1, absent from later documents</translation>
     </message>
     <message>
         <source>Taux fixe de conversion en euro depuis le %1</source>
@@ -214,7 +214,7 @@ Replace the newer rates by these older ones?</translation>
     <message>
         <source>Taux BCE du %1</source>
         <comment>the origin of one rate</comment>
-        <translation>ECB rate of %1</translation>
+        <translation>ECB rate from %1</translation>
     </message>
     <message>
         <source>L’historique des taux n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
@@ -258,19 +258,19 @@ Replace the newer rates by these older ones?</translation>
     </message>
     <message>
         <source>Taux d’une autre date</source>
-        <translation>Rates of another day</translation>
+        <translation>Rates for another day</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
-        <translation>The rates server “%1” did not send the header of its answer within %2 seconds: the update was given up.</translation>
+        <translation>The rate server “%1” did not send the header of its answer within %2 seconds: the update was given up.</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a envoyé une réponse compressée («&#xa0;%2&#xa0;») alors qu’une réponse non compressée était demandée&#xa0;: elle n’a pas été lue.</source>
-        <translation>The rates server “%1” sent a compressed answer (“%2”) although an uncompressed one was asked for: it was not read.</translation>
+        <translation>The rate server “%1” sent a compressed answer (“%2”) although an uncompressed one was asked for: it was not read.</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a coupé la connexion avant la fin du document (%2 octets reçus sur les %3 annoncés).</source>
-        <translation>The rates server “%1” closed the connection before the end of the document (%2 bytes received of the %3 announced).</translation>
+        <translation>The rate server “%1” closed the connection before the end of the document (%2 bytes received of the %3 announced).</translation>
     </message>
     <message>
         <source>Euro</source>
@@ -306,7 +306,7 @@ Replace the newer rates by these older ones?</translation>
     </message>
     <message>
         <source>Attendu&#xa0;: les taux du jour de la BCE (eurofxref-daily.xml), l’un de ses fichiers CSV (eurofxref.csv, eurofxref-hist.csv) ou une archive zip qui en contient un.</source>
-        <translation>Expected: the ECB’s rates of the day (eurofxref-daily.xml), one of its CSV files (eurofxref.csv, eurofxref-hist.csv) or a zip archive holding one.</translation>
+        <translation>Expected: the ECB’s daily rates (eurofxref-daily.xml), one of its CSV files (eurofxref.csv, eurofxref-hist.csv) or a zip archive holding one.</translation>
     </message>
     <message>
         <source>Historique de %1</source>
@@ -454,7 +454,7 @@ Replace the newer rates by these older ones?</translation>
     </message>
     <message>
         <source>Taux d’une autre &amp;date…</source>
-        <translation>Rates of another &amp;day…</translation>
+        <translation>Rates for another &amp;day…</translation>
     </message>
     <message>
         <source>Mettre à jour a&amp;utomatiquement</source>
@@ -470,7 +470,7 @@ Replace the newer rates by these older ones?</translation>
     </message>
     <message>
         <source>La provenance des taux n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</source>
-        <translation>Where the rates come from could not be saved in “%1”: %2.</translation>
+        <translation>The rates’ origins could not be saved in “%1”: %2.</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>
@@ -506,11 +506,11 @@ Replace the newer rates by these older ones?</translation>
     </message>
     <message>
         <source>Le fichier de la date des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
-        <translation>The file of the rates’ date “%1” cannot be read: %2.</translation>
+        <translation>The rates’ date file “%1” cannot be read: %2.</translation>
     </message>
     <message>
         <source>Le fichier de la provenance des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
-        <translation>The file of where the rates come from “%1” cannot be read: %2.</translation>
+        <translation>The rates’ origin file “%1” cannot be read: %2.</translation>
     </message>
     <message>
         <source>L’historique des taux «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
@@ -1174,6 +1174,13 @@ or a line of the file not converted, 2 for a usage error.
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>varnotel::ChartWindow</name>
     <message>
         <source>Historique de %1</source>
@@ -1241,7 +1248,7 @@ or a line of the file not converted, 2 for a usage error.
     </message>
     <message>
         <source>Chercher une devise par son code, son nom ou son pays</source>
-        <translation>Search a currency by its code, its name or its country</translation>
+        <translation>Search for a currency by its code, name or country</translation>
     </message>
     <message>
         <source>Devises</source>
@@ -1268,11 +1275,11 @@ or a line of the file not converted, 2 for a usage error.
     <name>varnotel::DayRatesDialog</name>
     <message>
         <source>Taux d’une autre date</source>
-        <translation>Rates of another day</translation>
+        <translation>Rates for another day</translation>
     </message>
     <message>
         <source>&amp;Jour des taux BCE&#xa0;:</source>
-        <translation>&amp;Day of the ECB rates:</translation>
+        <translation>&amp;Date of the ECB rates:</translation>
     </message>
     <message>
         <source>A&amp;nnuler</source>
@@ -1280,7 +1287,7 @@ or a line of the file not converted, 2 for a usage error.
     </message>
     <message>
         <source>Pas de taux BCE ce jour-là. Prendre ceux du %1 %2&#xa0;?</source>
-        <translation>No ECB rates that day. Take those of %1 %2?</translation>
+        <translation>No ECB rates on that day. Take those from %1 %2?</translation>
     </message>
     <message>
         <source>«&#xa0;%1&#xa0;» n’est pas une date. Tapez-la par exemple ainsi&#xa0;: %2 ou %3.</source>
@@ -1315,7 +1322,7 @@ or a line of the file not converted, 2 for a usage error.
     </message>
     <message>
         <source>Taux BCE du %1, %2.</source>
-        <translation>ECB rates of %1, %2.</translation>
+        <translation>ECB rates from %1, %2.</translation>
     </message>
     <message>
         <source>Échec de la dernière mise à jour&#xa0;: %1</source>
@@ -1327,11 +1334,11 @@ or a line of the file not converted, 2 for a usage error.
     </message>
     <message>
         <source>jour choisi</source>
-        <translation>day chosen</translation>
+        <translation>chosen day</translation>
     </message>
     <message>
         <source>Taux BCE du %1, un jour choisi dans l’historique.</source>
-        <translation>ECB rates of %1, a day chosen from the history.</translation>
+        <translation>ECB rates from %1, a day chosen from the history.</translation>
     </message>
     <message>
         <source>F5 ou clic&#xa0;: revenir aux taux du jour</source>
@@ -1351,7 +1358,7 @@ or a line of the file not converted, 2 for a usage error.
     </message>
     <message>
         <source>%1&#xa0;: taux BCE du %2, qu’aucun document plus récent ne donne.</source>
-        <translation>%1: ECB rates of %2, which no later document gives.</translation>
+        <translation>%1: ECB rates from %2, which no later document gives.</translation>
     </message>
     <message>
         <source>F5 ou clic&#xa0;: revenir aux taux enregistrés</source>

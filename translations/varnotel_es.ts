@@ -1174,6 +1174,13 @@ de cambio o una línea del archivo no convertida, 2 para un error de uso.
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>varnotel::ChartWindow</name>
     <message>
         <source>Historique de %1</source>
@@ -1311,7 +1318,7 @@ de cambio o una línea del archivo no convertida, 2 para un error de uso.
     </message>
     <message>
         <source>⚠ périmés</source>
-        <translation>⚠ desfasados</translation>
+        <translation>⚠ desactualizados</translation>
     </message>
     <message>
         <source>Taux BCE du %1, %2.</source>

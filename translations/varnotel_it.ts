@@ -1174,6 +1174,13 @@ tassi o una riga del file non convertita, 2 per un errore di utilizzo.
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>varnotel::ChartWindow</name>
     <message>
         <source>Historique de %1</source>

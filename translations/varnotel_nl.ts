@@ -462,7 +462,7 @@ De nieuwere koersen door deze oudere vervangen?</translation>
     </message>
     <message>
         <source>&amp;Aide</source>
-        <translation>&amp;Hulp</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>À &amp;propos</source>
@@ -1151,11 +1151,11 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
     </message>
     <message>
         <source>Aide de Varnotel</source>
-        <translation>Hulp voor Varnotel</translation>
+        <translation>Help voor Varnotel</translation>
     </message>
     <message>
         <source>L’aide n’a pas pu être trouvée&#xa0;: le programme a été installé sans sa page d’aide.</source>
-        <translation>De hulp is niet gevonden: het programma is zonder zijn hulppagina geïnstalleerd.</translation>
+        <translation>De help is niet gevonden: het programma is zonder zijn helppagina geïnstalleerd.</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1171,13 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
     <message>
         <source>&amp;Non</source>
         <translation>&amp;Nee</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
     </message>
 </context>
 <context>
@@ -1319,7 +1326,7 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
     </message>
     <message>
         <source>Échec de la dernière mise à jour&#xa0;: %1</source>
-        <translation>De laatste update is mislukt: %1</translation>
+        <translation>Het laatste bijwerken is mislukt: %1</translation>
     </message>
     <message>
         <source>F5 ou clic&#xa0;: mettre à jour</source>

@@ -1174,6 +1174,13 @@ uma linha do ficheiro não convertida, 2 para um erro de utilização.
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>varnotel::ChartWindow</name>
     <message>
         <source>Historique de %1</source>

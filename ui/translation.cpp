@@ -11,6 +11,11 @@ namespace varnotel {
 
 namespace {
 
+// The modifier key as the context menu writes its shortcuts: Qt's Spanish says «Control+C» where
+// Spanish desktops write «Ctrl+C»; each translation gives its desktops' name for it, asked before
+// Qt's (installTranslations).
+[[maybe_unused]] constexpr const char* kControlKeyName = QT_TRANSLATE_NOOP("QShortcut", "Ctrl");
+
 const TranslatedLanguage* translated(const QString& language) {
   for (const TranslatedLanguage& entry : kTranslatedLanguages)
     if (language == QLatin1String(entry.language)) return &entry;
@@ -71,11 +76,16 @@ void installTranslations(QCoreApplication& app, const QString& language, const Q
   // Without the program's own translation the whole interface stays French, Qt's buttons too; a
   // missing or damaged file of Qt's leaves Qt's buttons in its built-in English.
   const TranslatedLanguage* entry = translated(language);
-  if (entry == nullptr || !load(app, QStringLiteral("varnotel_") + language, QStringLiteral(":/i18n"))) {
+  auto* own = new QTranslator(&app);
+  if (entry == nullptr || !own->load(QStringLiteral("varnotel_") + language, QStringLiteral(":/i18n"))) {
+    delete own;
     load(app, QStringLiteral("qtbase_fr"), qtFolder);
     return;
   }
   load(app, QString::fromLatin1(entry->qtFile), qtFolder);
+  // The program's own translation is installed last, so that it is asked first: it also names a
+  // few of Qt's words the way the language's desktops write them (kControlKeyName).
+  QCoreApplication::installTranslator(own);
 }
 
 }  // namespace varnotel

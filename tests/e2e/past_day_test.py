@@ -28,7 +28,7 @@ DATE_LINE = (twips(4180 + 1395 // 2), twips(6480 + 150))
 NO_SERVER = "http://127.0.0.1:1/eurofxref-daily.xml"
 # The day dialog's title and its menu entry's access key in the languages the tests start the program in.
 DAY_DIALOG = {"C": ("Taux d’une autre date", MENU_DAY_RATES), "fr": ("Taux d’une autre date", MENU_DAY_RATES),
-              "de": ("Kurse eines anderen Tages", "g"), "en": ("Rates of another day", "d")}
+              "de": ("Kurse eines anderen Tages", "g"), "en": ("Rates for another day", "d")}
 
 
 def shipped_history():

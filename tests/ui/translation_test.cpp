@@ -99,6 +99,17 @@ QStringList overflowing(const QWidget& window, LabelFit labels = LabelFit::Width
   return found;
 }
 
+// A window's title that its title bar would cut: drawn in bold, as title bars draw it, beside the
+// room a window manager takes for the window's icon and buttons.
+QString cutTitle(const QWidget& window) {
+  constexpr int kTitleBarControls = 120;
+  QFont font = QApplication::font();
+  font.setBold(true);
+  const int needed = QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarControls;
+  if (needed <= window.width()) return {};
+  return QStringLiteral("«%1»: %2 px in %3").arg(window.windowTitle()).arg(needed).arg(window.width());
+}
+
 // The access keys that more than one button or label of `window` claims, each with its controls.
 QStringList sharedAccessKeys(const QWidget& window) {
   std::map<QString, QStringList> owners;
@@ -245,6 +256,7 @@ class TranslationTest : public QObject {
     QTest::addColumn<QStringList>("dialogButtons");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("wrongModule");  // the reason given for a file that is another module
+    QTest::addColumn<QString>("copyKey");      // the copy command's shortcut as the menu shows it
     QTest::newRow("English") << "en"
                              << QStringList{"&Copy",
                                             "&Paste",
@@ -254,7 +266,7 @@ class TranslationTest : public QObject {
                                             "Choose a curre&ncy…",
                                             "&Update rates",
                                             "&Import rates…",
-                                            "Rates of another &day…",
+                                            "Rates for another &day…",
                                             "Back to the sa&ved rates",
                                             "GBP hi&story…",
                                             "Update au&tomatically",
@@ -264,7 +276,8 @@ class TranslationTest : public QObject {
                              << QStringList{"&OK", "&Delete"}
                              << QStringLiteral(
                                     "Could not save the currencies in “%1”: the folder does not exist")
-                             << QStringLiteral("varnotel_network: not the expected module");
+                             << QStringLiteral("varnotel_network: not the expected module")
+                             << QStringLiteral("Ctrl+C");
     QTest::newRow("French")
         << ""
         << QStringList{"&Copier",
@@ -286,7 +299,8 @@ class TranslationTest : public QObject {
         << QStringLiteral(
                "Impossible d\u2019enregistrer les devises dans \u00AB\u00A0%1\u00A0\u00BB\u00A0: "
                "le dossier n\u2019existe pas")
-        << QStringLiteral("varnotel_network\u00A0: ce n\u2019est pas le module attendu");
+        << QStringLiteral("varnotel_network\u00A0: ce n\u2019est pas le module attendu")
+        << QStringLiteral("Ctrl+C");
     QTest::newRow("German")
         << "de"
         << QStringList{"&Kopieren",
@@ -307,7 +321,7 @@ class TranslationTest : public QObject {
         << QStringList{"&OK", "&Löschen"}
         << QStringLiteral(
                "Die Währungen konnten nicht in „%1“ gespeichert werden: Der Ordner existiert nicht")
-        << QStringLiteral("varnotel_network: nicht das erwartete Modul");
+        << QStringLiteral("varnotel_network: nicht das erwartete Modul") << QStringLiteral("Strg+C");
     QTest::newRow("Italian") << "it"
                              << QStringList{"&Copia",
                                             "&Incolla",
@@ -327,7 +341,8 @@ class TranslationTest : public QObject {
                              << QStringList{"&OK", "&Elimina"}
                              << QStringLiteral(
                                     "Impossibile salvare le valute in «%1»: la cartella non esiste")
-                             << QStringLiteral("varnotel_network: non è il modulo previsto");
+                             << QStringLiteral("varnotel_network: non è il modulo previsto")
+                             << QStringLiteral("Ctrl+C");
     QTest::newRow("Spanish") << "es"
                              << QStringList{"&Copiar",
                                             "&Pegar",
@@ -347,7 +362,8 @@ class TranslationTest : public QObject {
                              << QStringList{"&Aceptar", "&Eliminar"}
                              << QStringLiteral(
                                     "No se han podido guardar las divisas en «%1»: la carpeta no existe")
-                             << QStringLiteral("varnotel_network: no es el módulo esperado");
+                             << QStringLiteral("varnotel_network: no es el módulo esperado")
+                             << QStringLiteral("Ctrl+C");
     QTest::newRow("Dutch") << "nl"
                            << QStringList{"&Kopiëren",
                                           "&Plakken",
@@ -361,12 +377,13 @@ class TranslationTest : public QObject {
                                           "T&erug naar de opgeslagen koersen",
                                           "Koers&verloop van GBP…",
                                           "Au&tomatisch bijwerken",
-                                          "&Hulp",
+                                          "&Help",
                                           "&Over Varnotel",
                                           "Af&sluiten"}
                            << QStringList{"&OK", "&Verwijderen"}
                            << QStringLiteral("Kan de valuta's niet opslaan in ‘%1’: de map bestaat niet")
-                           << QStringLiteral("varnotel_network: niet de verwachte module");
+                           << QStringLiteral("varnotel_network: niet de verwachte module")
+                           << QStringLiteral("Ctrl+C");
     QTest::newRow("Portuguese") << "pt"
                                 << QStringList{"&Copiar",
                                                "Co&lar",
@@ -386,7 +403,8 @@ class TranslationTest : public QObject {
                                 << QStringList{"&OK", "&Eliminar"}
                                 << QStringLiteral(
                                        "Não foi possível guardar as moedas em «%1»: a pasta não existe")
-                                << QStringLiteral("varnotel_network: não é o módulo esperado");
+                                << QStringLiteral("varnotel_network: não é o módulo esperado")
+                                << QStringLiteral("Ctrl+C");
   }
 
   void windowsSpeakTheLanguage() {
@@ -395,6 +413,7 @@ class TranslationTest : public QObject {
     QFETCH(QStringList, dialogButtons);
     QFETCH(QString, message);
     QFETCH(QString, wrongModule);
+    QFETCH(QString, copyKey);
     // Asked after the language's own translations: it sees every lookup they left unanswered.
     auto* recorder = new RecordingTranslator;
     recorder->setParent(qApp);
@@ -427,6 +446,11 @@ class TranslationTest : public QObject {
       if (!action->isSeparator()) entries << action->text();
     QCOMPARE(entries, menu);
     QCOMPARE(menuAccessKeys(contextMenu).join(u'\n'), QString());
+    // A shortcut beside its entry, its modifier named as the language's desktops write it.
+    const QList<QAction*> actions = contextMenu.actions();
+    const QAction* copy = *std::find_if(actions.cbegin(), actions.cend(),
+                                        [](const QAction* action) { return !action->isSeparator(); });
+    QCOMPARE(copy->shortcut().toString(QKeySequence::NativeText), copyKey);
     QCOMPARE(overflowing(window).join(u'\n'), QString());
     QCOMPARE(sharedAccessKeys(window).join(u'\n'), QString());
 
@@ -514,6 +538,7 @@ class TranslationTest : public QObject {
     QVERIFY(!note->text().isEmpty());
     QCOMPARE(overflowing(days, LabelFit::Width).join(u'\n'), QString());
     QCOMPARE(sharedAccessKeys(days).join(u'\n'), QString());
+    QCOMPARE(cutTitle(days), QString());
     auto* dateField = days.findChild<QLineEdit*>(QStringLiteral("dateField"));
     for (const QString& typed : {QStringLiteral("demain"), QStringLiteral("1999-01-04")}) {
       note->clear();
@@ -534,6 +559,7 @@ class TranslationTest : public QObject {
              qPrintable(QString::number(chart.minimumSizeHint().width())));
     QCOMPARE(overflowing(chart, LabelFit::Width).join(u'\n'), QString());
     QCOMPARE(sharedAccessKeys(chart).join(u'\n'), QString());
+    QCOMPARE(cutTitle(chart), QString());
 
     // The currency picker, its names in the language from ICU, its column headers readable whole.
     CurrencyPicker picker(pickerLines(currencyCatalogue(std::nullopt)), ",", nullptr);
@@ -541,6 +567,7 @@ class TranslationTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     QCOMPARE(overflowing(picker, LabelFit::Width).join(u'\n'), QString());
     QCOMPARE(sharedAccessKeys(picker).join(u'\n'), QString());
+    QCOMPARE(cutTitle(picker), QString());
     const QHeaderView* header = picker.findChild<QTreeWidget*>(QStringLiteral("currencies"))->header();
     for (int column = 0; column + 1 < header->count(); ++column) {
       const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
@@ -559,6 +586,7 @@ class TranslationTest : public QObject {
     help.showPage({});
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QCOMPARE(cutTitle(help), QString());
 
     // The converter's and the desktop searches' words: the usage, a rate of each origin, errors.
     QVERIFY(!convertUsageText().isEmpty());
