@@ -5,12 +5,12 @@
 #include <cmath>
 #include <utility>
 
-#include "convert/currency_decimals.hpp"
 #include "convert/exact_conversion.hpp"
 #include "core/ascii_text.hpp"
 #include "core/number_text.hpp"
 #include "core/settings_file.hpp"
 #include "rates/day_number.hpp"
+#include "rates/icu/currency_data.hpp"
 #include "rates/legacy_currencies.hpp"
 #include "rates/pegged_currencies.hpp"
 #include "rates/rate_date.hpp"

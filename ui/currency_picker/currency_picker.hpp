@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct PickerLine {
   QString name;     // the currency's, in the interface's language
   QString country;  // what its flag shows
   FlagChoice flag;
-  int decimals = 2;
+  std::int16_t decimals = 2;
 };
 
 class CurrencyPicker : public QDialog {

@@ -5,6 +5,7 @@
 
 #include "core/number_text.hpp"
 #include "core/settings_file.hpp"
+#include "rates/icu/currency_data.hpp"
 #include "rates/rate_origins.hpp"
 #include "rates/update/settings_folder.hpp"
 #include "ui/commands/rate_messages.hpp"
@@ -99,7 +100,7 @@ void CurrencyPickerCommand::fill(std::int16_t row, const PickerLine& line) {
                std::string(line.flag.extraTag)};
   save.edited.flagIndex = line.flag.paletteIndex;
   save.edited.currencyName = line.entry.code;
-  save.edited.decimals = static_cast<std::int16_t>(line.decimals);
+  save.edited.decimals = line.decimals;
   save.edited.rate = line.entry.rate;
   const RowSaveOutcome outcome = saveRow(calc_, save, window_);
   if (outcome == RowSaveOutcome::Saved && line.entry.origin.kind == OriginKind::Ecb) {

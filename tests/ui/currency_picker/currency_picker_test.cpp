@@ -1,6 +1,6 @@
 // The currency picker on a real window: opened by F3 or from the context menu, filtered by typing,
-// its choice saved into the row with its flag and the rate's origin; the names and decimals ICU
-// gives in each language.
+// its choice saved into the row with its flag and the rate's origin; the names ICU gives in each
+// language.
 #include "ui/currency_picker/currency_picker.hpp"
 
 #include <QContextMenuEvent>
@@ -170,8 +170,8 @@ class CurrencyPickerTest : public RatesWindowTest {
     QCOMPARE(readBytes(settings()), table);
   }
 
-  // ICU's names, in each of the program's languages, and its decimals capped at three.
-  void namesAndDecimalsComeFromIcu_data() {
+  // ICU's names, in each of the program's languages.
+  void namesComeFromIcu_data() {
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QStringList>("names");  // USD, JPY, XOF, BGN, HRK
     const auto row = [](const char* locale, QStringList names) {
@@ -189,15 +189,11 @@ class CurrencyPickerTest : public RatesWindowTest {
                   "lev b\u00FAlgaro", "kuna croata"});
   }
 
-  void namesAndDecimalsComeFromIcu() {
+  void namesComeFromIcu() {
     QFETCH(QByteArray, locale);
     QFETCH(QStringList, names);
     const char* codes[] = {"USD", "JPY", "XOF", "BGN", "HRK"};
     for (int i = 0; i < 5; ++i) QCOMPARE(currencyName(codes[i], locale.constData()), names[i]);
-    QCOMPARE(currencyDecimals("JPY"), 0);
-    QCOMPARE(currencyDecimals("XOF"), 0);
-    QCOMPARE(currencyDecimals("USD"), 2);
-    QCOMPARE(currencyDecimals("CLF"), 3);  // four in ICU, more than a row shows
     QCOMPARE(currencyName("XQQ", locale.constData()), QStringLiteral("XQQ"));
   }
 };
