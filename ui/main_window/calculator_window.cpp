@@ -141,6 +141,7 @@ Calculator::Calculator(CALC& calc, const Clock& clock, QWidget* parent)
   auto* watcher = new SettingsWatcher(calc_, this);
   connect(watcher, &SettingsWatcher::changedElsewhere, this, &Calculator::reloadTable);
   connect(watcher, &SettingsWatcher::ratesDatedElsewhere, this, &Calculator::drawRatesOrigins);
+  connect(watcher, &SettingsWatcher::flagsChangedElsewhere, this, &Calculator::drawRows);
 }
 
 void Calculator::createPanel() {

@@ -22,8 +22,8 @@ constexpr int kUnfinishedChecks = 10;
 // How often a path that Qt cannot watch is looked at.
 constexpr int kPollMilliseconds = 2000;
 
-std::array<std::string, 4> watchedFiles(const SettingsFolder& folder) {
-  return {folder.settings, folder.lock, folder.date, folder.origins};
+std::array<std::string, 5> watchedFiles(const SettingsFolder& folder) {
+  return {folder.settings, folder.lock, folder.date, folder.origins, folder.flags};
 }
 
 QString parentFolder(const QString& folder) { return QFileInfo(folder).absolutePath(); }
@@ -112,14 +112,17 @@ void SettingsWatcher::compare() {
   unfinishedChecks_ = 0;
   const Identities now = identities();
   const bool dated = now[2] != compared_[2] || now[3] != compared_[3];
+  const bool flagged = now[4] != compared_[4];
   compared_ = now;
   CALC onDisk = calc_;
   loadSettingsFromBytes(onDisk, std::move(bytes));
+  // A reload draws the rates' origins and the flags anew too.
   if (settingsFileContent(onDisk) != settingsFileContent(calc_)) {
     emit changedElsewhere();
-  } else if (dated) {
-    emit ratesDatedElsewhere();
+    return;
   }
+  if (dated) emit ratesDatedElsewhere();
+  if (flagged) emit flagsChangedElsewhere();
 }
 
 }  // namespace varnotel

@@ -11,6 +11,7 @@
 #include "tests/support/widget_test_support.hpp"
 #include "ui/main_window/calculator_window.hpp"
 #include "ui/main_window/rates_date_line.hpp"
+#include "ui/widgets/flag_names.hpp"
 
 using varnotel::CALC;
 using varnotel::Calculator;
@@ -20,6 +21,7 @@ namespace {
 const QByteArray kFRF = records({" 11 ", "FRF", " 2 ", " 6.55957 "});
 const QByteArray kDEM = records({" 5 ", "DEM", " 2 ", " 1.95583 "});
 const QByteArray kGBP = records({" 25 ", "GBP", " 2 ", " 0.84638 "});
+const QByteArray kUSD = records({" 37 ", "USD", " 2 ", " 1.1415 "});
 
 // Longer than the watcher waits for changes to settle, with room for a loaded machine.
 constexpr int kSettled = 600;
@@ -109,6 +111,28 @@ class SettingsWatcherTest : public QObject {
       file.write(QByteArray("varnotel origins 1\r\nE\t") + date + "\t0.84638\tGBP\r\n");
       QVERIFY(file.commit());
       QTRY_COMPARE(line->ratesDate(), std::optional<std::string>(date));
+    }
+    QCOMPARE(label("readout", 0)->text(), QStringLiteral("5."));  // nothing reloaded
+  }
+
+  // Another program that gives a row a flag beyond the palette, or takes it away, in the flag file
+  // alone: the row's flag is drawn anew, the amount being typed stays.
+  void anotherProgramsFlagFileRedrawsTheFlags() {
+    start(kFRF + kUSD);
+    QTest::keyClick(window_->windowHandle(), '5');
+    QCOMPARE(label("flag", 2)->accessibleName(), varnotel::flagName(37));
+    const QString flags = dir_.filePath(QStringLiteral("varnotel.flags"));
+    const struct {
+      const char* content;
+      QString shown;
+    } changes[] = {{"varnotel flags 1\r\nUS\tUSD\r\n", varnotel::extraFlagName("US")},
+                   {"varnotel flags 1\r\n", varnotel::flagName(37)}};
+    for (const auto& change : changes) {
+      QSaveFile file(flags);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(change.content);
+      QVERIFY(file.commit());
+      QTRY_COMPARE(label("flag", 2)->accessibleName(), change.shown);
     }
     QCOMPARE(label("readout", 0)->text(), QStringLiteral("5."));  // nothing reloaded
   }
