@@ -48,7 +48,7 @@ expected=(bin/varnotel bin/varnotel-launch bin/varnotel-convert share/varnotel/v
   lib/varnotel/modules/varnotel_chart.so
   share/varnotel/eurofxref-hist.csv
   share/man/man1/varnotel.1.gz share/man/man1/varnotel-launch.1.gz
-  share/man/man1/varnotel-convert.1.gz share/man/fr/man1/varnotel-convert.1.gz
+  share/man/man1/varnotel-convert.1.gz
   lib/varnotel/varnotel-search-provider
   share/dbus-1/services/$app.SearchProvider.service share/dbus-1/services/$app.service
   share/gnome-shell/search-providers/$app.search-provider.ini share/krunner/dbusplugins/$app.desktop
@@ -59,7 +59,7 @@ for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${si
 # The manual pages in French and every language of translations/languages.txt (English's are the
 # default pages, in man1 itself).
 for language in fr $(grep -E '^[a-z]' translations/languages.txt | cut -d' ' -f1 | grep -vx en); do
-  expected+=("share/man/$language/man1/varnotel.1.gz" "share/man/$language/man1/varnotel-launch.1.gz")
+  for page in varnotel varnotel-launch varnotel-convert; do expected+=("share/man/$language/man1/$page.1.gz"); done
 done
 for f in "${expected[@]}"; do [ -f "$usr/$f" ] || fail "missing /usr/$f"; done
 [ -x "$usr/bin/varnotel" ] && [ -x "$usr/bin/varnotel-launch" ] && [ -x "$usr/bin/varnotel-convert" ] &&

@@ -697,11 +697,11 @@ A text on the command line is put as it stands before that name:
     </message>
     <message>
         <source>Taux BCE du %1</source>
-        <translation>ECB rate of %1</translation>
+        <translation>ECB rate from %1</translation>
     </message>
     <message>
         <source>Taux BCE du %1, absent des publications suivantes</source>
-        <translation>ECB rate of %1, absent from later publications</translation>
+        <translation>ECB rate from %1, absent from later publications</translation>
     </message>
     <message>
         <source>Moyenne des taux BCE de %1</source>
