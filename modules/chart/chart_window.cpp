@@ -151,6 +151,10 @@ void ChartWindow::createControls() {
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("summary"));
   summary_->setTextFormat(Qt::PlainText);
+  // The summary wraps where the readout beside it needs the room, within two lines kept for it,
+  // so that neither the readout nor a longer summary widens the window or moves the chart.
+  summary_->setWordWrap(true);
+  summary_->setMinimumHeight(2 * summary_->fontMetrics().lineSpacing());
   pointed_ = new QLabel(this);
   pointed_->setObjectName(QStringLiteral("pointed"));
   pointed_->setTextFormat(Qt::PlainText);

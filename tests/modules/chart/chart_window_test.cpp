@@ -157,6 +157,28 @@ class ChartWindowTest : public QObject {
     }
   }
 
+  // The readout beside the summary never widens the window, whatever the range's summary says:
+  // the window keeps the size it opened with (growing, it could leave the screen).
+  void theReadoutKeepsTheWindowsSize() {
+    auto window = open("GBP");
+    const QSize size = window->size();
+    auto* view = window->findChild<QChartView*>(QStringLiteral("chartView"));
+    auto* pointed = window->findChild<QLabel*>(QStringLiteral("pointed"));
+    double across = 0.2;  // of the plot's width, another place for each range
+    for (const char* range : {"range1Month", "range1Year", "range5Years", "rangeAll"}) {
+      QTest::mouseClick(button(*window, range), Qt::LeftButton);
+      pointed->clear();
+      const QRectF plot = view->chart()->plotArea();
+      const QPointF at(plot.left() + across * plot.width(), plot.center().y());
+      across += 0.2;
+      QTest::mouseMove(view->viewport(), view->mapFromScene(view->chart()->mapToScene(at)));
+      QTRY_VERIFY(!pointed->text().isEmpty());
+      QCoreApplication::sendPostedEvents();  // the layout's answer to the readout's new text
+      QVERIFY2(window->minimumSizeHint().width() <= size.width(), range);
+      QCOMPARE(window->size(), size);
+    }
+  }
+
   // The rate axis writes its labels with the window's decimal separator, as the summary does.
   void theRateAxisInTheWindowsSeparator() {
     auto window = open("GBP");
