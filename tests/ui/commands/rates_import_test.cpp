@@ -42,17 +42,18 @@ class RatesImportTest : public RatesWindowTest {
     const QByteArray updated = readBytes(settings());
     const QString older = dir_->filePath(QStringLiteral("older.csv"));
     writeBytes(older, "Date, GBP, CHF,\n27 June 2024, 0.85, 0.96,\n");
-    // The time since the last key is taken as the question is shown.
+    // The time since the last key is taken as the question is shown, on a clock started just
+    // before the key is sent: never later than the program's own, which starts as the key arrives.
     QElapsedTimer typing;
     qint64 quietBeforeQuestion = -1;
     messages_->inspect = [&](const QMessageBox&) { quietBeforeQuestion = typing.elapsed(); };
-    type("1");
     typing.start();
+    type("1");
     rates().importFile(older);
     QTest::qWait(500);  // the user types on half a second later
     if (messages_->texts.size() == 1) {
-      type("2");
       typing.start();
+      type("2");
     }
     QTRY_COMPARE_WITH_TIMEOUT(messages_->texts.size(), 2, 5000);
     QVERIFY2(quietBeforeQuestion >= 1000, qPrintable(QString::number(quietBeforeQuestion)));
