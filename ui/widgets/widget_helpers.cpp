@@ -21,8 +21,12 @@ void centreOnScreen(QWidget& window) {
 QPoint centredInside(QSize frame, QRect available) {
   QRect placed(QPoint(), frame);
   placed.moveCenter(available.center());
-  const int x = std::max(available.left(), std::min(placed.left(), available.right() + 1 - frame.width()));
-  const int y = std::max(available.top(), std::min(placed.top(), available.bottom() + 1 - frame.height()));
+  return keptInside(placed.topLeft(), frame, available);
+}
+
+QPoint keptInside(QPoint at, QSize frame, QRect available) {
+  const int x = std::max(available.left(), std::min(at.x(), available.right() + 1 - frame.width()));
+  const int y = std::max(available.top(), std::min(at.y(), available.bottom() + 1 - frame.height()));
   return {x, y};
 }
 

@@ -1,5 +1,5 @@
-// Small helpers the windows share: a palette colour, a window centred on its screen, and a push
-// button at its layout place.
+// Small helpers the windows share: a palette colour, a window centred on its screen or kept inside
+// it, and a push button at its layout place.
 #pragma once
 
 #include <QColor>
@@ -19,9 +19,12 @@ void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
 // primary screen when it has none yet), then only as far as needed to lie inside that area.
 void centreOnScreen(QWidget& window);
 
-// Where a frame of `frame`'s size goes: centred on `available`, then moved back inside it where
-// it reaches past an edge; a frame larger than the area keeps its top-left corner inside.
+// Where a frame of `frame`'s size goes: centred on `available`, then kept inside it.
 QPoint centredInside(QSize frame, QRect available);
+
+// Where a frame of `frame`'s size placed at `at` goes: moved back inside `available` where it
+// reaches past an edge; a frame larger than the area keeps its top-left corner inside.
+QPoint keptInside(QPoint at, QSize frame, QRect available);
 
 // A push button named `name` with `caption`, at `geometry` in `parent`.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, QRect geometry);

@@ -6,7 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
+
+#include "ui/widgets/widget_helpers.hpp"
 
 namespace varnotel {
 
@@ -58,10 +59,7 @@ QPoint besideInside(QSize frame, QRect mainFrame, QRect available) {
   int x = mainFrame.right() + 1;
   if (frame.width() > roomRight && (frame.width() <= roomLeft || roomLeft > roomRight))
     x = mainFrame.left() - frame.width();
-  int y = mainFrame.center().y() - frame.height() / 2;
-  x = std::max(available.left(), std::min(x, available.right() + 1 - frame.width()));
-  y = std::max(available.top(), std::min(y, available.bottom() + 1 - frame.height()));
-  return {x, y};
+  return keptInside({x, mainFrame.center().y() - frame.height() / 2}, frame, available);
 }
 
 }  // namespace varnotel
