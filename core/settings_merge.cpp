@@ -7,6 +7,7 @@
 
 #include "core/files/file_identity.hpp"
 #include "core/files/file_lock.hpp"
+#include "core/files/joint_replace.hpp"
 #include "core/files/utf8_path.hpp"
 #include "core/number_text.hpp"
 #include "core/settings_file.hpp"
@@ -168,18 +169,18 @@ MergedSettings mergedSettings(const CALC& file, const std::optional<UnreadRest>&
   EditsOutcome outcome = applyRecordEdits(merged, edits, rest ? &*rest : nullptr, &restText);
   // A rest that the read limit cut cannot be kept whole.
   if (outcome == EditsOutcome::Saved && rest && !rest->complete) outcome = EditsOutcome::Unreadable;
-  if (outcome != EditsOutcome::Saved) return {outcome, rest ? rest->failedLine : 0, {}};
-  return {outcome, 0, settingsFileContent(merged) + restText};
+  if (outcome != EditsOutcome::Saved) return {outcome, rest ? rest->failedLine : 0, {}, {}};
+  return {outcome, 0, settingsFileContent(merged) + restText, merged.table};
 }
 
 EditsResult lockFailure(const std::string& lockPath, std::error_code error) {
   std::error_code ignored;
   const bool taken = std::filesystem::exists(std::filesystem::symlink_status(utf8Path(lockPath), ignored));
-  return {EditsOutcome::WriteFailed, WriteResult{error}, 0, taken ? lockPath : std::string()};
+  return {EditsOutcome::WriteFailed, WriteResult{error}, 0, taken ? lockPath : std::string(), {}};
 }
 
 EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edits,
-                            const std::function<void()>& beforeCheck) {
+                            const std::function<void()>& beforeCheck, const SavedBeside& beside) {
   const std::string lockPath = settingsLockPath(calc.settingsPath);
   const FileLock lock(lockPath, kSettingsLockPatience);
   if (!lock.held()) return lockFailure(lockPath, lock.error());
@@ -189,16 +190,23 @@ EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edi
     CALC file = calc;
     const std::optional<UnreadRest> rest = loadSettingsWithRest(file);
     const MergedSettings merged = mergedSettings(file, rest, edits);
-    if (merged.outcome != EditsOutcome::Saved) return {merged.outcome, {}, merged.line, {}};
-    WriteResult written = replaceFileContent(calc.settingsPath, merged.content, [&] {
-      if (beforeCheck) beforeCheck();
-      return fileIdentity(calc.settingsPath) == read;
-    });
-    if (written.error == SaveRefusal::changedMeanwhile) continue;
-    const EditsOutcome result = written.ok() ? EditsOutcome::Saved : EditsOutcome::WriteFailed;
-    return {result, written, 0, {}};
+    if (merged.outcome != EditsOutcome::Saved) return {merged.outcome, {}, merged.line, {}, {}};
+    // The settings file listed last: checked right before the renames, and replaced first.
+    std::vector<FileReplacement> files = beside ? beside(merged.table) : std::vector<FileReplacement>{};
+    const std::size_t settings = files.size();
+    files.push_back({calc.settingsPath, merged.content, [&] {
+                       if (beforeCheck) beforeCheck();
+                       return fileIdentity(calc.settingsPath) == read;
+                     }});
+    const JointReplaceResult written = replaceTogether(files);
+    if (written.write.error == SaveRefusal::changedMeanwhile) continue;
+    if (written.ok()) return {EditsOutcome::Saved, {}, 0, {}, {}};
+    if (written.failed == settings) return {EditsOutcome::WriteFailed, written.write, 0, {}, {}};
+    // A file beside: the settings file is replaced only when that file's rename alone failed.
+    const EditsOutcome result = written.replaced > 0 ? EditsOutcome::Saved : EditsOutcome::WriteFailed;
+    return {result, written.write, 0, {}, written.failed};
   }
-  return {EditsOutcome::KeptChanging, {}, 0, {}};
+  return {EditsOutcome::KeptChanging, {}, 0, {}, {}};
 }
 
 }  // namespace varnotel

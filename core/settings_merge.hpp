@@ -13,6 +13,7 @@
 
 #include "core/currency_table.hpp"
 #include "core/files/atomic_file.hpp"
+#include "core/files/joint_replace.hpp"
 #include "core/settings_file.hpp"
 
 namespace varnotel {
@@ -48,6 +49,11 @@ struct EditsResult {
   WriteResult write;
   std::size_t line = 0;  // for Unreadable: the line at which the file stops being readable
   std::string lockPath;  // for WriteFailed: the lock file when it is the lock that failed
+  // The file beside the settings file (its place in the list SavedBeside made) that could not be
+  // written, as `write` says: for WriteFailed, nothing was written; for Saved, only its rename
+  // failed, after the settings file's own. None: every file the save wrote was replaced, or it is
+  // the settings file or its lock that failed.
+  std::optional<std::size_t> beside;
 };
 
 // The edit that turns `loaded` (a row as read from the file, or an unused row) into `edited`;
@@ -81,6 +87,7 @@ struct MergedSettings {
   EditsOutcome outcome = EditsOutcome::Saved;
   std::size_t line = 0;  // for Unreadable: the line at which the file stops being readable
   std::string content;   // for Saved
+  CurrencyTable table;   // for Saved: the rows the content's records fill, closed up
 };
 MergedSettings mergedSettings(const CALC& file, const std::optional<UnreadRest>& rest,
                               const std::vector<RecordEdit>& edits);
@@ -90,14 +97,20 @@ MergedSettings mergedSettings(const CALC& file, const std::optional<UnreadRest>&
 // folder is the one at fault (missing, read-only).
 EditsResult lockFailure(const std::string& lockPath, std::error_code error);
 
+// The files a save writes together with the settings file, in the same holding of its lock:
+// made from the rows the save leaves in the file (MergedSettings::table) and from what those
+// files hold under the lock. Only the files that change are listed.
+using SavedBeside = std::function<std::vector<FileReplacement>(const CurrencyTable& saved)>;
+
 // Under the settings lock: loads the file at calc.settingsPath into a copy of calc, applies the
 // edits to it and writes it back, followed by what the load could not read of a damaged file,
-// byte for byte. `calc` itself is not changed; the caller reloads it. The lock keeps out the
-// program's other instances but not an editor: the file's identity is taken at the read and
-// checked right before the rename, and a file that changed meanwhile is read and merged again
-// (kSaveAttempts in all). `beforeCheck` runs right before each check (tests stand another
-// program's save there).
+// byte for byte, together with the files `beside` makes: a file that cannot be written is found
+// before any is replaced (replaceTogether), and then none changes. `calc` itself is not changed;
+// the caller reloads it. The lock keeps out the program's other instances but not an editor: the
+// file's identity is taken at the read and checked right before the renames, and a file that
+// changed meanwhile is read and merged again (kSaveAttempts in all). `beforeCheck` runs right
+// before each check (tests stand another program's save there).
 EditsResult saveRecordEdits(const CALC& calc, const std::vector<RecordEdit>& edits,
-                            const std::function<void()>& beforeCheck = {});
+                            const std::function<void()>& beforeCheck = {}, const SavedBeside& beside = {});
 
 }  // namespace varnotel

@@ -103,6 +103,16 @@ RateOrigin originOf(const RateOrigins& origins, const CurrencyRow& row) {
   return {};
 }
 
+RateOrigins withOtherNames(const RateOrigins& made, const RateOrigins& before) {
+  RateOrigins merged = made;
+  for (const OriginEntry& entry : before.entries) {
+    const bool known = std::any_of(made.entries.begin(), made.entries.end(),
+                                   [&](const OriginEntry& e) { return e.name == entry.name; });
+    if (!known) merged.entries.push_back(entry);
+  }
+  return merged;
+}
+
 RatesDate ratesDate(const CurrencyTable& table, const RateOrigins& origins) {
   std::map<std::string, std::vector<std::string>> byDate;  // ascending dates
   for (std::size_t r = 1; r < table.size(); ++r) {

@@ -58,6 +58,10 @@ std::string originKey(std::string_view currencyName);
 // date file's date.
 RateOrigin originOf(const RateOrigins& origins, const CurrencyRow& row);
 
+// `made`, then the entries of `before` whose names `made` does not have (rows another program
+// holds, whose records it is saving).
+RateOrigins withOtherNames(const RateOrigins& made, const RateOrigins& before);
+
 // The rows whose ECB rates are of one earlier day than the rates' date.
 struct RowsBehind {
   std::string date;                // "YYYY-MM-DD"

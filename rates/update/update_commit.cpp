@@ -1,6 +1,5 @@
 #include "rates/update/update_commit.hpp"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/files/file_identity.hpp"
@@ -13,17 +12,6 @@
 namespace varnotel {
 
 namespace {
-
-// The origins just made, and those kept before of every other name (rows another program added).
-RateOrigins mergedOrigins(const RateOrigins& made, const RateOrigins& before) {
-  RateOrigins merged = made;
-  for (const OriginEntry& entry : before.entries) {
-    const bool known = std::any_of(made.entries.begin(), made.entries.end(),
-                                   [&](const OriginEntry& e) { return e.name == entry.name; });
-    if (!known) merged.entries.push_back(entry);
-  }
-  return merged;
-}
 
 // Whether the rows' newest rates that the day would replace are newer than those the caller
 // agreed to replace.
@@ -43,7 +31,7 @@ CommitResult written(CommitResult result, const JointReplaceResult& write, bool 
   constexpr UpdateFile kOrder[] = {UpdateFile::Origins, UpdateFile::Date, UpdateFile::Settings};
   if (kOrder[write.failed] == UpdateFile::Settings) {
     result.outcome = CommitOutcome::NotSaved;
-    result.edits = {EditsOutcome::WriteFailed, write.write, 0, {}};
+    result.edits = {EditsOutcome::WriteFailed, write.write, 0, {}, {}};
     return result;
   }
   result.outcome = CommitOutcome::FileNotWritten;
@@ -89,11 +77,11 @@ CommitResult commitUpdate(const SettingsFolder& folder, std::string_view separat
     const MergedSettings merged = mergedSettings(file, rest, edits);
     if (merged.outcome != EditsOutcome::Saved) {
       result.outcome = CommitOutcome::NotSaved;
-      result.edits = {merged.outcome, {}, merged.line, {}};
+      result.edits = {merged.outcome, {}, merged.line, {}, {}};
       return result;
     }
     std::vector<FileReplacement> files = {
-        {folder.origins, originsText(mergedOrigins(result.changes.origins, origins)), {}},
+        {folder.origins, originsText(withOtherNames(result.changes.origins, origins)), {}},
         {folder.date, rateDateText(prepared.day.date), {}},
     };
     // Rates that every row holds already leave the settings file as it is.
@@ -107,7 +95,7 @@ CommitResult commitUpdate(const SettingsFolder& folder, std::string_view separat
     return written(std::move(result), write, withSettings);
   }
   result.outcome = CommitOutcome::NotSaved;
-  result.edits = {EditsOutcome::KeptChanging, {}, 0, {}};
+  result.edits = {EditsOutcome::KeptChanging, {}, 0, {}, {}};
   return result;
 }
 

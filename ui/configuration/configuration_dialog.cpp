@@ -223,7 +223,7 @@ void Configuration::chooseFlag(std::int16_t index) {
 bool Configuration::ok() {
   // The row takes the values only once they are saved, so that a message shown meanwhile (while
   // the main window may reload the table) never leaves unsaved values in it.
-  RowSave save{calc_.configRow, opened_, calc_.table[static_cast<std::size_t>(calc_.configRow)], {}};
+  RowCommit save{calc_.configRow, opened_, calc_.table[static_cast<std::size_t>(calc_.configRow)], {}, {}};
   save.edited.currencyName = nom_->text().toStdString();
   save.edited.rate = Value(taux_->text().toStdString());
   save.edited.decimals = Nbdecimal_->chosenDecimals();

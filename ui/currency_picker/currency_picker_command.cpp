@@ -1,14 +1,9 @@
 #include "ui/currency_picker/currency_picker_command.hpp"
 
 #include <QWidget>
-#include <algorithm>
 
-#include "core/number_text.hpp"
-#include "core/settings_file.hpp"
 #include "rates/icu/currency_data.hpp"
 #include "rates/rate_origins.hpp"
-#include "rates/update/settings_folder.hpp"
-#include "ui/commands/rate_messages.hpp"
 #include "ui/commands/rates_commands.hpp"
 #include "ui/configuration/row_save.hpp"
 #include "ui/currency_picker/currency_names.hpp"
@@ -21,30 +16,6 @@ namespace varnotel {
 namespace {
 
 QString pickerTitle() { return CalculatorText::tr("Choisir une devise"); }
-
-// The origins after the choice: every used row's as the file and the table give it, the chosen
-// row's from the catalogue, and those kept before of names no row holds (rows another program
-// is about to add), so that a folder without an origin file keeps what its date file said.
-RateOrigins originsWith(const CALC& calc, const SettingsFolder& folder, const CatalogueEntry& chosen) {
-  const RateOrigins held = readRateOrigins(folder.origins, folder.date);
-  CALC saved = calc;
-  loadSettings(saved);
-  RateOrigins origins;
-  for (std::size_t r = kFirstUserRow; r < kRows; ++r) {
-    const CurrencyRow& row = saved.table[r];
-    if (!row.used()) continue;
-    const std::string key = originKey(row.currencyName);
-    const double rate = parseNumber(row.rate, ".");
-    const bool picked = key == chosen.code && rate == chosen.rate;
-    origins.entries.push_back({key, rate, picked ? chosen.origin : originOf(held, row)});
-  }
-  for (const OriginEntry& entry : held.entries) {
-    const bool known = std::any_of(origins.entries.begin(), origins.entries.end(),
-                                   [&](const OriginEntry& e) { return e.name == entry.name; });
-    if (!known) origins.entries.push_back(entry);
-  }
-  return origins;
-}
 
 }  // namespace
 
@@ -96,20 +67,15 @@ void CurrencyPickerCommand::pick(int row) {
 
 void CurrencyPickerCommand::fill(std::int16_t row, const PickerLine& line) {
   const ActiveCurrency before = activeCurrency(calc_);
-  RowSave save{row, calc_.table[static_cast<std::size_t>(row)], calc_.table[static_cast<std::size_t>(row)],
-               std::string(line.flag.extraTag)};
+  RowCommit save{row, calc_.table[static_cast<std::size_t>(row)], calc_.table[static_cast<std::size_t>(row)],
+                 std::string(line.flag.extraTag), std::nullopt};
   save.edited.flagIndex = line.flag.paletteIndex;
   save.edited.currencyName = line.entry.code;
   save.edited.decimals = line.decimals;
   save.edited.rate = line.entry.rate;
-  const RowSaveOutcome outcome = saveRow(calc_, save, window_);
-  if (outcome == RowSaveOutcome::Saved && line.entry.origin.kind == OriginKind::Ecb) {
-    const SettingsFolder folder(calc_.settingsPath);
-    const WriteResult written = writeRateOrigins(folder.origins, originsWith(calc_, folder, line.entry));
-    if (!written.ok())
-      showMessage(window_, QMessageBox::Warning, pickerTitle(),
-                  fileNotSavedText(UpdateFile::Origins, folder, written));
-  }
+  // A fixed or a pegged rate is known by its name and rate; the ECB's is recorded with its day.
+  if (line.entry.origin.kind == OriginKind::Ecb) save.origin = line.entry.origin;
+  saveRow(calc_, save, window_);
   reload_(before);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/currency_picker/currency_picker.hpp"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTreeWidget>
@@ -103,6 +104,21 @@ class CurrencyPickerTest : public RatesWindowTest {
         settingsFileContent(other),
         table.toStdString() +
             records({" 37 ", "JPY", " 0 ", " " + QByteArray::fromStdString(jpy->text) + " "}).toStdString());
+  }
+
+  // An origin file that cannot be written (a folder in its place) leaves every file as it was and
+  // says so: the table never holds an ECB rate that the origin file does not date.
+  void anOriginFileThatCannotBeWrittenSavesNothing() {
+    const QByteArray table = records({" 11 ", "FRF", " 2 ", " 6.55957 "});
+    start(table);
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("varnotel.origins")));
+    withPicker([&] { pressF3(); }, [](CurrencyPicker& picker) { choose(picker, "jpy"); });
+    QCOMPARE(readBytes(settings()), table);
+    QVERIFY(!QFile::exists(file("varnotel.flags")));
+    QCOMPARE(messages_->texts.size(), 1);
+    QVERIFY2(messages_->texts.front().contains(file("varnotel.origins")),
+             qPrintable(messages_->texts.front()));
+    QCOMPARE(label("monnaie", 2)->text(), QString());
   }
 
   // The row under the mouse takes the choice in place; a palette flag ends the row's own flag.
