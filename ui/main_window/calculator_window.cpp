@@ -18,7 +18,6 @@
 #include "core/row_flags.hpp"
 #include "core/row_navigation.hpp"
 #include "core/settings_file.hpp"
-#include "engine/key_mapping.hpp"
 #include "rates/options_file.hpp"
 #include "rates/rate_origins.hpp"
 #include "rates/update/folder_check.hpp"
@@ -70,38 +69,6 @@ QLabel* makeTextLabel(QWidget* window, const char* name, QRect geometry, const Q
   label->setFont(font);
   setPaletteColour(label, QPalette::WindowText, colour);
   return label;
-}
-
-// The numeric keypad's decimal key, whichever character the keyboard layout gives it ("," on the
-// keypads of comma layouts).
-bool isKeypadDecimalKey(const QKeyEvent& key) {
-  return (key.modifiers() & Qt::KeypadModifier) &&
-         (key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma);
-}
-
-// The character codes a key press types; Enter types a carriage return and the keypad's decimal
-// key a decimal point, whatever text they carry.
-std::u16string typedCodes(const QKeyEvent& key) {
-  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return u"\r";
-  if (isKeypadDecimalKey(key)) return u".";
-  return key.text().toStdU16String();
-}
-
-// Up, Down, Home and End (the keypad's too, with Num Lock off) move the active row.
-std::optional<RowStep> rowStepOf(const QKeyEvent& key) {
-  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
-  switch (key.key()) {
-    case Qt::Key_Up:
-      return RowStep::Previous;
-    case Qt::Key_Down:
-      return RowStep::Next;
-    case Qt::Key_Home:
-      return RowStep::First;
-    case Qt::Key_End:
-      return RowStep::Last;
-    default:
-      return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -472,34 +439,6 @@ bool Calculator::eventFilter(QObject* watched, QEvent* event) {
       return previewKey(*static_cast<QKeyEvent*>(event));
   }
   return QWidget::eventFilter(watched, event);
-}
-
-bool Calculator::previewKey(const QKeyEvent& key) {
-  if (key.modifiers() & Qt::AltModifier) {
-    // Alt+F4 closes the window where no window manager does it; other Alt keys are access keys.
-    if (key.key() != Qt::Key_F4) return false;
-    close();
-    return true;
-  }
-  // F6 goes to the result of an update or an import shown beside the window, where Escape closes
-  // it without reaching the calculation.
-  if (key.key() == Qt::Key_F6 && key.modifiers() == Qt::NoModifier) {
-    focusBesideMessage(this);
-    return true;
-  }
-  // The arrows choose the active row as a click on its readout does; the focus stays.
-  if (const std::optional<RowStep> step = rowStepOf(key)) {
-    if (const std::optional<std::int16_t> row = steppedRow(calc_, *step)) selectRow(*row);
-    return true;
-  }
-  if (key.key() == Qt::Key_Escape) {  // the cancel button's key
-    keypad_.cancel->click();
-    return true;
-  }
-  bool discard = false;
-  for (const char16_t code : typedCodes(key)) discard = typeKey(engine_, code) || discard;
-  drawReadouts();
-  return discard;
 }
 
 }  // namespace varnotel
