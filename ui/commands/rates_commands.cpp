@@ -248,12 +248,12 @@ void RatesCommands::take(const PreparedUpdate& prepared) {
       commit(prepared, false);
       return;
     case PrepareOutcome::Older:
-      askOlder(prepared, prepared.heldDate.value_or(std::string()));
+      askOlder(prepared);
       return;
   }
 }
 
-void RatesCommands::askOlder(const PreparedUpdate& prepared, const std::string& heldDate) {
+void RatesCommands::askOlder(const PreparedUpdate& prepared) {
   // Unasked, older rates never replace newer ones; only a failure of the history is told.
   if (prepared.source == UpdateSource::Automatic) {
     const ResultText notes = learnedText(prepared, folder_);
@@ -263,11 +263,9 @@ void RatesCommands::askOlder(const PreparedUpdate& prepared, const std::string& 
   }
   // The question waits until the user stops typing, so that keys meant for the window do not
   // answer it.
-  whenTypingPauses([this, prepared, heldDate] {
-    PreparedUpdate answered = prepared;
-    answered.heldDate = heldDate;
-    if (askYesNo(window_, sourceTitle(prepared.source), preparedText(answered))) {
-      commit(answered, true);
+  whenTypingPauses([this, prepared] {
+    if (askYesNo(window_, sourceTitle(prepared.source), preparedText(prepared))) {
+      commit(prepared, true);
     } else {
       ended(prepared.source);
     }
@@ -280,7 +278,8 @@ void RatesCommands::commit(const PreparedUpdate& prepared, bool agreed) {
     // Another program saved newer rates than those the question named (or than any, unasked).
     PreparedUpdate older = prepared;
     older.outcome = PrepareOutcome::Older;
-    askOlder(older, committed.heldDate.value_or(std::string()));
+    older.heldDate = committed.heldDate;
+    askOlder(older);
     return;
   }
   const bool saved = committed.outcome == CommitOutcome::Saved || committed.tableSaved;

@@ -113,8 +113,9 @@ class RatesCommands : public QObject {
   void apply(const QByteArray& document, UpdateSource source);
   void take(const PreparedUpdate& prepared);
   void commit(const PreparedUpdate& prepared, bool agreed);
-  // The question of older rates, asked once the typing pauses; a yes commits them.
-  void askOlder(const PreparedUpdate& prepared, const std::string& heldDate);
+  // The question of older rates than those of `prepared.heldDate`, asked once the typing pauses;
+  // a yes commits them.
+  void askOlder(const PreparedUpdate& prepared);
   // Runs `then` once no key has been typed in the window for kTypingPause.
   void whenTypingPauses(std::function<void()> then);
   bool typedKey(QObject* watched, QEvent* event);
