@@ -405,10 +405,6 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <translation>enthält ein Null-Byte, also keinen Text</translation>
     </message>
     <message>
-        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2. Il est laissé tel quel, et la mise à jour automatique reste arrêtée.</source>
-        <translation>Die Optionsdatei „%1“ kann nicht gelesen werden (%2). Die Datei bleibt unverändert, und die automatische Aktualisierung bleibt ausgeschaltet.</translation>
-    </message>
-    <message>
         <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: ce fichier ne peut pas être lu (%2), et le récrire perdrait ce qu’il contient. Corrigez-le ou supprimez-le dans un éditeur de texte.</source>
         <translation>Die Optionen konnten nicht in „%1“ gespeichert werden: Die Datei kann nicht gelesen werden (%2), und sie neu zu schreiben würde verlieren, was sie enthält. Korrigieren oder löschen Sie sie in einem Texteditor.</translation>
     </message>

@@ -405,10 +405,6 @@ Replace the newer rates with these older ones?</translation>
         <translation>it holds a NUL byte, so it is not text</translation>
     </message>
     <message>
-        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2. Il est laissé tel quel, et la mise à jour automatique reste arrêtée.</source>
-        <translation>The options file “%1” cannot be read: %2. It is left as it is, and the automatic update stays off.</translation>
-    </message>
-    <message>
         <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: ce fichier ne peut pas être lu (%2), et le récrire perdrait ce qu’il contient. Corrigez-le ou supprimez-le dans un éditeur de texte.</source>
         <translation>Could not save the options in “%1”: that file cannot be read (%2), and writing it again would lose what it holds. Correct or delete it in a text editor.</translation>
     </message>

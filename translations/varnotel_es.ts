@@ -405,10 +405,6 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <translation>contiene un byte nulo, no es un texto</translation>
     </message>
     <message>
-        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2. Il est laissé tel quel, et la mise à jour automatique reste arrêtée.</source>
-        <translation>El archivo de opciones «%1» no se puede leer: %2. Se deja tal cual, y la actualización automática sigue desactivada.</translation>
-    </message>
-    <message>
         <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: ce fichier ne peut pas être lu (%2), et le récrire perdrait ce qu’il contient. Corrigez-le ou supprimez-le dans un éditeur de texte.</source>
         <translation>No se han podido guardar las opciones en «%1»: el archivo no se puede leer (%2), y volver a escribirlo perdería lo que contiene. Corríjalo o elimínelo en un editor de texto.</translation>
     </message>

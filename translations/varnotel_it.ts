@@ -405,10 +405,6 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <translation>contiene un byte nullo, non è un testo</translation>
     </message>
     <message>
-        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2. Il est laissé tel quel, et la mise à jour automatique reste arrêtée.</source>
-        <translation>Il file delle opzioni «%1» non può essere letto: %2. Viene lasciato com’è, e l’aggiornamento automatico resta disattivato.</translation>
-    </message>
-    <message>
         <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: ce fichier ne peut pas être lu (%2), et le récrire perdrait ce qu’il contient. Corrigez-le ou supprimez-le dans un éditeur de texte.</source>
         <translation>Impossibile salvare le opzioni in «%1»: il file non può essere letto (%2), e riscriverlo perderebbe ciò che contiene. Correggerlo o eliminarlo con un editor di testo.</translation>
     </message>

@@ -405,10 +405,6 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <translation>het bevat een nulbyte, het is geen tekst</translation>
     </message>
     <message>
-        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2. Il est laissé tel quel, et la mise à jour automatique reste arrêtée.</source>
-        <translation>Het optiebestand ‘%1’ kan niet worden gelezen: %2. Het blijft ongewijzigd, en het automatisch bijwerken blijft uit.</translation>
-    </message>
-    <message>
         <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: ce fichier ne peut pas être lu (%2), et le récrire perdrait ce qu’il contient. Corrigez-le ou supprimez-le dans un éditeur de texte.</source>
         <translation>Kan de opties niet opslaan in ‘%1’: dat bestand kan niet worden gelezen (%2), en het opnieuw schrijven zou verliezen wat erin staat. Verbeter of verwijder het in een teksteditor.</translation>
     </message>

@@ -405,10 +405,6 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <translation>contém um byte nulo, não é um texto</translation>
     </message>
     <message>
-        <source>Le fichier des options «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2. Il est laissé tel quel, et la mise à jour automatique reste arrêtée.</source>
-        <translation>O ficheiro das opções «%1» não pode ser lido: %2. Fica tal como está, e a atualização automática continua desligada.</translation>
-    </message>
-    <message>
         <source>Impossible d’enregistrer les options dans «&#xa0;%1&#xa0;»&#xa0;: ce fichier ne peut pas être lu (%2), et le récrire perdrait ce qu’il contient. Corrigez-le ou supprimez-le dans un éditeur de texte.</source>
         <translation>Não foi possível guardar as opções em «%1»: o ficheiro não pode ser lido (%2), e reescrevê-lo perderia o que contém. Corrija-o ou apague-o num editor de texto.</translation>
     </message>

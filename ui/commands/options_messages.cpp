@@ -22,13 +22,6 @@ QString reasonText(const OptionsUnread& unread) {
 
 }  // namespace
 
-QString optionsUnreadText(const std::string& path, const OptionsUnread& unread) {
-  return CalculatorText::tr(
-             "Le fichier des options « %1 » ne peut pas être lu : %2. Il est laissé "
-             "tel quel, et la mise à jour automatique reste arrêtée.")
-      .arg(QString::fromStdString(path), reasonText(unread));
-}
-
 QString optionsSaveText(const std::string& path, const OptionsSave& save) {
   const QString file = QString::fromStdString(path);
   switch (save.outcome) {

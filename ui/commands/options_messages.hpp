@@ -8,9 +8,6 @@
 
 namespace varnotel {
 
-// The options file at `path` could not be read, and why; it is left as it is.
-QString optionsUnreadText(const std::string& path, const OptionsUnread& unread);
-
 // Why the options could not be saved in the file at `path`; empty when they were.
 QString optionsSaveText(const std::string& path, const OptionsSave& save);
 
