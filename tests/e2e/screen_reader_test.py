@@ -28,7 +28,7 @@ FRENCH = {
                 "Quitter", "Ouvrir la calculatrice du système"],
     "readouts": ["Euro, 0.", "GBP, 0.", "CHF, 0.", "<b>x, 0."],
     "flags": ["Union européenne", "Royaume-Uni", "Suisse", "France"],
-    "fields": ["Taux : unités pour un euro", "Nom de la devise, 4 caractères au plus"],
+    "fields": ["Taux : unités pour un euro", "Nom de la devise, 4 caractères au plus", "Nombre de décimales"],
     "palette": ["Andorre", "France", "Union européenne", "Hongrie"],
 }
 ENGLISH = {
@@ -37,7 +37,7 @@ ENGLISH = {
                 "Open the system calculator"],
     "readouts": ["Euro, 0.", "GBP, 0.", "CHF, 0.", "<b>x, 0."],
     "flags": ["European Union", "United Kingdom", "Switzerland", "France"],
-    "fields": ["Rate: units for one euro", "Currency name, at most 4 characters"],
+    "fields": ["Rate: units for one euro", "Currency name, at most 4 characters", "Decimals"],
     "palette": ["Andorra", "France", "European Union", "Hungary"],
 }
 

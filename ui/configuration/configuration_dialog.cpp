@@ -129,6 +129,9 @@ void Configuration::buildControls() {
   Nbdecimal_->setObjectName(QStringLiteral("Nbdecimal"));
   Nbdecimal_->setGeometry(twipsRect(1080, 600, 1335, 315));
   Nbdecimal_->setAccessibleName(ConfigurationText::tr("Nombre de décimales"));
+  // Under X11 a screen reader is given an editable list's text as its name: its text field, which
+  // has the focus, says what the list is for.
+  Nbdecimal_->lineEdit()->setAccessibleName(Nbdecimal_->accessibleName());
   Nbdecimal_->setToolTip(
       ConfigurationText::tr("Le nombre de décimales des montants convertis dans cette devise"));
 
