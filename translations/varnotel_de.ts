@@ -528,6 +528,10 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <source>Re&amp;venir aux taux enregistrés</source>
         <translation>&amp;Zurück zu den gespeicherten Kursen</translation>
     </message>
+    <message>
+        <source>Le fichier des drapeaux des lignes «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Die Datei der Zeilenflaggen „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -528,6 +528,10 @@ Replace the newer rates with these older ones?</translation>
         <source>Re&amp;venir aux taux enregistrés</source>
         <translation>Back to the sa&amp;ved rates</translation>
     </message>
+    <message>
+        <source>Le fichier des drapeaux des lignes «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>The row flags file “%1” cannot be read: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

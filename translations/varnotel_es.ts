@@ -528,6 +528,10 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <source>Re&amp;venir aux taux enregistrés</source>
         <translation>&amp;Volver a los tipos guardados</translation>
     </message>
+    <message>
+        <source>Le fichier des drapeaux des lignes «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>El archivo de banderas de las filas «%1» no se puede leer: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -528,6 +528,10 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <source>Re&amp;venir aux taux enregistrés</source>
         <translation>T&amp;orna ai tassi salvati</translation>
     </message>
+    <message>
+        <source>Le fichier des drapeaux des lignes «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Il file delle bandiere delle righe «%1» non può essere letto: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -528,6 +528,10 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <source>Re&amp;venir aux taux enregistrés</source>
         <translation>T&amp;erug naar de opgeslagen koersen</translation>
     </message>
+    <message>
+        <source>Le fichier des drapeaux des lignes «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>Het bestand met de vlaggen van de rijen ‘%1’ kan niet worden gelezen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -528,6 +528,10 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <source>Re&amp;venir aux taux enregistrés</source>
         <translation>&amp;Voltar às taxas guardadas</translation>
     </message>
+    <message>
+        <source>Le fichier des drapeaux des lignes «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
+        <translation>O ficheiro das bandeiras das linhas «%1» não pode ser lido: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

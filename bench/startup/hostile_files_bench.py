@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Start-up time of the calculator on a settings folder where one file beside varnotel.cnf is
-hostile (tests/e2e/hostile_files.py: each of the five files as a named pipe, a link to /dev/zero,
+hostile (tests/e2e/hostile_files.py: each of the six files as a named pipe, a link to /dev/zero,
 a folder, binary bytes, 3 GiB sparse, a loop of links), against the same folder sound.
 
 Usage (on a private Xvfb):

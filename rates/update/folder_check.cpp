@@ -7,6 +7,7 @@
 
 #include "core/files/regular_file.hpp"
 #include "core/files/utf8_path.hpp"
+#include "core/row_flags.hpp"
 #include "rates/day_rules.hpp"
 #include "rates/history_csv.hpp"
 #include "rates/history_file.hpp"
@@ -57,6 +58,8 @@ bool readsAsDate(std::string_view bytes) { return rateDateOf(bytes).has_value();
 
 bool readsAsOrigins(std::string_view bytes) { return parseOrigins(bytes).has_value(); }
 
+bool readsAsFlags(std::string_view bytes) { return parseRowFlags(bytes).has_value(); }
+
 std::optional<UnreadFile> optionsFault(const std::string& path) {
   const OptionsUnread unread = readOptions(path).unread;
   switch (unread.fault) {
@@ -106,6 +109,7 @@ std::vector<UnreadFile> unreadFiles(const SettingsFolder& folder, const Settings
   for (const std::optional<UnreadFile>& fault :
        {settingsFault(settings), textFault(FolderFile::Date, folder.date, kRateDateReadLimit, readsAsDate),
         textFault(FolderFile::Origins, folder.origins, kRateOriginsReadLimit, readsAsOrigins),
+        textFault(FolderFile::Flags, folder.flags, kRowFlagsReadLimit, readsAsFlags),
         historyFault(folder.history, today), optionsFault(folder.options)}) {
     if (fault) unread.push_back(*fault);
   }

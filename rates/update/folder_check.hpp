@@ -11,7 +11,7 @@
 
 namespace varnotel {
 
-enum class FolderFile { Settings, Date, Origins, History, Options };
+enum class FolderFile { Settings, Date, Origins, Flags, History, Options };
 
 enum class FileFault {
   CannotOpen,  // `error`: the system's reason (a folder, a named pipe or a device in its place, a
@@ -31,7 +31,7 @@ struct UnreadFile {
 };
 
 // The files of `folder` that exist and do not read, in the order of FolderFile: the settings file
-// as its last load found it (`settings`), the date, origin and options files read as the program
+// as its last load found it (`settings`), the date, origin, flag and options files read as the program
 // reads them, and of the history its first 8 KiB (its header and first days: the whole file is
 // read only when the history is first used). Each read is bounded, none waits for a writer, and
 // nothing is written. `today` is the clock's day number, for the history's day rules.

@@ -1,5 +1,5 @@
 """Settings folders whose files beside varnotel.cnf stand in a hostile form, for the end-to-end
-test of the start-up and its benchmark: each of the five files the program reads as a named pipe,
+test of the start-up and its benchmark: each of the six files the program reads as a named pipe,
 a link to /dev/zero, a folder, binary bytes, a sparse file of 3 GiB or a loop of links, the other
 files sound."""
 import os
@@ -8,6 +8,7 @@ FILES = {
     "settings": "varnotel.cnf",
     "date": "varnotel.date",
     "origins": "varnotel.origins",
+    "flags": "varnotel.flags",
     "history": "varnotel.history.csv",
     "options": "varnotel.ini",
 }
@@ -16,6 +17,7 @@ SOUND = {
     "settings": b" 25 \r\nGBP\r\n 2 \r\n 0.84638 \r\n",
     "date": b"2024-06-28\r\n",
     "origins": b"varnotel origins 1\r\nE\t2024-06-28\t0.84638\tGBP\r\n",
+    "flags": b"varnotel flags 1\r\nUS\tUSD\r\n",
     "history": b"Date,GBP,\n2024-06-28,0.84638,\n",
     "options": b"[Rates]\r\nAutomaticUpdate=false\r\n",
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The built program starting on a settings folder where one of the files beside varnotel.cnf is
-hostile (hostile_files.py: each of the five as a named pipe, a link to /dev/zero, a folder, binary
+hostile (hostile_files.py: each of the six as a named pipe, a link to /dev/zero, a folder, binary
 bytes, 3 GiB sparse, a loop of links): the window comes up and the file is left exactly as it
 was. What the window says of it is the widget tests' (ui/main_window/unread_files_test); how
 fast it comes up, bench/startup/hostile_files_bench.py.

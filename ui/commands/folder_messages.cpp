@@ -34,6 +34,9 @@ QString unreadFileText(const UnreadFile& unread, const SettingsFolder& folder) {
     case FolderFile::Origins:
       return CalculatorText::tr("Le fichier de la provenance des taux « %1 » ne peut pas être lu : %2.")
           .arg(QString::fromStdString(folder.origins), reason);
+    case FolderFile::Flags:
+      return CalculatorText::tr("Le fichier des drapeaux des lignes « %1 » ne peut pas être lu : %2.")
+          .arg(QString::fromStdString(folder.flags), reason);
     case FolderFile::History:
       return CalculatorText::tr("L’historique des taux « %1 » ne peut pas être lu : %2.")
           .arg(QString::fromStdString(folder.history), reason);

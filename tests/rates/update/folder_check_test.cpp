@@ -15,6 +15,7 @@
 
 #include "core/currency_table.hpp"
 #include "core/files/atomic_file.hpp"
+#include "core/row_flags.hpp"
 #include "rates/day_number.hpp"
 #include "tests/support/test_files.hpp"
 
@@ -30,6 +31,7 @@ void writeSoundFiles(const SettingsFolder& folder) {
   test_files::writeFile(folder.settings, test_files::record(25, "GBP", 2, " 0.84638 "));
   test_files::writeFile(folder.date, "2024-06-28\r\n");
   test_files::writeFile(folder.origins, "varnotel origins 1\r\nE\t2024-06-28\t0.84638\tGBP\r\n");
+  test_files::writeFile(folder.flags, rowFlagsText(RowFlags{{{"USD", "US"}}}));
   test_files::writeFile(folder.history, "Date,GBP,\n2024-06-28,0.84638,\n");
   test_files::writeFile(folder.options, "[Rates]\r\nAutomaticUpdate=true\r\n");
 }
@@ -66,6 +68,7 @@ TEST(FolderCheck, EachFileInEachHostileFormIsNamedWithItsReason) {
        {{FolderFile::Settings, FileFault::CannotOpen, notRegular, 0},
         {FolderFile::Date, FileFault::CannotOpen, notRegular, 0},
         {FolderFile::Origins, FileFault::CannotOpen, notRegular, 0},
+        {FolderFile::Flags, FileFault::CannotOpen, notRegular, 0},
         {FolderFile::History, FileFault::CannotOpen, notRegular, 0},
         {FolderFile::Options, FileFault::CannotOpen, notRegular, 0}}},
       {"a link to /dev/zero",
@@ -73,6 +76,7 @@ TEST(FolderCheck, EachFileInEachHostileFormIsNamedWithItsReason) {
        {{FolderFile::Settings, FileFault::CannotOpen, notRegular, 0},
         {FolderFile::Date, FileFault::CannotOpen, notRegular, 0},
         {FolderFile::Origins, FileFault::CannotOpen, notRegular, 0},
+        {FolderFile::Flags, FileFault::CannotOpen, notRegular, 0},
         {FolderFile::History, FileFault::CannotOpen, notRegular, 0},
         {FolderFile::Options, FileFault::CannotOpen, notRegular, 0}}},
       {"a folder",
@@ -80,6 +84,7 @@ TEST(FolderCheck, EachFileInEachHostileFormIsNamedWithItsReason) {
        {{FolderFile::Settings, FileFault::CannotOpen, folderError, 0},
         {FolderFile::Date, FileFault::CannotOpen, folderError, 0},
         {FolderFile::Origins, FileFault::CannotOpen, folderError, 0},
+        {FolderFile::Flags, FileFault::CannotOpen, folderError, 0},
         {FolderFile::History, FileFault::CannotOpen, folderError, 0},
         {FolderFile::Options, FileFault::CannotOpen, folderError, 0}}},
       {"binary bytes",
@@ -91,6 +96,7 @@ TEST(FolderCheck, EachFileInEachHostileFormIsNamedWithItsReason) {
        {{FolderFile::Settings, FileFault::Damaged, {}, 1},
         {FolderFile::Date, FileFault::TooLarge, {}, 0},
         {FolderFile::Origins, FileFault::Damaged, {}, 0},
+        {FolderFile::Flags, FileFault::Damaged, {}, 0},
         {FolderFile::History, FileFault::Damaged, {}, 1},
         {FolderFile::Options, FileFault::Damaged, {}, 0}}},
       {"3 GiB, sparse",
@@ -101,6 +107,7 @@ TEST(FolderCheck, EachFileInEachHostileFormIsNamedWithItsReason) {
        {{FolderFile::Settings, FileFault::Damaged, {}, 1},
         {FolderFile::Date, FileFault::TooLarge, {}, 0},
         {FolderFile::Origins, FileFault::TooLarge, {}, 0},
+        {FolderFile::Flags, FileFault::TooLarge, {}, 0},
         {FolderFile::History, FileFault::TooLarge, {}, 0},
         {FolderFile::Options, FileFault::TooLarge, {}, 0}}},
       {"a loop of links",
@@ -111,18 +118,19 @@ TEST(FolderCheck, EachFileInEachHostileFormIsNamedWithItsReason) {
        {{FolderFile::Settings, FileFault::CannotOpen, loop, 0},
         {FolderFile::Date, FileFault::CannotOpen, loop, 0},
         {FolderFile::Origins, FileFault::CannotOpen, loop, 0},
+        {FolderFile::Flags, FileFault::CannotOpen, loop, 0},
         {FolderFile::History, FileFault::CannotOpen, loop, 0},
         {FolderFile::Options, FileFault::CannotOpen, loop, 0}}},
   };
   for (const Form& form : forms) {
     for (std::size_t file = 0; file < form.faults.size(); ++file) {
-      static const char* const kNames[] = {"settings", "date", "origins", "history", "options"};
+      static const char* const kNames[] = {"settings", "date", "origins", "flags", "history", "options"};
       SCOPED_TRACE(std::string(kNames[file]) + " file as " + form.name);
       const fs::path dir = test_files::newFolder("varnotel-check");
       const SettingsFolder folder((dir / "varnotel.cnf").string());
       writeSoundFiles(folder);
-      const std::string paths[] = {folder.settings, folder.date, folder.origins, folder.history,
-                                   folder.options};
+      const std::string paths[] = {folder.settings, folder.date,    folder.origins,
+                                   folder.flags,    folder.history, folder.options};
       const std::string& path = paths[file];
       fs::remove(path);
       form.make(path);
