@@ -2,6 +2,7 @@
 // date and origin files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -152,6 +153,21 @@ TEST_F(UpdateTransaction, EachOutcomeLeavesTheFilesInStep) {
     }
     if (c.committed == CommitOutcome::Older) EXPECT_TRUE(committed.heldDate.has_value());
   }
+}
+
+// The origin file's entries for names the day gives no rate to (a row another program holds, a
+// currency the table no longer has) are kept as they were.
+TEST_F(UpdateTransaction, TheOriginsOfOtherNamesStay) {
+  writeFile(dir_ / "varnotel.cnf", kTable);
+  writeFile(dir_ / "varnotel.origins", "varnotel origins 1\r\nE\t2024-06-20\t160.2\tJPY\r\n");
+  const PreparedUpdate prepared = prepareDay(folder(), kDay, UpdateSource::Import);
+  ASSERT_EQ(commitUpdate(folder(), ".", prepared, false).outcome, CommitOutcome::Saved);
+  const RateOrigins after = readRateOrigins(folder().origins, folder().date);
+  const auto jpy = std::find_if(after.entries.begin(), after.entries.end(),
+                                [](const OriginEntry& entry) { return entry.name == "JPY"; });
+  ASSERT_NE(jpy, after.entries.end());
+  EXPECT_EQ(jpy->rate, 160.2);
+  EXPECT_EQ(jpy->origin, (RateOrigin{OriginKind::Ecb, "2024-06-20"}));
 }
 
 // What the outcomes carry for their wording: the file at fault, the line, the lock.
