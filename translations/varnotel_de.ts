@@ -1265,7 +1265,7 @@ Kurse oder einer nicht umgerechneten Zeile der Datei, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>Unités pour un euro</source>
-        <translation>Einheiten für einen Euro</translation>
+        <translation>Einheiten pro Euro</translation>
     </message>
     <message>
         <source>Origine du taux</source>

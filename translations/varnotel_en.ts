@@ -1264,7 +1264,7 @@ or a line of the file not converted, 2 for a usage error.
     </message>
     <message>
         <source>Unités pour un euro</source>
-        <translation>Units for one euro</translation>
+        <translation>Units per euro</translation>
     </message>
     <message>
         <source>Origine du taux</source>

@@ -1264,7 +1264,7 @@ de cambio o una línea del archivo no convertida, 2 para un error de uso.
     </message>
     <message>
         <source>Unités pour un euro</source>
-        <translation>Unidades por un euro</translation>
+        <translation>Unidades por euro</translation>
     </message>
     <message>
         <source>Origine du taux</source>

@@ -1264,7 +1264,7 @@ tassi o una riga del file non convertita, 2 per un errore di utilizzo.
     </message>
     <message>
         <source>Unités pour un euro</source>
-        <translation>Unità per un euro</translation>
+        <translation>Unità per euro</translation>
     </message>
     <message>
         <source>Origine du taux</source>

@@ -1264,7 +1264,7 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
     </message>
     <message>
         <source>Unités pour un euro</source>
-        <translation>Eenheden voor één euro</translation>
+        <translation>Eenheden per euro</translation>
     </message>
     <message>
         <source>Origine du taux</source>

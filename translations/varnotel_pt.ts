@@ -1264,7 +1264,7 @@ uma linha do ficheiro não convertida, 2 para um erro de utilização.
     </message>
     <message>
         <source>Unités pour un euro</source>
-        <translation>Unidades por um euro</translation>
+        <translation>Unidades por euro</translation>
     </message>
     <message>
         <source>Origine du taux</source>
