@@ -478,7 +478,7 @@ De nieuwere koersen door deze oudere vervangen?</translation>
     </message>
     <message>
         <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez-en une, ou choisissez la devise sur une ligne occupée pour la remplacer.</source>
-        <translation>Alle 19 valutaregels zijn bezet: verwijder er een, of kies de valuta op een bezette regel om die te vervangen.</translation>
+        <translation>Alle 19 valutarijen zijn bezet: verwijder er een, of kies de valuta op een bezette rij om die te vervangen.</translation>
     </message>
     <message>
         <source>Choi&amp;sir une devise…</source>
@@ -725,11 +725,11 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     </message>
     <message>
         <source>Le montant « %1 » dépasse les nombres que le programme peut calculer.</source>
-        <translation>Het bedrag ‘%1’ gaat voorbij de getallen die het programma kan berekenen.</translation>
+        <translation>Het bedrag ‘%1’ valt buiten de getallen die het programma kan berekenen.</translation>
     </message>
     <message>
         <source>Devise inconnue : « %1 » n’est ni une ligne du tableau, ni une devise de la BCE, ni une ancienne devise de l’euro.</source>
-        <translation>Onbekende valuta: ‘%1’ is geen regel van de tabel, geen valuta van de ECB en geen vroegere valuta van de euro.</translation>
+        <translation>Onbekende valuta: ‘%1’ is geen rij van de tabel, geen valuta van de ECB en geen vroegere valuta van de euro.</translation>
     </message>
     <message>
         <source>Pas de taux BCE le %1 : l’historique n’a pas de publication de ce jour.</source>
@@ -761,7 +761,7 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     </message>
     <message>
         <source>le montant « %1 » dépasse les nombres que le programme peut calculer</source>
-        <translation>het bedrag ‘%1’ gaat voorbij de getallen die het programma kan berekenen</translation>
+        <translation>het bedrag ‘%1’ valt buiten de getallen die het programma kan berekenen</translation>
     </message>
     <message>
         <source>devise inconnue : « %1 »</source>
@@ -773,7 +773,7 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     </message>
     <message>
         <source>l’historique n’a pas les taux BCE que la règle prend pour le « %1 »</source>
-        <translation>de geschiedenis heeft de ECB-koersen niet die de regel voor ‘%1’ neemt</translation>
+        <translation>de geschiedenis heeft niet de ECB-koersen die de regel voor ‘%1’ gebruikt</translation>
     </message>
     <message>
         <source>la période « %1 » n’est pas finie : ses taux ne sont pas tous publiés</source>
@@ -781,7 +781,7 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     </message>
     <message>
         <source>pas de taux BCE de « %1 » aux jours que la règle prend</source>
-        <translation>geen ECB-koers voor ‘%1’ op de dagen die de regel neemt</translation>
+        <translation>geen ECB-koers voor ‘%1’ op de dagen die de regel gebruikt</translation>
     </message>
     <message>
         <source>ligne %1 : %2</source>
@@ -793,7 +793,7 @@ Een tekst op de opdrachtregel wordt ongewijzigd voor die naam gezet:
     </message>
     <message>
         <source>l’option « %1 » demande une valeur</source>
-        <translation>de optie ‘%1’ vraagt een waarde</translation>
+        <translation>de optie ‘%1’ vereist een waarde</translation>
     </message>
     <message>
         <source>« %1 » n’est pas une date AAAA-MM-JJ</source>
@@ -1287,11 +1287,11 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
     </message>
     <message>
         <source>Pas de taux BCE ce jour-là. Prendre ceux du %1 %2&#xa0;?</source>
-        <translation>Geen ECB-koersen op die dag. De koersen van %1 %2 nemen?</translation>
+        <translation>Geen ECB-koersen op die dag. De koersen van %1 %2 gebruiken?</translation>
     </message>
     <message>
         <source>«&#xa0;%1&#xa0;» n’est pas une date. Tapez-la par exemple ainsi&#xa0;: %2 ou %3.</source>
-        <translation>‘%1’ is geen datum. Typ haar bijvoorbeeld zo: %2 of %3.</translation>
+        <translation>‘%1’ is geen datum. Typ de datum bijvoorbeeld zo: %2 of %3.</translation>
     </message>
     <message>
         <source>Le %1 est hors de l’historique, qui va du %2 au %3.</source>
