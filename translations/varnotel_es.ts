@@ -478,7 +478,7 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
     </message>
     <message>
         <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez-en une, ou choisissez la devise sur une ligne occupée pour la remplacer.</source>
-        <translation>Las 19 líneas de divisas están ocupadas: elimine una, o elija la divisa en una línea ocupada para sustituirla.</translation>
+        <translation>Las 19 filas de divisas están ocupadas: elimine una, o elija la divisa en una fila ocupada para sustituirla.</translation>
     </message>
     <message>
         <source>Choi&amp;sir une devise…</source>
