@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>L&apos;impression a échoué : l&apos;imprimante « %1 » n&apos;a pas pu imprimer la liste des montants.</source>
-        <translation>Stampa non riuscita: la stampante «%1» non ha potuto stampare l&apos;elenco degli importi.</translation>
+        <translation>Stampa non riuscita: la stampante «%1» non ha potuto stampare l’elenco degli importi.</translation>
     </message>
     <message>
         <source>La commande «&#xa0;%1&#xa0;» n’est pas disponible&#xa0;: son module n’a pas pu être chargé.
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a répondu par l’erreur %2.</source>
-        <translation>Il server dei tassi «%1» ha risposto con l&apos;errore %2.</translation>
+        <translation>Il server dei tassi «%1» ha risposto con l’errore %2.</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas répondu dans les %2 secondes.</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>L’adresse des taux «&#xa0;%1&#xa0;» (VARNOTEL_RATES_URL) n’est pas une adresse http ou https.</source>
-        <translation>L&apos;indirizzo dei tassi «%1» (VARNOTEL_RATES_URL) non è un indirizzo http o https.</translation>
+        <translation>L’indirizzo dei tassi «%1» (VARNOTEL_RATES_URL) non è un indirizzo http o https.</translation>
     </message>
     <message>
         <source>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu.</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Devises absentes de ce document, qui gardent leur dernier taux BCE&#xa0;: %1.</source>
-        <translation>Valute assenti da questo documento, che mantengono l&apos;ultimo tasso BCE: %1.</translation>
+        <translation>Valute assenti da questo documento, che mantengono l’ultimo tasso BCE: %1.</translation>
     </message>
     <message>
         <source>Ces taux sont du %1, plus anciens que des taux du %2 du tableau.
@@ -262,7 +262,7 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» n’a pas envoyé l’en-tête de sa réponse dans les %2 secondes&#xa0;: la mise à jour a été abandonnée.</source>
-        <translation>Il server dei tassi «%1» non ha inviato l&apos;intestazione della risposta entro %2 secondi: l&apos;aggiornamento è stato interrotto.</translation>
+        <translation>Il server dei tassi «%1» non ha inviato l’intestazione della risposta entro %2 secondi: l’aggiornamento è stato interrotto.</translation>
     </message>
     <message>
         <source>Le serveur des taux «&#xa0;%1&#xa0;» a envoyé une réponse compressée («&#xa0;%2&#xa0;») alors qu’une réponse non compressée était demandée&#xa0;: elle n’a pas été lue.</source>
@@ -286,7 +286,7 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
     </message>
     <message>
         <source>Copier le montant</source>
-        <translation>Copia l&apos;importo</translation>
+        <translation>Copia l’importo</translation>
     </message>
     <message>
         <source>Coller un montant</source>
@@ -418,7 +418,7 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
     </message>
     <message>
         <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez une devise pour en ajouter une autre.</source>
-        <translation>Le 19 righe delle valute sono tutte occupate: eliminare una valuta per aggiungerne un&apos;altra.</translation>
+        <translation>Le 19 righe delle valute sono tutte occupate: eliminare una valuta per aggiungerne un’altra.</translation>
     </message>
     <message>
         <source>&amp;Copier</source>
@@ -478,7 +478,7 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
     </message>
     <message>
         <source>Les 19 lignes de devises sont occupées&#xa0;: supprimez-en une, ou choisissez la devise sur une ligne occupée pour la remplacer.</source>
-        <translation>Le 19 righe di valute sono tutte occupate: eliminane una, oppure scegli la valuta su una riga occupata per sostituirla.</translation>
+        <translation>Le 19 righe delle valute sono tutte occupate: eliminarne una, oppure scegliere la valuta su una riga occupata per sostituirla.</translation>
     </message>
     <message>
         <source>Choi&amp;sir une devise…</source>
@@ -547,10 +547,10 @@ Un texte sur la ligne de commande est placé tel quel devant ce nom :
   --version  affiche la version et quitte
 </source>
         <translation>Uso: varnotel [CARTELLA/]
-Calcolatrice di conversione tra l&apos;euro e le valute di propria scelta.
+Calcolatrice di conversione tra l’euro e le valute di propria scelta.
 
 Le valute sono salvate nel file varnotel.cnf della cartella corrente.
-Un testo sulla riga di comando viene posto così com&apos;è davanti a questo nome:
+Un testo sulla riga di comando viene posto così com’è davanti a questo nome:
 «varnotel ~/valute/» usa il file ~/valute/varnotel.cnf.
 
   --help     mostra questo aiuto ed esce
@@ -650,11 +650,11 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     </message>
     <message>
         <source>Le fichier des devises «&#xa0;%1&#xa0;» ne peut plus être lu à partir de sa ligne %2. Le programme garde tel quel ce qui suit, et la modification ne peut pas y être placée sans le changer&#xa0;: rien n’a été enregistré. Corrigez ou supprimez cette ligne dans un éditeur de texte.</source>
-        <translation>Il file delle valute «%1» non è più leggibile a partire dalla riga %2. Il programma conserva così com&apos;è ciò che segue, e la modifica non può esservi inserita senza alterarlo: non è stato salvato nulla. Correggere o eliminare questa riga con un editor di testo.</translation>
+        <translation>Il file delle valute «%1» non è più leggibile a partire dalla riga %2. Il programma conserva così com’è ciò che segue, e la modifica non può esservi inserita senza alterarlo: non è stato salvato nulla. Correggere o eliminare questa riga con un editor di testo.</translation>
     </message>
     <message>
         <source>Un autre programme a enregistré le fichier des devises «&#xa0;%1&#xa0;» pendant chacune des tentatives d’enregistrement&#xa0;: rien n’a été enregistré. Réessayez une fois cet autre programme fermé.</source>
-        <translation>Un altro programma ha salvato il file delle valute «%1» durante ogni tentativo di salvataggio: non è stato salvato nulla. Riprovare dopo aver chiuso quell&apos;altro programma.</translation>
+        <translation>Un altro programma ha salvato il file delle valute «%1» durante ogni tentativo di salvataggio: non è stato salvato nulla. Riprovare dopo aver chiuso quell’altro programma.</translation>
     </message>
     <message>
         <source>Taux : unités pour un euro</source>
@@ -773,7 +773,7 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     </message>
     <message>
         <source>l’historique n’a pas les taux BCE que la règle prend pour le « %1 »</source>
-        <translation>lo storico non ha i tassi BCE che la regola prende per il «%1»</translation>
+        <translation>lo storico non ha i tassi BCE che la regola usa per il «%1»</translation>
     </message>
     <message>
         <source>la période « %1 » n’est pas finie : ses taux ne sont pas tous publiés</source>
@@ -781,7 +781,7 @@ Un testo sulla riga di comando viene posto così com&apos;è davanti a questo no
     </message>
     <message>
         <source>pas de taux BCE de « %1 » aux jours que la règle prend</source>
-        <translation>nessun tasso BCE per «%1» nei giorni che la regola prende</translation>
+        <translation>nessun tasso BCE per «%1» nei giorni che la regola usa</translation>
     </message>
     <message>
         <source>ligne %1 : %2</source>
@@ -1326,7 +1326,7 @@ tassi o una riga del file non convertita, 2 per un errore di utilizzo.
     </message>
     <message>
         <source>Échec de la dernière mise à jour&#xa0;: %1</source>
-        <translation>L&apos;ultimo aggiornamento non è riuscito: %1</translation>
+        <translation>L’ultimo aggiornamento non è riuscito: %1</translation>
     </message>
     <message>
         <source>F5 ou clic&#xa0;: mettre à jour</source>
