@@ -374,7 +374,7 @@ Replace the newer rates with these older ones?</translation>
     </message>
     <message>
         <source>Sa ligne %1 ne donne aucun taux.</source>
-        <translation>Its line %1 gives no rate.</translation>
+        <translation>Its line %1 holds no rate.</translation>
     </message>
     <message>
         <source>Il ne peut pas être ouvert&#xa0;: %1.</source>
@@ -705,7 +705,7 @@ A text on the command line is put as it stands before that name:
     </message>
     <message>
         <source>Moyenne des taux BCE de %1</source>
-        <translation>Mean of the ECB rates of %1</translation>
+        <translation>Mean of the ECB rates in %1</translation>
     </message>
     <message>
         <source>Taux fixe de conversion en euro depuis le %1</source>
@@ -737,11 +737,11 @@ A text on the command line is put as it stands before that name:
     </message>
     <message>
         <source>Pas de taux BCE de %1 le %2.</source>
-        <translation>No ECB rate of %1 on %2.</translation>
+        <translation>No ECB rate for %1 on %2.</translation>
     </message>
     <message>
         <source>%1 omise : pas de taux BCE de cette devise le %2.</source>
-        <translation>%1 left out: no ECB rate of this currency on %2.</translation>
+        <translation>%1 left out: no ECB rate for this currency on %2.</translation>
     </message>
     <message>
         <source>ligne trop longue, plus de %1 octets</source>
@@ -773,7 +773,7 @@ A text on the command line is put as it stands before that name:
     </message>
     <message>
         <source>l’historique n’a pas les taux BCE que la règle prend pour le « %1 »</source>
-        <translation>the history does not hold the ECB rates the rule takes for “%1”</translation>
+        <translation>the history does not hold the ECB rates the rule uses for “%1”</translation>
     </message>
     <message>
         <source>la période « %1 » n’est pas finie : ses taux ne sont pas tous publiés</source>
@@ -781,7 +781,7 @@ A text on the command line is put as it stands before that name:
     </message>
     <message>
         <source>pas de taux BCE de « %1 » aux jours que la règle prend</source>
-        <translation>no ECB rate of “%1” on the days the rule takes</translation>
+        <translation>no ECB rate for “%1” on the days the rule uses</translation>
     </message>
     <message>
         <source>ligne %1 : %2</source>
