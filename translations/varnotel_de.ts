@@ -486,11 +486,11 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
     </message>
     <message>
         <source>il est bien trop grand pour un tel fichier</source>
-        <translation>Die Datei ist viel zu groß für eine solche Datei</translation>
+        <translation>Die Datei ist für ihre Art viel zu groß</translation>
     </message>
     <message>
         <source>son contenu n’est pas celui d’un tel fichier</source>
-        <translation>Der Inhalt ist nicht der einer solchen Datei</translation>
+        <translation>Der Inhalt entspricht nicht dieser Art von Datei</translation>
     </message>
     <message>
         <source>il ne se lit plus à partir de sa ligne %1</source>
@@ -705,7 +705,7 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     </message>
     <message>
         <source>Moyenne des taux BCE de %1</source>
-        <translation>Mittel der EZB-Kurse von %1</translation>
+        <translation>Durchschnitt der EZB-Kurse von %1</translation>
     </message>
     <message>
         <source>Taux fixe de conversion en euro depuis le %1</source>
@@ -773,7 +773,7 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     </message>
     <message>
         <source>l’historique n’a pas les taux BCE que la règle prend pour le « %1 »</source>
-        <translation>der Verlauf enthält die EZB-Kurse nicht, die die Regel für den „%1“ nimmt</translation>
+        <translation>der Verlauf enthält nicht die EZB-Kurse, die die Regel für den „%1“ verwendet</translation>
     </message>
     <message>
         <source>la période « %1 » n’est pas finie : ses taux ne sont pas tous publiés</source>
@@ -781,7 +781,7 @@ Ein Text auf der Befehlszeile wird unverändert vor diesen Namen gesetzt:
     </message>
     <message>
         <source>pas de taux BCE de « %1 » aux jours que la règle prend</source>
-        <translation>kein EZB-Kurs für „%1“ an den Tagen, die die Regel nimmt</translation>
+        <translation>kein EZB-Kurs für „%1“ an den Tagen, die die Regel verwendet</translation>
     </message>
     <message>
         <source>ligne %1 : %2</source>
