@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that translations/*.ts match the sources: lupdate over ui/, modules/ and convert/ into a copy of each file
+# Checks that translations/*.ts match the sources: lupdate over ui/, modules/, convert/ and search/ into a copy of each file
 # must leave it unchanged (no text missing, none stale), every translation must be finished
 # and not empty, and every lookup must name its context the one way (below). With --update, writes lupdate's result into translations/ instead (then
 # translate what it marks unfinished, with Qt Linguist or by hand).
@@ -11,7 +11,7 @@ bin=/usr/lib/qt6/bin
 # context the one way: a class's own tr(), or the tr() of a context's struct in ui/text_contexts.hpp.
 # A tr() defined anywhere else is filed by lupdate under its namespace, whatever it looks up.
 if grep -rnE --include='*.cpp' --include='*.hpp' \
-  -e 'QCoreApplication::translate\(' -e 'QObject::tr\(' -e '^\s*(static\s+|inline\s+)*QString\s+tr\s*\(' ui modules convert >&2; then
+  -e 'QCoreApplication::translate\(' -e 'QObject::tr\(' -e '^\s*(static\s+|inline\s+)*QString\s+tr\s*\(' ui modules convert search >&2; then
   echo "translations: look texts up with a class's tr() or the context structs of ui/text_contexts.hpp" \
     "(CalculatorText::tr(\"...\")), never QCoreApplication::translate, QObject::tr or a tr() of its own" >&2
   exit 1
@@ -24,7 +24,7 @@ for ts in translations/*.ts; do
   cp "$ts" "$copy"
   # lupdate reads the headers the sources include (-I .) to know each class's namespace; what it
   # says of core's plain C++ headers is noise, shown only when it fails.
-  if ! "$bin/lupdate" -silent -I . -locations none -no-obsolete -source-language fr ui modules convert -ts "$copy" \
+  if ! "$bin/lupdate" -silent -I . -locations none -no-obsolete -source-language fr ui modules convert search -ts "$copy" \
     2>"$scratch/lupdate.log"; then
     cat "$scratch/lupdate.log" >&2
     exit 1

@@ -16,6 +16,7 @@
 #include "core/settings_file.hpp"
 #include "search/gnome_search_provider.hpp"
 #include "search/krunner_runner.hpp"
+#include "ui/text_contexts.hpp"
 #include "ui/translation.hpp"
 
 namespace {
@@ -56,8 +57,8 @@ Options readOptions(int argc, char** argv) {
   return options;
 }
 
-int fail(const char* why) {
-  std::fprintf(stderr, "varnotel-search-provider: %s\n", why);
+int fail(const QString& why) {
+  std::fprintf(stderr, "varnotel-search-provider: %s\n", qPrintable(why));
   return kFailed;
 }
 
@@ -68,13 +69,16 @@ int main(int argc, char** argv) {
   installTranslations(app, interfaceLanguage());
   const Options options = readOptions(argc, argv);
   if (!options.valid)
-    return fail("utilisation : varnotel-search-provider [--settings DOSSIER/] [--idle-seconds N]");
+    return fail(
+        ConvertText::tr("utilisation : varnotel-search-provider [--settings DOSSIER/] [--idle-seconds N]"));
   const std::optional<std::string> folder =
       options.settingsFolder ? options.settingsFolder : userSettingsFolder();
-  if (!folder) return fail("HOME n’est pas défini");
+  if (!folder)
+    return fail(
+        ConvertText::tr("HOME n’est pas défini : nommez le dossier du tableau avec --settings DOSSIER/."));
 
   QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return fail("pas de bus de session");
+  if (!bus.isConnected()) return fail(ConvertText::tr("pas de bus de session"));
   qDBusRegisterMetaType<QList<QVariantMap>>();
   KRunnerRunner::registerTypes();
 
@@ -87,9 +91,9 @@ int main(int argc, char** argv) {
   // The objects first, then the name: a caller that the bus started this process for finds them.
   if (!bus.registerObject(QLatin1String(kGnomeSearchPath), &gnome, QDBusConnection::ExportAllSlots) ||
       !bus.registerObject(QLatin1String(kRunnerPath), &runner, QDBusConnection::ExportAllSlots)) {
-    return fail("les objets de la recherche n’ont pas pu être inscrits sur le bus");
+    return fail(ConvertText::tr("les objets de la recherche n’ont pas pu être inscrits sur le bus"));
   }
   if (!bus.registerService(QLatin1String(kService)))
-    return fail("un autre programme tient déjà le nom sur le bus");
+    return fail(ConvertText::tr("un autre programme tient déjà le nom sur le bus"));
   return app.exec();
 }

@@ -876,6 +876,22 @@ Kurse oder einer nicht umgerechneten Zeile der Datei, 2 bei einem Aufruffehler.
         <source>Pour l’aide : varnotel-convert --help</source>
         <translation>Hilfe: varnotel-convert --help</translation>
     </message>
+    <message>
+        <source>utilisation : varnotel-search-provider [--settings DOSSIER/] [--idle-seconds N]</source>
+        <translation>Aufruf: varnotel-search-provider [--settings ORDNER/] [--idle-seconds N]</translation>
+    </message>
+    <message>
+        <source>pas de bus de session</source>
+        <translation>kein Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>les objets de la recherche n’ont pas pu être inscrits sur le bus</source>
+        <translation>die Objekte der Suche konnten nicht am Bus registriert werden</translation>
+    </message>
+    <message>
+        <source>un autre programme tient déjà le nom sur le bus</source>
+        <translation>ein anderes Programm hat den Namen auf dem Bus bereits belegt</translation>
+    </message>
 </context>
 <context>
     <name>Flags</name>

@@ -875,6 +875,22 @@ or a line of the file not converted, 2 for a usage error.
         <source>Pour l’aide : varnotel-convert --help</source>
         <translation>For help: varnotel-convert --help</translation>
     </message>
+    <message>
+        <source>utilisation : varnotel-search-provider [--settings DOSSIER/] [--idle-seconds N]</source>
+        <translation>usage: varnotel-search-provider [--settings FOLDER/] [--idle-seconds N]</translation>
+    </message>
+    <message>
+        <source>pas de bus de session</source>
+        <translation>no session bus</translation>
+    </message>
+    <message>
+        <source>les objets de la recherche n’ont pas pu être inscrits sur le bus</source>
+        <translation>the search’s objects could not be registered on the bus</translation>
+    </message>
+    <message>
+        <source>un autre programme tient déjà le nom sur le bus</source>
+        <translation>another program already holds the name on the bus</translation>
+    </message>
 </context>
 <context>
     <name>Flags</name>

@@ -875,6 +875,22 @@ de cambio o una línea del archivo no convertida, 2 para un error de uso.
         <source>Pour l’aide : varnotel-convert --help</source>
         <translation>Para la ayuda: varnotel-convert --help</translation>
     </message>
+    <message>
+        <source>utilisation : varnotel-search-provider [--settings DOSSIER/] [--idle-seconds N]</source>
+        <translation>uso: varnotel-search-provider [--settings CARPETA/] [--idle-seconds N]</translation>
+    </message>
+    <message>
+        <source>pas de bus de session</source>
+        <translation>no hay bus de sesión</translation>
+    </message>
+    <message>
+        <source>les objets de la recherche n’ont pas pu être inscrits sur le bus</source>
+        <translation>no se han podido registrar los objetos de la búsqueda en el bus</translation>
+    </message>
+    <message>
+        <source>un autre programme tient déjà le nom sur le bus</source>
+        <translation>otro programa ya tiene el nombre en el bus</translation>
+    </message>
 </context>
 <context>
     <name>Flags</name>

@@ -875,6 +875,22 @@ tassi o una riga del file non convertita, 2 per un errore di utilizzo.
         <source>Pour l’aide : varnotel-convert --help</source>
         <translation>Per l’aiuto: varnotel-convert --help</translation>
     </message>
+    <message>
+        <source>utilisation : varnotel-search-provider [--settings DOSSIER/] [--idle-seconds N]</source>
+        <translation>uso: varnotel-search-provider [--settings CARTELLA/] [--idle-seconds N]</translation>
+    </message>
+    <message>
+        <source>pas de bus de session</source>
+        <translation>nessun bus di sessione</translation>
+    </message>
+    <message>
+        <source>les objets de la recherche n’ont pas pu être inscrits sur le bus</source>
+        <translation>non è stato possibile registrare gli oggetti della ricerca sul bus</translation>
+    </message>
+    <message>
+        <source>un autre programme tient déjà le nom sur le bus</source>
+        <translation>un altro programma detiene già il nome sul bus</translation>
+    </message>
 </context>
 <context>
     <name>Flags</name>

@@ -875,6 +875,22 @@ een niet omgerekende regel van het bestand, 2 bij een gebruiksfout.
         <source>Pour l’aide : varnotel-convert --help</source>
         <translation>Voor hulp: varnotel-convert --help</translation>
     </message>
+    <message>
+        <source>utilisation : varnotel-search-provider [--settings DOSSIER/] [--idle-seconds N]</source>
+        <translation>gebruik: varnotel-search-provider [--settings MAP/] [--idle-seconds N]</translation>
+    </message>
+    <message>
+        <source>pas de bus de session</source>
+        <translation>geen sessiebus</translation>
+    </message>
+    <message>
+        <source>les objets de la recherche n’ont pas pu être inscrits sur le bus</source>
+        <translation>de objecten van het zoeken konden niet op de bus worden geregistreerd</translation>
+    </message>
+    <message>
+        <source>un autre programme tient déjà le nom sur le bus</source>
+        <translation>een ander programma gebruikt de naam op de bus al</translation>
+    </message>
 </context>
 <context>
     <name>Flags</name>

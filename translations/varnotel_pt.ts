@@ -875,6 +875,22 @@ uma linha do ficheiro não convertida, 2 para um erro de utilização.
         <source>Pour l’aide : varnotel-convert --help</source>
         <translation>Para a ajuda: varnotel-convert --help</translation>
     </message>
+    <message>
+        <source>utilisation : varnotel-search-provider [--settings DOSSIER/] [--idle-seconds N]</source>
+        <translation>utilização: varnotel-search-provider [--settings PASTA/] [--idle-seconds N]</translation>
+    </message>
+    <message>
+        <source>pas de bus de session</source>
+        <translation>não há bus de sessão</translation>
+    </message>
+    <message>
+        <source>les objets de la recherche n’ont pas pu être inscrits sur le bus</source>
+        <translation>não foi possível registar os objetos da pesquisa no bus</translation>
+    </message>
+    <message>
+        <source>un autre programme tient déjà le nom sur le bus</source>
+        <translation>outro programa já detém o nome no bus</translation>
+    </message>
 </context>
 <context>
     <name>Flags</name>

@@ -26,6 +26,7 @@ RUNNER = "org.kde.krunner1"
 WINDOW_NAME = "io.github.varnotel.Varnotel"
 IDLE_SECONDS = 2
 FOLDER = ""
+PROVIDER = ""
 
 
 def gdbus(destination, path, method, *args):
@@ -92,6 +93,12 @@ class SearchProviderTest(unittest.TestCase):
                 self.assertEqual(search(*terms), [])
         self.assertEqual(metas(["no such id"]), [])
 
+    def test_a_wrong_command_line_is_told_in_the_desktops_language(self):
+        env = dict(os.environ, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
+        done = subprocess.run([PROVIDER, "--idle-seconds"], env=env, capture_output=True, text=True, timeout=30)
+        self.assertEqual(done.returncode, 1)
+        self.assertTrue(done.stderr.startswith("varnotel-search-provider: Aufruf: "), done.stderr)
+
     def test_the_runner_answers_the_same(self):
         matches = gdbus(PROVIDER_NAME, RUNNER_PATH, RUNNER + ".Match", "250 gbp usd")[0]
         self.assertEqual(len(matches), 1)
@@ -148,7 +155,7 @@ def bus_files(folder, provider, window):
 
 if __name__ == "__main__":
     if sys.argv[1] == "--on-the-bus":
-        FOLDER = sys.argv[2]
+        FOLDER, PROVIDER = sys.argv[2:4]
         unittest.main(argv=sys.argv[:1])
     provider, window, sample = map(os.path.abspath, sys.argv[1:4])
     scratch = tempfile.mkdtemp()
@@ -162,7 +169,7 @@ if __name__ == "__main__":
         env = dict(os.environ, LANG="fr_FR.UTF-8", LC_ALL="fr_FR.UTF-8")
         env.pop("LANGUAGE", None)
         done = subprocess.run(["dbus-run-session", f"--config-file={config}", "--", sys.executable,
-                               os.path.abspath(__file__), "--on-the-bus", FOLDER], env=env, timeout=170)
+                               os.path.abspath(__file__), "--on-the-bus", FOLDER, provider], env=env, timeout=170)
         sys.exit(done.returncode)
     finally:
         shutil.rmtree(scratch)

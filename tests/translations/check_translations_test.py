@@ -32,8 +32,8 @@ class CheckTranslationsTest(unittest.TestCase):
     def check(self, change):
         """Runs the check on a copy of the tree that `change` (file, old text, new text) alters."""
         with tempfile.TemporaryDirectory() as tree:
-            # The check reads ui/, modules/, convert/ and the headers their sources include.
-            for folder in ("scripts", "translations", "ui", "modules", "convert", "core", "engine", "rates"):
+            # The check reads ui/, modules/, convert/, search/ and the headers their sources include.
+            for folder in ("scripts", "translations", "ui", "modules", "convert", "search", "core", "engine", "rates"):
                 shutil.copytree(os.path.join(ROOT, folder), os.path.join(tree, folder))
             if change:
                 replace_once(os.path.join(tree, change[0]), change[1], change[2])
