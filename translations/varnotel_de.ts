@@ -325,38 +325,6 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
         <translation>Feste Paritäten zum Euro: %1.</translation>
     </message>
     <message>
-        <source>l’accord de coopération monétaire entre la France et l’UMOA</source>
-        <translation>das Abkommen über die währungspolitische Zusammenarbeit zwischen Frankreich und der UMOA</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération monétaire entre la France et la CEMAC</source>
-        <translation>das Abkommen über die währungspolitische Zusammenarbeit zwischen Frankreich und der CEMAC</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération monétaire entre la France et les Comores</source>
-        <translation>das Abkommen über die währungspolitische Zusammenarbeit zwischen Frankreich und den Komoren</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
-        <translation>das Abkommen über die Zusammenarbeit in Wechselkursfragen zwischen Portugal und Kap Verde</translation>
-    </message>
-    <message>
-        <source>l’État français</source>
-        <translation>den französischen Staat</translation>
-    </message>
-    <message>
-        <source>la loi sur la Banque centrale de Bosnie-Herzégovine</source>
-        <translation>das Gesetz über die Zentralbank von Bosnien und Herzegowina</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
-        <translation>das Abkommen über wirtschaftliche Zusammenarbeit zwischen Portugal und São Tomé und Príncipe</translation>
-    </message>
-    <message>
-        <source>Parité fixe avec l’euro, fixée par %1</source>
-        <translation>Feste Parität zum Euro, festgelegt durch %1</translation>
-    </message>
-    <message>
         <source>Sa ligne %1 n’a pas autant de champs que son en-tête.</source>
         <translation>Seine Zeile %1 hat nicht so viele Felder wie seine Kopfzeile.</translation>
     </message>
@@ -531,6 +499,34 @@ Die neueren Kurse durch diese älteren ersetzen?</translation>
     <message>
         <source>Le fichier des drapeaux des lignes «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
         <translation>Die Datei der Zeilenflaggen „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et l’UMOA</source>
+        <translation>Feste Parität zum Euro, festgelegt durch das Abkommen über die währungspolitische Zusammenarbeit zwischen Frankreich und der UMOA</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et la CEMAC</source>
+        <translation>Feste Parität zum Euro, festgelegt durch das Abkommen über die währungspolitische Zusammenarbeit zwischen Frankreich und der CEMAC</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et les Comores</source>
+        <translation>Feste Parität zum Euro, festgelegt durch das Abkommen über die währungspolitische Zusammenarbeit zwischen Frankreich und den Komoren</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
+        <translation>Feste Parität zum Euro, festgelegt durch das Abkommen über die Zusammenarbeit in Wechselkursfragen zwischen Portugal und Kap Verde</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’État français</source>
+        <translation>Feste Parität zum Euro, festgelegt durch den französischen Staat</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par la loi sur la Banque centrale de Bosnie-Herzégovine</source>
+        <translation>Feste Parität zum Euro, festgelegt durch das Gesetz über die Zentralbank von Bosnien und Herzegowina</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
+        <translation>Feste Parität zum Euro, festgelegt durch das Abkommen über wirtschaftliche Zusammenarbeit zwischen Portugal und São Tomé und Príncipe</translation>
     </message>
 </context>
 <context>

@@ -325,38 +325,6 @@ Replace the newer rates with these older ones?</translation>
         <translation>Fixed parities with the euro: %1.</translation>
     </message>
     <message>
-        <source>l’accord de coopération monétaire entre la France et l’UMOA</source>
-        <translation>the monetary cooperation agreement between France and the WAMU</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération monétaire entre la France et la CEMAC</source>
-        <translation>the monetary cooperation agreement between France and the CEMAC</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération monétaire entre la France et les Comores</source>
-        <translation>the monetary cooperation agreement between France and the Comoros</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
-        <translation>the exchange rate cooperation agreement between Portugal and Cape Verde</translation>
-    </message>
-    <message>
-        <source>l’État français</source>
-        <translation>the French State</translation>
-    </message>
-    <message>
-        <source>la loi sur la Banque centrale de Bosnie-Herzégovine</source>
-        <translation>the Law on the Central Bank of Bosnia and Herzegovina</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
-        <translation>the economic cooperation agreement between Portugal and São Tomé and Príncipe</translation>
-    </message>
-    <message>
-        <source>Parité fixe avec l’euro, fixée par %1</source>
-        <translation>Fixed parity with the euro, set by %1</translation>
-    </message>
-    <message>
         <source>Sa ligne %1 n’a pas autant de champs que son en-tête.</source>
         <translation>Its line %1 does not have as many fields as its header.</translation>
     </message>
@@ -531,6 +499,34 @@ Replace the newer rates with these older ones?</translation>
     <message>
         <source>Le fichier des drapeaux des lignes «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
         <translation>The row flags file “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et l’UMOA</source>
+        <translation>Fixed parity with the euro, set by the monetary cooperation agreement between France and the WAMU</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et la CEMAC</source>
+        <translation>Fixed parity with the euro, set by the monetary cooperation agreement between France and the CEMAC</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et les Comores</source>
+        <translation>Fixed parity with the euro, set by the monetary cooperation agreement between France and the Comoros</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
+        <translation>Fixed parity with the euro, set by the exchange rate cooperation agreement between Portugal and Cape Verde</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’État français</source>
+        <translation>Fixed parity with the euro, set by the French State</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par la loi sur la Banque centrale de Bosnie-Herzégovine</source>
+        <translation>Fixed parity with the euro, set by the Law on the Central Bank of Bosnia and Herzegovina</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
+        <translation>Fixed parity with the euro, set by the economic cooperation agreement between Portugal and São Tomé and Príncipe</translation>
     </message>
 </context>
 <context>

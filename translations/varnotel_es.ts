@@ -325,38 +325,6 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
         <translation>Paridades fijas con el euro: %1.</translation>
     </message>
     <message>
-        <source>l’accord de coopération monétaire entre la France et l’UMOA</source>
-        <translation>el acuerdo de cooperación monetaria entre Francia y la UMOA</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération monétaire entre la France et la CEMAC</source>
-        <translation>el acuerdo de cooperación monetaria entre Francia y la CEMAC</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération monétaire entre la France et les Comores</source>
-        <translation>el acuerdo de cooperación monetaria entre Francia y las Comoras</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
-        <translation>el acuerdo de cooperación cambiaria entre Portugal y Cabo Verde</translation>
-    </message>
-    <message>
-        <source>l’État français</source>
-        <translation>el Estado francés</translation>
-    </message>
-    <message>
-        <source>la loi sur la Banque centrale de Bosnie-Herzégovine</source>
-        <translation>la ley del Banco Central de Bosnia y Herzegovina</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
-        <translation>el acuerdo de cooperación económica entre Portugal y Santo Tomé y Príncipe</translation>
-    </message>
-    <message>
-        <source>Parité fixe avec l’euro, fixée par %1</source>
-        <translation>Paridad fija con el euro, establecida por %1</translation>
-    </message>
-    <message>
         <source>Sa ligne %1 n’a pas autant de champs que son en-tête.</source>
         <translation>Su línea %1 no tiene tantos campos como su encabezado.</translation>
     </message>
@@ -531,6 +499,34 @@ Remplacer les taux plus récents par ces taux plus anciens&#xa0;?</source>
     <message>
         <source>Le fichier des drapeaux des lignes «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
         <translation>El archivo de banderas de las filas «%1» no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et l’UMOA</source>
+        <translation>Paridad fija con el euro, establecida por el acuerdo de cooperación monetaria entre Francia y la UMOA</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et la CEMAC</source>
+        <translation>Paridad fija con el euro, establecida por el acuerdo de cooperación monetaria entre Francia y la CEMAC</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et les Comores</source>
+        <translation>Paridad fija con el euro, establecida por el acuerdo de cooperación monetaria entre Francia y las Comoras</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
+        <translation>Paridad fija con el euro, establecida por el acuerdo de cooperación cambiaria entre Portugal y Cabo Verde</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’État français</source>
+        <translation>Paridad fija con el euro, establecida por el Estado francés</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par la loi sur la Banque centrale de Bosnie-Herzégovine</source>
+        <translation>Paridad fija con el euro, establecida por la ley del Banco Central de Bosnia y Herzegovina</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
+        <translation>Paridad fija con el euro, establecida por el acuerdo de cooperación económica entre Portugal y Santo Tomé y Príncipe</translation>
     </message>
 </context>
 <context>

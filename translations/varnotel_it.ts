@@ -325,38 +325,6 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
         <translation>Parità fisse con l’euro: %1.</translation>
     </message>
     <message>
-        <source>l’accord de coopération monétaire entre la France et l’UMOA</source>
-        <translation>l’accordo di cooperazione monetaria tra la Francia e l’UMOA</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération monétaire entre la France et la CEMAC</source>
-        <translation>l’accordo di cooperazione monetaria tra la Francia e la CEMAC</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération monétaire entre la France et les Comores</source>
-        <translation>l’accordo di cooperazione monetaria tra la Francia e le Comore</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
-        <translation>l’accordo di cooperazione valutaria tra il Portogallo e Capo Verde</translation>
-    </message>
-    <message>
-        <source>l’État français</source>
-        <translation>lo Stato francese</translation>
-    </message>
-    <message>
-        <source>la loi sur la Banque centrale de Bosnie-Herzégovine</source>
-        <translation>la legge sulla Banca centrale della Bosnia ed Erzegovina</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
-        <translation>l’accordo di cooperazione economica tra il Portogallo e São Tomé e Príncipe</translation>
-    </message>
-    <message>
-        <source>Parité fixe avec l’euro, fixée par %1</source>
-        <translation>Parità fissa con l’euro, stabilita da %1</translation>
-    </message>
-    <message>
         <source>Sa ligne %1 n’a pas autant de champs que son en-tête.</source>
         <translation>La sua riga %1 non ha tanti campi quanti la sua intestazione.</translation>
     </message>
@@ -531,6 +499,34 @@ Sostituire i tassi più recenti con questi più vecchi?</translation>
     <message>
         <source>Le fichier des drapeaux des lignes «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
         <translation>Il file delle bandiere delle righe «%1» non può essere letto: %2.</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et l’UMOA</source>
+        <translation>Parità fissa con l’euro, stabilita dall’accordo di cooperazione monetaria tra la Francia e l’UMOA</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et la CEMAC</source>
+        <translation>Parità fissa con l’euro, stabilita dall’accordo di cooperazione monetaria tra la Francia e la CEMAC</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et les Comores</source>
+        <translation>Parità fissa con l’euro, stabilita dall’accordo di cooperazione monetaria tra la Francia e le Comore</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
+        <translation>Parità fissa con l’euro, stabilita dall’accordo di cooperazione valutaria tra il Portogallo e Capo Verde</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’État français</source>
+        <translation>Parità fissa con l’euro, stabilita dallo Stato francese</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par la loi sur la Banque centrale de Bosnie-Herzégovine</source>
+        <translation>Parità fissa con l’euro, stabilita dalla legge sulla Banca centrale della Bosnia ed Erzegovina</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
+        <translation>Parità fissa con l’euro, stabilita dall’accordo di cooperazione economica tra il Portogallo e São Tomé e Príncipe</translation>
     </message>
 </context>
 <context>

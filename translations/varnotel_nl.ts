@@ -325,38 +325,6 @@ De nieuwere koersen door deze oudere vervangen?</translation>
         <translation>Vaste pariteiten met de euro: %1.</translation>
     </message>
     <message>
-        <source>l’accord de coopération monétaire entre la France et l’UMOA</source>
-        <translation>het akkoord over monetaire samenwerking tussen Frankrijk en de UMOA</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération monétaire entre la France et la CEMAC</source>
-        <translation>het akkoord over monetaire samenwerking tussen Frankrijk en de CEMAC</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération monétaire entre la France et les Comores</source>
-        <translation>het akkoord over monetaire samenwerking tussen Frankrijk en de Comoren</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
-        <translation>het akkoord over wisselkoerssamenwerking tussen Portugal en Kaapverdië</translation>
-    </message>
-    <message>
-        <source>l’État français</source>
-        <translation>de Franse staat</translation>
-    </message>
-    <message>
-        <source>la loi sur la Banque centrale de Bosnie-Herzégovine</source>
-        <translation>de wet op de Centrale Bank van Bosnië en Herzegovina</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
-        <translation>het akkoord over economische samenwerking tussen Portugal en Sao Tomé en Principe</translation>
-    </message>
-    <message>
-        <source>Parité fixe avec l’euro, fixée par %1</source>
-        <translation>Vaste pariteit met de euro, vastgesteld door %1</translation>
-    </message>
-    <message>
         <source>Sa ligne %1 n’a pas autant de champs que son en-tête.</source>
         <translation>Regel %1 heeft niet evenveel velden als de kopregel.</translation>
     </message>
@@ -531,6 +499,34 @@ De nieuwere koersen door deze oudere vervangen?</translation>
     <message>
         <source>Le fichier des drapeaux des lignes «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
         <translation>Het bestand met de vlaggen van de rijen ‘%1’ kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et l’UMOA</source>
+        <translation>Vaste pariteit met de euro, vastgesteld door het akkoord over monetaire samenwerking tussen Frankrijk en de UMOA</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et la CEMAC</source>
+        <translation>Vaste pariteit met de euro, vastgesteld door het akkoord over monetaire samenwerking tussen Frankrijk en de CEMAC</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et les Comores</source>
+        <translation>Vaste pariteit met de euro, vastgesteld door het akkoord over monetaire samenwerking tussen Frankrijk en de Comoren</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
+        <translation>Vaste pariteit met de euro, vastgesteld door het akkoord over wisselkoerssamenwerking tussen Portugal en Kaapverdië</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’État français</source>
+        <translation>Vaste pariteit met de euro, vastgesteld door de Franse staat</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par la loi sur la Banque centrale de Bosnie-Herzégovine</source>
+        <translation>Vaste pariteit met de euro, vastgesteld door de wet op de Centrale Bank van Bosnië en Herzegovina</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
+        <translation>Vaste pariteit met de euro, vastgesteld door het akkoord over economische samenwerking tussen Portugal en Sao Tomé en Principe</translation>
     </message>
 </context>
 <context>

@@ -325,38 +325,6 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
         <translation>Paridades fixas com o euro: %1.</translation>
     </message>
     <message>
-        <source>l’accord de coopération monétaire entre la France et l’UMOA</source>
-        <translation>o acordo de cooperação monetária entre a França e a UMOA</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération monétaire entre la France et la CEMAC</source>
-        <translation>o acordo de cooperação monetária entre a França e a CEMAC</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération monétaire entre la France et les Comores</source>
-        <translation>o acordo de cooperação monetária entre a França e as Comores</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
-        <translation>o Acordo de Cooperação Cambial entre Portugal e Cabo Verde</translation>
-    </message>
-    <message>
-        <source>l’État français</source>
-        <translation>o Estado francês</translation>
-    </message>
-    <message>
-        <source>la loi sur la Banque centrale de Bosnie-Herzégovine</source>
-        <translation>a lei do Banco Central da Bósnia e Herzegovina</translation>
-    </message>
-    <message>
-        <source>l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
-        <translation>o Acordo de Cooperação Económica entre Portugal e São Tomé e Príncipe</translation>
-    </message>
-    <message>
-        <source>Parité fixe avec l’euro, fixée par %1</source>
-        <translation>Paridade fixa com o euro, fixada por %1</translation>
-    </message>
-    <message>
         <source>Sa ligne %1 n’a pas autant de champs que son en-tête.</source>
         <translation>A sua linha %1 não tem tantos campos como o cabeçalho.</translation>
     </message>
@@ -531,6 +499,34 @@ Substituir as taxas mais recentes por estas mais antigas?</translation>
     <message>
         <source>Le fichier des drapeaux des lignes «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</source>
         <translation>O ficheiro das bandeiras das linhas «%1» não pode ser lido: %2.</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et l’UMOA</source>
+        <translation>Paridade fixa com o euro, fixada pelo acordo de cooperação monetária entre a França e a UMOA</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et la CEMAC</source>
+        <translation>Paridade fixa com o euro, fixada pelo acordo de cooperação monetária entre a França e a CEMAC</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et les Comores</source>
+        <translation>Paridade fixa com o euro, fixada pelo acordo de cooperação monetária entre a França e as Comores</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération de change entre le Portugal et le Cap-Vert</source>
+        <translation>Paridade fixa com o euro, fixada pelo Acordo de Cooperação Cambial entre Portugal e Cabo Verde</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’État français</source>
+        <translation>Paridade fixa com o euro, fixada pelo Estado francês</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par la loi sur la Banque centrale de Bosnie-Herzégovine</source>
+        <translation>Paridade fixa com o euro, fixada pela lei do Banco Central da Bósnia e Herzegovina</translation>
+    </message>
+    <message>
+        <source>Parité fixe avec l’euro, fixée par l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe</source>
+        <translation>Paridade fixa com o euro, fixada pelo Acordo de Cooperação Económica entre Portugal e São Tomé e Príncipe</translation>
     </message>
 </context>
 <context>

@@ -315,24 +315,33 @@ ResultText committedText(const CommitResult& committed, const PreparedUpdate& pr
 
 namespace {
 
-// What a parity rests on, as the end of the sentence that tells a pegged rate's origin.
-QString pegBasisText(PegBasis basis) {
+// A pegged rate's origin, one whole sentence per basis, so that each language can join the
+// preposition to the basis's article («dall’accordo», «pelo acordo»).
+QString peggedOriginText(PegBasis basis) {
   switch (basis) {
     case PegBasis::FranceWestAfrica:
-      return CalculatorText::tr("l’accord de coopération monétaire entre la France et l’UMOA");
+      return CalculatorText::tr(
+          "Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et l’UMOA");
     case PegBasis::FranceCentralAfrica:
-      return CalculatorText::tr("l’accord de coopération monétaire entre la France et la CEMAC");
+      return CalculatorText::tr(
+          "Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et la CEMAC");
     case PegBasis::FranceComoros:
-      return CalculatorText::tr("l’accord de coopération monétaire entre la France et les Comores");
+      return CalculatorText::tr(
+          "Parité fixe avec l’euro, fixée par l’accord de coopération monétaire entre la France et les "
+          "Comores");
     case PegBasis::PortugalCapeVerde:
-      return CalculatorText::tr("l’accord de coopération de change entre le Portugal et le Cap-Vert");
+      return CalculatorText::tr(
+          "Parité fixe avec l’euro, fixée par l’accord de coopération de change entre le Portugal et le "
+          "Cap-Vert");
     case PegBasis::FrenchState:
-      return CalculatorText::tr("l’État français");
+      return CalculatorText::tr("Parité fixe avec l’euro, fixée par l’État français");
     case PegBasis::BosniaCentralBankLaw:
-      return CalculatorText::tr("la loi sur la Banque centrale de Bosnie-Herzégovine");
+      return CalculatorText::tr(
+          "Parité fixe avec l’euro, fixée par la loi sur la Banque centrale de Bosnie-Herzégovine");
     case PegBasis::PortugalSaoTome:
       return CalculatorText::tr(
-          "l’accord de coopération économique entre le Portugal et Sao Tomé-et-Principe");
+          "Parité fixe avec l’euro, fixée par l’accord de coopération économique entre le Portugal et Sao "
+          "Tomé-et-Principe");
   }
   return {};
 }
@@ -349,7 +358,7 @@ QString originText(const RateOrigin& origin) {
       return CalculatorText::tr("Taux fixe de conversion en euro depuis le %1").arg(shortDate(origin.date));
     case OriginKind::Pegged:
       if (origin.peg == nullptr) break;
-      return CalculatorText::tr("Parité fixe avec l’euro, fixée par %1").arg(pegBasisText(origin.peg->basis));
+      return peggedOriginText(origin.peg->basis);
     case OriginKind::Typed:
       break;
   }
