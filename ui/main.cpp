@@ -10,6 +10,7 @@
 #include "ui/command_line.hpp"
 #include "ui/main_window/calculator_window.hpp"
 #include "ui/platform/decimal_separator.hpp"
+#include "ui/platform/font_configuration.hpp"
 #include "ui/services/clock.hpp"
 #include "ui/services/window_service.hpp"
 #include "ui/translation.hpp"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // The fonts' configuration is read on a second thread while the window is built.
+  const varnotel::FontConfigurationReader fontConfiguration;
   // The desktop matches the window to its launcher entry by these: the class of the X11 WM_CLASS
   // (the desktop entry's StartupWMClass) and the Wayland app id (the desktop entry's name).
   QCoreApplication::setApplicationName(QStringLiteral("Varnotel"));
