@@ -19,6 +19,9 @@ set(VARNOTEL_ART
   MessageWarning message_warning 32x32           # a black "!" in a yellow triangle
   MessageQuestion message_question 32x32         # a white "?" on a blue disc
   MakerLogo maker_logo 145x50)                   # a row of red and yellow diamonds
+# The pictures the main window shows at every start, stored uncompressed so that it reads them in
+# place; the others, like the flags, are stored compressed and unpacked when first shown.
+set(VARNOTEL_START_ART program_icon program_icon_small eu_flag euro_sign copy paste print quit calculator)
 # The window icon's sides, at ratio 1 only (larger icons for menus and launchers are the
 # installed SVG's job): program_icon_small up to the limit, program_icon above it.
 set(VARNOTEL_WINDOW_ICON_SIDES 16 24 32 48 64)

@@ -5,12 +5,12 @@ set -euo pipefail
 
 build_pkgs=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev qt6-charts-dev libqt6opengl6-dev libarchive-dev libicu-dev
-  libxcb1-dev libfontconfig-dev libboost1.81-dev librsvg2-bin qt6-translations-l10n qt6-tools-dev qt6-l10n-tools iso-flags-svg fonts-liberation fonts-dejavu-core)
+  libxcb1-dev libfontconfig-dev lld libboost1.81-dev librsvg2-bin qt6-translations-l10n qt6-tools-dev qt6-l10n-tools iso-flags-svg fonts-liberation fonts-dejavu-core)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy cppcheck
   libclang-rt-dev python3 xvfb xauth xdotool libxtst6 xclip x11-utils imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev file lintian weston wl-clipboard qt6-wayland
   g++-mingw-w64-x86-64-posix googletest wine wine64 cups cups-client x11-apps locales openssl
-  openbox dbus dbus-x11 at-spi2-core python3-pyatspi libglib2.0-bin)
+  openbox dbus dbus-x11 at-spi2-core python3-pyatspi libglib2.0-bin valgrind)
 
 pkgs=("${build_pkgs[@]}")
 [ "${1:-}" = "test" ] && pkgs+=("${test_pkgs[@]}")

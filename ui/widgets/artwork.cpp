@@ -41,8 +41,9 @@ QPixmap cachedPixmap(const QString& path, QSize logicalSize, qreal devicePixelRa
 }
 
 // The picture as the build pre-rendered it at this pixel size, or a null image when it did not.
-// The build stores the pixels uncompressed, and the image reads them where they lie in the
-// program, for as long as it runs; a compressed one is unpacked into a copy.
+// The build stores those the main window shows at every start uncompressed, and the image reads
+// their pixels where they lie in the program, for as long as it runs; a compressed one (a flag, a
+// picture of another window) is unpacked into a copy.
 QImage bakedImage(const QString& stem, QSize pixels) {
   const QResource baked(bakedPictureResourcePath(stem, pixels));
   if (!baked.isValid()) return {};
