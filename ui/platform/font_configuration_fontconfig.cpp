@@ -1,6 +1,8 @@
 // Linux and the other systems where Qt finds the fonts through fontconfig.
 #include <fontconfig/fontconfig.h>
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <system_error>
 
 #include "ui/platform/font_configuration.hpp"
@@ -9,8 +11,12 @@ namespace varnotel {
 
 FontConfigurationReader::FontConfigurationReader() {
   try {
-    // A configuration that cannot be read is Qt's to report when its font database reads it.
-    reader_ = std::jthread([] { static_cast<void>(FcInit()); });
+    reader_ = std::jthread([] {
+      // A configuration that cannot be read is Qt's to report when its font database reads it.
+      static_cast<void>(FcInit());
+      // Then Qt's font database lists the installed faces (its functions are thread-safe).
+      static_cast<void>(QFontDatabase::families());
+    });
   } catch (const std::system_error&) {
     // No thread to spare: Qt reads the configuration itself, as it would without this.
   }
