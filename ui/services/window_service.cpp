@@ -1,6 +1,7 @@
 #include "ui/services/window_service.hpp"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <optional>
 
 #include "core/conversion.hpp"
@@ -27,9 +28,16 @@ WindowService::WindowService(CALC& calc, Calculator& window, QObject* parent)
 void WindowService::publish() {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
-  if (bus.registerObject(QLatin1String(kWindowBusPath), this, QDBusConnection::ExportAllSlots)) {
-    bus.registerService(QLatin1String(kWindowBusName));
-  }
+  if (!bus.registerObject(QLatin1String(kWindowBusPath), this, QDBusConnection::ExportAllSlots)) return;
+  // The name is asked for without waiting for the bus's answer (registerService waits for it), so
+  // that the window's first paint never waits for the bus; the answer changes nothing here. Not
+  // queued: while another window holds the name, this one goes without it.
+  constexpr uint kDoNotQueue = 4;  // DBUS_NAME_FLAG_DO_NOT_QUEUE
+  QDBusMessage request = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
+  request << QLatin1String(kWindowBusName) << kDoNotQueue;
+  bus.send(request);
 }
 
 void WindowService::ShowAmount(const QString& currency, const QString& amount) {
