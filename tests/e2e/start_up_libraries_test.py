@@ -2,6 +2,8 @@
 """Which libraries the started program maps: the window starts without Qt Svg, Qt Print Support,
 Qt Network, Qt Charts and libarchive, whose modules load on first use; a pixel ratio the build did not pre-render its pictures
 for loads the SVG module, and without that module the pictures stay blank and the program runs on.
+The first run's table, its rates stale, starts with the layout's font files alone: no glyph of its
+texts, the date line's warning sign among them, sends Qt to a fallback font.
 
 Usage: start_up_libraries_test.py <path of the built varnotel>
 """
@@ -9,6 +11,7 @@ import os
 import shutil
 import sys
 import tempfile
+import types
 import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
@@ -22,6 +25,17 @@ PURPLE = (128, 0, 128)  # the keypad's panel, at (280, 240) in the window's own 
 SVG = ("libQt6Svg.so", "varnotel_svg.so")
 ON_FIRST_USE = ("libQt6PrintSupport.so", "libQt6Network.so", "libQt6Charts.so", "libarchive.so",
                 "varnotel_print.so", "varnotel_network.so", "varnotel_chart.so", "varnotel_archive.so")
+
+
+# The first run's table: twelve currencies, their flags, rates of a day long past.
+SAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "sample")
+FONT_FILE = (".ttf", ".otf", ".ttc", ".pfb")
+
+
+def mapped_fonts(program):
+    """The names of the font files the program's process maps."""
+    with open(f"/proc/{program.process.pid}/maps") as maps:
+        return {os.path.basename(line.split()[-1]) for line in maps if line.rstrip().endswith(FONT_FILE)}
 
 
 def mapped(program, names):
@@ -44,6 +58,21 @@ class StartUpLibrariesTest(unittest.TestCase):
     def test_the_window_starts_without_the_modules_libraries(self):
         program = self.start()
         self.assertEqual(mapped(program, SVG + ON_FIRST_USE), set())
+
+    def test_the_first_run_maps_the_layouts_fonts_alone(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        for name in ("varnotel.cnf", "varnotel.date", "varnotel.flags", "varnotel.history.csv"):
+            shutil.copy(os.path.join(SAMPLE, name), folder.name)
+        # The table as the sample holds it, not rewritten (SETTINGS is not written when sharing).
+        program = Program(None, sharing=types.SimpleNamespace(folder=folder), environment=program_environment())
+        self.addCleanup(program.close)
+        wait_for(lambda: Screenshot(program.window, "first_run.png").at(280, 240) == PURPLE, "the window drawn")
+        # Liberation Sans, regular and bold, stands in for every face the layout names; the fonts'
+        # thread may still have a file of its reading open for a moment.
+        fonts = poll(lambda: mapped_fonts(program),
+                     lambda found: found and all(name.startswith("LiberationSans-") for name in found))
+        self.assertEqual(fonts, {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
 
     def test_another_pixel_ratio_draws_through_the_svg_module(self):
         program = self.start(QT_SCALE_FACTOR="1.5")

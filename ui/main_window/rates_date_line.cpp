@@ -1,5 +1,6 @@
 #include "ui/main_window/rates_date_line.hpp"
 
+#include <QPainter>
 #include <algorithm>
 
 #include "rates/day_number.hpp"
@@ -9,6 +10,7 @@
 #include "ui/commands/folder_messages.hpp"
 #include "ui/shown_date.hpp"
 #include "ui/widgets/twips.hpp"
+#include "ui/widgets/warning_sign_text.hpp"
 #include "ui/widgets/widget_helpers.hpp"
 
 namespace varnotel {
@@ -143,6 +145,18 @@ void RatesDateLine::draw(QString text, QString tip, bool warn) {
   setPaletteColour(this, QPalette::WindowText, warn ? warningColour() : textColour());
   // An empty line is left out, for a screen reader too.
   setVisible(!text.isEmpty());
+}
+
+void RatesDateLine::paintEvent(QPaintEvent* event) {
+  // A warning's sign is drawn from the line's own font: the sans faces lack U+26A0, and the
+  // fallback font Qt would open for it costs a stale start about a third of a mebibyte.
+  if (!text().contains(QChar(kWarningSign))) {
+    ClickableLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.setPen(palette().color(foregroundRole()));
+  drawTextWithWarningSigns(painter, contentsRect(), alignment(), text());
 }
 
 }  // namespace varnotel

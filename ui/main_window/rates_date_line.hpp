@@ -54,6 +54,9 @@ class RatesDateLine : public ClickableLabel {
   // Orange: 5.1 : 1 against the panel's purple.
   static QColor warningColour() { return {255, 176, 0}; }
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   // Draws the line from the date it holds, the clock, and the update's state.
   void redraw();
