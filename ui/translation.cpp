@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <mutex>
+#include <string_view>
 
 #include "ui/translated_languages.hpp"
 
@@ -32,11 +34,35 @@ QString languageOf(const QString& uiLanguage) {
   return uiLanguage.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
 }
 
-bool load(QCoreApplication& app, const QString& file, const QString& folder) {
-  auto* translator = new QTranslator(&app);
-  if (translator->load(file, folder) && QCoreApplication::installTranslator(translator)) return true;
-  delete translator;
-  return false;
+// Qt's own translation, read when Qt first asks for one of its texts (a message box's buttons, a
+// line edit's menu): a start that shows none of them leaves its file unread. The program's texts
+// are asked of it too, and passed over: none of their contexts is named as Qt's classes are. So is
+// the text direction Qt asks for as soon as a translation is installed: every language the program
+// speaks is written left to right, Qt's default.
+class QtTranslationOnFirstUse : public QTranslator {
+ public:
+  QtTranslationOnFirstUse(QString file, QString folder, QObject* parent)
+      : QTranslator(parent), file_(std::move(file)), folder_(std::move(folder)) {}
+
+  QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                    int n) const override {
+    if (context == nullptr || context[0] != 'Q' || context[1] < 'A' || context[1] > 'Z') return {};
+    if (sourceText != nullptr && std::string_view(sourceText) == "QT_LAYOUT_DIRECTION") return {};
+    // Qt may ask from another thread; the file is read once.
+    std::call_once(read_, [this] { static_cast<void>(qt_.load(file_, folder_)); });
+    return qt_.translate(context, sourceText, disambiguation, n);
+  }
+  bool isEmpty() const override { return false; }
+
+ private:
+  const QString file_;
+  const QString folder_;
+  mutable std::once_flag read_;
+  mutable QTranslator qt_;  // empty when the file does not read: Qt's texts stay in its English
+};
+
+void installQtTranslation(QCoreApplication& app, const QString& file, const QString& folder) {
+  QCoreApplication::installTranslator(new QtTranslationOnFirstUse(file, folder, &app));
 }
 
 }  // namespace
@@ -79,10 +105,10 @@ void installTranslations(QCoreApplication& app, const QString& language, const Q
   auto* own = new QTranslator(&app);
   if (entry == nullptr || !own->load(QStringLiteral("varnotel_") + language, QStringLiteral(":/i18n"))) {
     delete own;
-    load(app, QStringLiteral("qtbase_fr"), qtFolder);
+    installQtTranslation(app, QStringLiteral("qtbase_fr"), qtFolder);
     return;
   }
-  load(app, QString::fromLatin1(entry->qtFile), qtFolder);
+  installQtTranslation(app, QString::fromLatin1(entry->qtFile), qtFolder);
   // The program's own translation is installed last, so that it is asked first: it also names a
   // few of Qt's words the way the language's desktops write them (kControlKeyName).
   QCoreApplication::installTranslator(own);
