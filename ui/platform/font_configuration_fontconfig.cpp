@@ -4,12 +4,20 @@
 #include <QFontDatabase>
 #include <QStringList>
 #include <system_error>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "ui/platform/font_configuration.hpp"
 
 namespace varnotel {
 
 FontConfigurationReader::FontConfigurationReader() {
+#if defined(__GLIBC__)
+  // No thread of the program gets a heap of its own: the configuration this thread reads lasts as
+  // long as the program, and in a second heap it would keep about 100 KiB more resident.
+  static_cast<void>(mallopt(M_ARENA_MAX, 1));
+#endif
   try {
     reader_ = std::jthread([] {
       // A configuration that cannot be read is Qt's to report when its font database reads it.
