@@ -8,7 +8,10 @@ Usage (on a private Xvfb):
 It runs the program under valgrind's callgrind on the first run's table (resources/sample), as
 startup_bench.py does, until one second after the first paint of its window, and prints the
 symbol (mangled) of every function of the program's own file that ran by then, one a line,
-sorted, after the trees of the program's Qt resources, which every look-up of a resource reads. The link of the program (ui/CMakeLists.txt) gives the list to the linker, which places
+sorted, after the trees of the program's Qt resources, which every look-up of a resource reads;
+then the program's small read-only objects (meta-objects, tables), which the start reads here
+and there, so that the large ones, the resources, come after them. The link of the program
+(ui/CMakeLists.txt) gives the list to the linker, which places
 those functions first, together: the start then touches a few pages of the program's code
 instead of pages all over it, and the kernel maps fewer of the program file's pages around those
 it reads. A name the code no longer has is passed over by the linker, so an old list only orders
@@ -32,6 +35,10 @@ HEADER = """\
 _ZL18qt_resource_struct
 _ZL16qt_resource_name
 # The functions the start runs, to one second after the window's first paint:"""
+DATA_HEADER = """\
+# The program's small read-only objects (the classes' meta-objects, tables, constants), which the
+# start reads here and there: together after the start's code, before the large resources."""
+SMALL_OBJECT = 4096  # bytes: larger objects are resources, read whole when shown
 
 
 def functions_run(profile, program):
@@ -66,6 +73,18 @@ def functions_run(profile, program):
     return sorted(f for f in found if not f.startswith(("0x", "(")))
 
 
+def small_read_only_objects(program):
+    """The mangled names of the read-only objects of `program` under SMALL_OBJECT bytes."""
+    listing = subprocess.run(["nm", "--defined-only", "--size-sort", "-S", program],
+                             capture_output=True, text=True, check=True).stdout
+    names = set()
+    for line in listing.splitlines():
+        fields = line.split()
+        if len(fields) == 4 and fields[2] in ("r", "R", "V", "u") and int(fields[1], 16) < SMALL_OBJECT:
+            names.add(fields[3])
+    return sorted(names)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -95,6 +114,8 @@ def main():
         sys.exit(f"{program}: no function of its own in the profile")
     print(HEADER)
     print("\n".join(functions))
+    print(DATA_HEADER)
+    print("\n".join(small_read_only_objects(program)))
 
 
 if __name__ == "__main__":
