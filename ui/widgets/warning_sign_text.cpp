@@ -12,6 +12,7 @@ namespace varnotel {
 namespace {
 
 constexpr char16_t kTriangle = u'\u25B2';
+constexpr qreal kSignRoom = 1.3;  // the sign's room, in heights of the font's capitals
 
 // A triangle standing on `baseline` in a box `advance` wide, about as tall as the font's capitals
 // and a little more, less an exclamation mark: the sign as the usual fonts draw U+26A0.
@@ -36,6 +37,11 @@ QPainterPath warningSign(const QPointF& baseline, qreal advance, const QFontMetr
 
 void drawTextWithWarningSigns(QPainter& painter, const QRect& rect, Qt::Alignment alignment,
                               const QString& text) {
+  const QFont font = painter.font();
+  const QFontMetricsF metrics(font, painter.device());
+  // The sign's room: about the width the usual fonts give U+26A0, where the triangle of these
+  // faces is a little wider, so that a text takes no more room than it is measured to.
+  const qreal room = metrics.capHeight() * kSignRoom;
   QString shown = text;
   shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
   QList<QTextLayout::FormatRange> hidden;  // the triangles the layout places but does not draw
@@ -46,10 +52,10 @@ void drawTextWithWarningSigns(QPainter& painter, const QRect& rect, Qt::Alignmen
     range.start = static_cast<int>(i);
     range.length = 1;
     range.format.setForeground(Qt::transparent);
+    range.format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    range.format.setFontLetterSpacing(room - metrics.horizontalAdvance(QChar(kTriangle)));
     hidden << range;
   }
-  const QFont font = painter.font();
-  const QFontMetricsF metrics(font, painter.device());
   QTextLayout layout(shown, font, painter.device());
   QTextOption option(alignment);
   option.setWrapMode(QTextOption::WordWrap);
