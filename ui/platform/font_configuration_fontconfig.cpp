@@ -14,8 +14,9 @@ namespace varnotel {
 
 FontConfigurationReader::FontConfigurationReader() {
 #if defined(__GLIBC__)
-  // No thread of the program gets a heap of its own: the configuration this thread reads lasts as
-  // long as the program, and in a second heap it would keep about 100 KiB more resident.
+  // From here on no thread gets a heap of its own, but shares those there are (the main one and
+  // any Qt's threads made before): the configuration this thread reads lasts as long as the
+  // program, and in a heap of its own it kept about 100 KiB more resident.
   static_cast<void>(mallopt(M_ARENA_MAX, 1));
 #endif
   try {
