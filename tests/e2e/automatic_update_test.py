@@ -8,13 +8,12 @@ $VARNOTEL_TEST_DATA/rates.
 """
 import os
 import sys
-import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import accessibility  # noqa: E402
-from e2e_support import (Program, RateServer, clipboard, program_environment, settings_bytes, unittest_main,  # noqa: E402
+from e2e_support import (Folder, Program, RateServer, clipboard, program_environment, settings_bytes, unittest_main,  # noqa: E402
                          wait_for, xdotool)
 
 
@@ -25,23 +24,6 @@ UPDATED = settings_bytes(" 25 ", "GBP", " 2 ", " 0.84638 ", " 7 ", " chf ", " 2 
 ON = b"[Rates]\r\nAutomaticUpdate=true\r\n"
 # The context menu's import entry: its access key.
 MENU_IMPORT = "r"
-
-
-class Folder:
-    """A settings folder holding `files` (name: bytes) before the program starts on it."""
-
-    def __init__(self, files):
-        self.folder = tempfile.TemporaryDirectory()
-        for name, content in files.items():
-            with open(self.path(name), "wb") as f:
-                f.write(content)
-
-    def path(self, name):
-        return os.path.join(self.folder.name, name)
-
-    def read(self, name):
-        with open(self.path(name), "rb") as f:
-            return f.read()
 
 
 class AutomaticUpdateTest(unittest.TestCase):

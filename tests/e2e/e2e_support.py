@@ -177,6 +177,24 @@ class RateServer:
         self.process.stdout.close()
 
 
+class Folder:
+    """A settings folder holding `files` (name: bytes) before the program starts on it,
+    for Program(None, sharing=Folder(...))."""
+
+    def __init__(self, files):
+        self.folder = tempfile.TemporaryDirectory()
+        for name, content in files.items():
+            with open(self.path(name), "wb") as f:
+                f.write(content)
+
+    def path(self, name):
+        return os.path.join(self.folder.name, name)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+
 class Program:
     """The built program started on a temporary settings folder whose varnotel.cnf holds `settings`,
     once its main window is up; `environment` is the one it runs in (program_environment() when None).

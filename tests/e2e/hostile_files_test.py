@@ -9,20 +9,12 @@ Usage: hostile_files_test.py <path of the built varnotel>
 """
 import os
 import sys
-import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_support import Program, unittest_main  # noqa: E402
+from e2e_support import Folder, Program, unittest_main  # noqa: E402
 from hostile_files import FILES, FORMS, make_folder, state  # noqa: E402
-
-
-class _Folder:
-    """A settings folder made beforehand, for Program(sharing=...)."""
-
-    def __init__(self):
-        self.folder = tempfile.TemporaryDirectory()
 
 
 class HostileFilesTest(unittest.TestCase):
@@ -30,7 +22,7 @@ class HostileFilesTest(unittest.TestCase):
         for file in FILES:
             for form in FORMS:
                 with self.subTest(file=file, form=form):
-                    holder = _Folder()
+                    holder = Folder({})
                     self.addCleanup(holder.folder.cleanup)
                     path = make_folder(holder.folder.name, file, form)
                     before = state(path)

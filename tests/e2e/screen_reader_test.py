@@ -10,13 +10,12 @@ Usage: screen_reader_test.py <path of the built varnotel>
 """
 import os
 import sys
-import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import accessibility  # noqa: E402
-from e2e_support import Program, poll, program_environment, settings_bytes, twips, unittest_main, wait_for, xdotool  # noqa: E402
+from e2e_support import Folder, Program, poll, program_environment, settings_bytes, twips, unittest_main, wait_for, xdotool  # noqa: E402
 
 SETTINGS = settings_bytes(" 40 ", "GBP", " 2 ", " 0.87 ", " 7 ", "CHF", " 2 ", " 0.94 ", " 11 ", "<b>x", " 0 ", " 0 ")
 READOUT_1 = (twips(1200 + 2880 // 2), twips(600 + 315 // 2))
@@ -51,13 +50,10 @@ class ScreenReaderTest(unittest.TestCase):
 
     def start(self, settings=SETTINGS, **environment):
         # The settings and a rates' date beside them, so that the date line shows.
-        folder = tempfile.TemporaryDirectory()
-        self.addCleanup(folder.cleanup)
-        self.folder = folder.name
-        for name, data in (("varnotel.cnf", settings), ("varnotel.date", b"2026-07-06\r\n")):
-            with open(os.path.join(folder.name, name), "wb") as f:
-                f.write(data)
-        self.program = Program(None, sharing=type("Folder", (), {"folder": folder})(),
+        folder = Folder({"varnotel.cnf": settings, "varnotel.date": b"2026-07-06\r\n"})
+        self.addCleanup(folder.folder.cleanup)
+        self.folder = folder.folder.name
+        self.program = Program(None, sharing=folder,
                                environment=program_environment(**accessibility.ENVIRONMENT, **environment))
         self.addCleanup(self.program.close)
         xdotool("windowfocus", "--sync", self.program.window)

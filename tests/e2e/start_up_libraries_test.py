@@ -11,13 +11,12 @@ import os
 import shutil
 import sys
 import tempfile
-import types
 import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_support  # noqa: E402
-from e2e_support import Program, Screenshot, poll, program_environment, unittest_main, wait_for  # noqa: E402
+from e2e_support import Folder, Program, Screenshot, poll, program_environment, unittest_main, wait_for  # noqa: E402
 
 # Two currencies with their flags, so that the window draws pictures of the palette.
 SETTINGS = b" 11 \r\nFRF\r\n 2 \r\n 6.55957 \r\n 5 \r\nDEM\r\n 2 \r\n 1.95583 \r\n"
@@ -60,12 +59,13 @@ class StartUpLibrariesTest(unittest.TestCase):
         self.assertEqual(mapped(program, SVG + ON_FIRST_USE), set())
 
     def test_the_first_run_maps_the_layouts_fonts_alone(self):
-        folder = tempfile.TemporaryDirectory()
-        self.addCleanup(folder.cleanup)
+        files = {}
         for name in ("varnotel.cnf", "varnotel.date", "varnotel.flags", "varnotel.history.csv"):
-            shutil.copy(os.path.join(SAMPLE, name), folder.name)
-        # The table as the sample holds it, not rewritten (SETTINGS is not written when sharing).
-        program = Program(None, sharing=types.SimpleNamespace(folder=folder), environment=program_environment())
+            with open(os.path.join(SAMPLE, name), "rb") as f:
+                files[name] = f.read()
+        folder = Folder(files)
+        self.addCleanup(folder.folder.cleanup)
+        program = Program(None, sharing=folder, environment=program_environment())
         self.addCleanup(program.close)
         wait_for(lambda: Screenshot(program.window, "first_run.png").at(280, 240) == PURPLE, "the window drawn")
         # Liberation Sans, regular and bold, stands in for every face the layout names; the fonts'
